@@ -1,0 +1,73 @@
+#pragma once
+// Behaviour attached to a GameObject. Lifecycle, in the usual engine order:
+//   Awake      once, when the object is first active in the hierarchy (or at AddComponent if it is)
+//   OnEnable   each time the component becomes active and enabled
+//   Start      once, before the component's first Update
+//   Update     each frame while active and enabled
+//   OnDisable  each time it stops being active and enabled
+//   OnDestroy  once, when destroyed (only if Awake ran)
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/rect_transform.h"
+
+namespace engine {
+
+class GameObject;
+class FieldList;
+
+class Component {
+ public:
+  virtual ~Component();
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  GameObject* gameObject() const { return owner_; }
+  RectTransform& rectTransform() const;
+  const std::string& name() const;  // the object's name
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool on);
+  bool isActiveAndEnabled() const;
+
+  // Per-object timed steps on scaled game time, addressed by operation name.
+  void Invoke(std::string_view operation, float delay, std::function<void()> fn);
+  void InvokeRepeating(std::string_view operation, float delay, float interval, std::function<void()> fn);
+  void CancelInvoke();                            // every pending step of this component
+  void CancelInvoke(std::string_view operation);  // pending steps of that name
+  bool IsInvoking(std::string_view operation) const;
+  bool IsInvoking() const;
+
+  template <class T> T* GetComponent() const;
+
+  // Registered type name ("Image", "PlayScreen"); see ENGINE_COMPONENT.
+  virtual const char* TypeName() const = 0;
+  // Serialised fields, listed once per type; used by scene files and cloning.
+  virtual void DescribeFields(FieldList& fields) = 0;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ protected:
+  Component() = default;
+
+ private:
+  friend class GameObject;
+  friend class World;
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
+};
+
+}  // namespace engine
+
+#include "engine/core/game_object.h"
+
+template <class T> T* engine::Component::GetComponent() const { return owner_->GetComponent<T>(); }

@@ -1,0 +1,81 @@
+#pragma once
+// The world runs the frame: it owns the loaded scenes' root objects, the objects kept across
+// scene changes, the clock, and the per-frame systems (pointer input, tweens, ...).
+// Exactly one world is current at a time; tests make their own.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Component;
+class SceneManager;
+
+// A per-frame service of the world. Tick runs once per frame in ascending order().
+class System {
+ public:
+  virtual ~System() = default;
+  virtual int order() const { return 0; }  // input < 0, components' Update = 0, tweens > 0
+  virtual void Tick() {}
+};
+
+class World {
+ public:
+  World();   // becomes the current world
+  ~World();  // destroys every object; the previous world becomes current again
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& Current();
+  static bool HasCurrent();
+
+  // One frame: pending Starts, systems with order < 0, every active component's Update,
+  // timed steps due, systems with order > 0, then end-of-frame destruction.
+  // dt is real seconds; scaled time advances by dt * timeScale.
+  void Step(float dt);
+
+  // Roots of the loaded scene(s) and of the objects kept across scene changes, in order.
+  std::vector<GameObject*> roots() const;
+  GameObject* FindRoot(std::string_view name, bool activeOnly = true) const;
+  // Finds by "Root/Child/..." path from a root.
+  GameObject* FindByPath(std::string_view path) const;
+  void DontDestroyOnLoad(GameObject* root);
+
+  SceneManager& scenes();
+
+  // The system of type T, created on first use.
+  template <class T> T& Get();
+  template <class T> T* TryGet() const;
+
+  // Called when the application is quitting (before objects are destroyed).
+  void AddQuitHandler(std::function<void()> handler);
+  void NotifyQuit();
+  bool quitting() const { return quitting_; }
+
+  struct Impl;
+  Impl& impl() { return *impl_; }
+
+ private:
+  void AddSystem(std::type_index type, std::unique_ptr<System> system);
+  System* FindSystem(std::type_index type) const;
+
+  std::unique_ptr<Impl> impl_;
+  bool quitting_ = false;
+};
+
+template <class T> T& World::Get() {
+  if (System* s = FindSystem(typeid(T))) return *static_cast<T*>(s);
+  auto owned = std::make_unique<T>();
+  T* raw = owned.get();
+  AddSystem(typeid(T), std::move(owned));
+  return *raw;
+}
+
+template <class T> T* World::TryGet() const { return static_cast<T*>(FindSystem(typeid(T))); }
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// RGBA pictures with the origin at the bottom-left pixel (row 0 is the bottom row).
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+enum class FilterMode { Point, Bilinear };
+
+class Picture {
+ public:
+  Picture(int width, int height);  // transparent
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  Color32 GetPixel(int x, int y) const;  // outside: transparent
+  // Block of w x h pixels starting at (x, y), rows bottom to top; parts outside are transparent.
+  std::vector<Color32> GetPixels(int x, int y, int w, int h) const;
+  void SetPixel(int x, int y, Color32 c);  // outside: ignored
+  void SetPixels(int x, int y, int w, int h, const std::vector<Color32>& pixels);
+  void Fill(Color32 c);
+  // Marks pending writes as committed; the renderer re-uploads when version() changes.
+  void Apply() { ++version_; }
+  uint64_t version() const { return version_; }
+
+  FilterMode filterMode = FilterMode::Bilinear;
+
+  const std::vector<Color32>& pixels() const { return pixels_; }  // bottom row first
+
+ private:
+  int width_, height_;
+  std::vector<Color32> pixels_;
+  uint64_t version_ = 1;
+};
+
+using PicturePtr = std::shared_ptr<Picture>;
+
+// Decodes image files into pictures; the desktop runtime installs the SDL_image one.
+class PictureLoader {
+ public:
+  virtual ~PictureLoader() = default;
+  // nullptr (and a message in error) when the file cannot be read.
+  virtual PicturePtr Load(const std::filesystem::path& file, std::string* error) = 0;
+};
+
+namespace Pictures {
+void SetLoader(std::unique_ptr<PictureLoader> loader);
+bool HasLoader();
+// Loads AssetRoot()/relative once and caches it; nullptr with a warning line on failure.
+PicturePtr Load(const std::string& relative);
+void ClearCache();
+}  // namespace Pictures
+
+}  // namespace engine
