@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <sstream>
 
+#include "engine/gfx/picture.h"
+#include "engine/platform/resources.h"
+#include "game/catalogue/catalogue_loader.h"
 #include "tools/puzzle/content_check.h"
 
 namespace puzzle {
@@ -23,6 +28,29 @@ TEST(ShippedContent, EveryRecordAndPuzzleIsGood) {
   const ContentReport report = CheckContent(Shipped());
   EXPECT_TRUE(report.ok()) << Errors(report);
   EXPECT_GT(report.puzzles.size(), 400u);
+}
+
+// The game's own loader must accept every shipped record as well.
+TEST(ShippedContent, TheCatalogueAcceptsEveryRecord) {
+  const Content& content = Shipped();
+  engine::Picture atlas(content.atlas.width, content.atlas.height);  // bottom row first
+  for (int y = 0; y < atlas.height(); ++y)
+    for (int x = 0; x < atlas.width(); ++x) {
+      const Rgba& p = content.atlas.at(x, atlas.height() - 1 - y);
+      atlas.SetPixel(x, y, {p.r, p.g, p.b, p.a});
+    }
+  std::vector<engine::TextAsset> texts;
+  const std::filesystem::path folder = std::filesystem::path(RAVELUNE_SOURCE_DIR) / "assets" / kChapterFolder;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    texts.push_back({entry.path().stem().string(), entry.path().string(), text.str()});
+  }
+  Picross::Catalogue catalogue = Picross::ReadCatalogue(texts, &atlas, Picross::kDefaultMaxSplit);
+  std::vector<Picross::ContentProblem> problems = catalogue.problems;
+  for (auto& missing : Picross::MissingChapters(catalogue, Picross::kChapterCount)) problems.push_back(missing);
+  EXPECT_TRUE(problems.empty()) << Picross::FormatContentProblems(problems);
 }
 
 // Changes one thing in the shipped content and expects the checker to name it.
