@@ -11,12 +11,12 @@
 // "endSizeScale", "startRotation" [min, max] and "rotationSpeed" [min, max] (degrees),
 // "sprite", "seed", and Graphic's "color", "material".
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/gfx/picture.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_values.h"
 
 namespace engine {
 
@@ -43,7 +43,7 @@ class ParticleSystem : public Graphic {
   Color startColor = Color::White();
   Color endColor = Color::White();
   float endSizeScale = 1;
-  std::string spriteFile;  // scene field "sprite"
+  PicturePtr sprite;  // nullptr: square particles
   int seed = 1;
 
   void Play();   // from the start unless already playing
@@ -56,9 +56,6 @@ class ParticleSystem : public Graphic {
   float time() const { return time_; }
   // Advances by dt seconds (Update does it with the frame's delta).
   void Simulate(float dt);
-
-  const PicturePtr& sprite();
-  void SetSprite(PicturePtr picture);
 
   void DescribeFields(FieldList& fields) override;
   void OnEnable() override;
@@ -82,8 +79,6 @@ class ParticleSystem : public Graphic {
   float time_ = 0;
   float emitDebt_ = 0;
   uint32_t random_ = 1;
-  PicturePtr sprite_;
-  std::string loadedFile_;
 };
 
 }  // namespace engine
