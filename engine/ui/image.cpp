@@ -26,7 +26,7 @@ Vec2 UvAt(Vec2 p, const Rect& r, const Rect& uv) {
 }  // namespace
 
 void Image::SetNativeSize() {
-  const PicturePtr& pic = sprite;
+  const PicturePtr& pic = sprite_;
   if (!pic) return;
   if (spriteRect.IsEmpty())
     rectTransform().SetSize({static_cast<float>(pic->width()), static_cast<float>(pic->height())});
@@ -36,7 +36,7 @@ void Image::SetNativeSize() {
 
 void Image::DescribeFields(FieldList& f) {
   Graphic::DescribeFields(f);
-  f.Add("sprite", sprite);
+  f.Add("sprite", sprite_);
   f.Add("spriteRect", spriteRect);
   f.Add("type", type);
   f.Add("fillMethod", fillMethod);
@@ -56,7 +56,7 @@ Rect Image::SpriteUv(const Picture& pic) const {
 void Image::Populate(DrawContext& c) {
   Color color = FinalColor(c.groupAlpha);
   if (color.a <= 0) return;
-  const PicturePtr& pic = sprite;
+  const PicturePtr& pic = sprite_;
   if (type == Type::Filled && fillAmount < 1) {
     AddFilled(c, pic, color);
   } else if (type == Type::Sliced && pic && !border.IsZero()) {

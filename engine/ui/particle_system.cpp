@@ -36,7 +36,7 @@ void ParticleSystem::DescribeFields(FieldList& f) {
   f.Add("startColor", startColor);
   f.Add("endColor", endColor);
   f.Add("endSizeScale", endSizeScale);
-  f.Add("sprite", sprite);
+  f.Add("sprite", sprite_);
   f.Add("seed", seed);
 }
 
@@ -121,7 +121,7 @@ void ParticleSystem::Populate(DrawContext& c) {
   if (particles_.empty()) return;
   Color base = FinalColor(c.groupAlpha);
   if (base.a <= 0) return;
-  DrawItem& item = c.list.BeginTriangles(sprite);
+  DrawItem& item = c.list.BeginTriangles(sprite_);
   item.source = gameObject();
   for (const Particle& p : particles_) {
     float life = p.age / p.lifetime;

@@ -43,7 +43,6 @@ class ParticleSystem : public Graphic {
   Color startColor = Color::White();
   Color endColor = Color::White();
   float endSizeScale = 1;
-  PicturePtr sprite;  // nullptr: square particles
   int seed = 1;
 
   void Play();   // from the start unless already playing
@@ -56,6 +55,9 @@ class ParticleSystem : public Graphic {
   float time() const { return time_; }
   // Advances by dt seconds (Update does it with the frame's delta).
   void Simulate(float dt);
+
+  const PicturePtr& sprite() const { return sprite_; }  // nullptr: square particles
+  void SetSprite(PicturePtr picture) { sprite_ = std::move(picture); }
 
   void DescribeFields(FieldList& fields) override;
   void OnEnable() override;
@@ -79,6 +81,7 @@ class ParticleSystem : public Graphic {
   float time_ = 0;
   float emitDebt_ = 0;
   uint32_t random_ = 1;
+  PicturePtr sprite_;
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@ namespace engine {
 
 void RawImage::DescribeFields(FieldList& f) {
   Graphic::DescribeFields(f);
-  f.Add("texture", texture);
+  f.Add("texture", texture_);
   f.Add("uvRect", uvRect);
 }
 
@@ -14,7 +14,7 @@ void RawImage::Populate(DrawContext& c) {
   const Rect& r = c.rect;
   Vec2 corners[4] = {c.toCanvas.Apply({r.x, r.y}), c.toCanvas.Apply({r.x, r.yMax()}),
                      c.toCanvas.Apply({r.xMax(), r.yMax()}), c.toCanvas.Apply({r.xMax(), r.y})};
-  c.list.AddQuad(corners, color, texture, uvRect.ToRect()).source = gameObject();
+  c.list.AddQuad(corners, color, texture_, uvRect.ToRect()).source = gameObject();
 }
 
 ENGINE_REGISTER_COMPONENT(RawImage);

@@ -145,7 +145,7 @@ TEST(DrawList, FilledAndSlicedImages) {
   World world;
   auto picture = std::make_shared<Picture>(40, 20);
   Image* left = Img("Left", nullptr, Color::White(), 0, 0, 100, 50);
-  left->sprite = picture;
+  left->SetSprite(picture);
   left->type = Image::Type::Filled;
   left->fillAmount = 0.25f;
   Image* top = Img("Top", nullptr, Color::White(), 0, 0, 100, 50);
@@ -161,10 +161,10 @@ TEST(DrawList, FilledAndSlicedImages) {
   radial->fillMethod = Image::FillMethod::Radial360;
   radial->fillAmount = 0.375f;  // 135 degrees clockwise from the bottom: past the left side to (25, 50)
   Image* aspect = Img("Aspect", nullptr, Color::White(), 0, 0, 100, 100);
-  aspect->sprite = picture;  // 2:1 in a square keeps its shape against the pivot (lower-left)
+  aspect->SetSprite(picture);  // 2:1 in a square keeps its shape against the pivot (lower-left)
   aspect->preserveAspect = true;
   Image* sliced = Img("Sliced", nullptr, Color::White(), 0, 0, 100, 50);
-  sliced->sprite = picture;
+  sliced->SetSprite(picture);
   sliced->type = Image::Type::Sliced;
   sliced->border = {4, 2, 4, 2};
 

@@ -57,12 +57,12 @@ TEST(UiFields, ClonesSharePicturesAndMaterials) {
   World world;
   GameObject* templ = uitest::Box("Block", nullptr, 0, 0, 10, 10);
   Image* img = templ->AddComponent<Image>();
-  img->sprite = std::make_shared<Picture>(4, 4);
+  img->SetSprite(std::make_shared<Picture>(4, 4));
   img->material = Materials::Current().Get("mat_board");
   GameObject* copy = GameObject::Instantiate(*templ);
   Image* copied = copy->GetComponent<Image>();
   ASSERT_NE(copied, nullptr);
-  EXPECT_EQ(copied->sprite, img->sprite);
+  EXPECT_EQ(copied->sprite(), img->sprite());
   EXPECT_EQ(copied->material, img->material);
 }
 
