@@ -1,0 +1,71 @@
+#include "engine/audio/audio.h"
+
+#include <unordered_map>
+
+#include "engine/audio/null_audio_backend.h"
+#include "engine/core/log.h"
+#include "engine/platform/assets.h"
+
+namespace engine::Audio {
+namespace {
+struct State {
+  std::unique_ptr<AudioBackend> backend = std::make_unique<NullAudioBackend>();
+  uint64_t generation = 1;
+  std::unordered_map<std::string, AudioClipPtr> cache;
+};
+State& state() {
+  static State s;
+  return s;
+}
+}  // namespace
+
+void SetBackend(std::unique_ptr<AudioBackend> backend) {
+  State& s = state();
+  s.cache.clear();
+  s.backend = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
+  ++s.generation;
+}
+
+AudioBackend& Backend() { return *state().backend; }
+uint64_t BackendGeneration() { return state().generation; }
+
+AudioClipPtr LoadClip(const std::filesystem::path& file) {
+  State& s = state();
+  std::string key = file.string();
+  if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
+  std::filesystem::path full = AssetRoot() / file;  // an absolute file stays as it is
+  std::string error;
+  std::optional<LoadedClip> loaded = s.backend->Load(full, &error);
+  if (!loaded) {
+    Log::Warning("Cannot load the audio clip " + full.string() + ": " + (error.empty() ? "unknown error" : error));
+    return nullptr;
+  }
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = file.stem().string();
+  clip->source = key;
+  clip->length = loaded->length;
+  clip->handle = std::move(loaded->handle);
+  clip->backendGeneration = s.generation;
+  s.cache.emplace(key, clip);
+  return clip;
+}
+
+void ClearCache() { state().cache.clear(); }
+
+}  // namespace engine::Audio
+
+namespace engine {
+
+void to_json(nlohmann::json& j, const AudioClipPtr& clip) {
+  j = clip ? nlohmann::json(clip->source) : nlohmann::json(nullptr);
+}
+
+void from_json(const nlohmann::json& j, AudioClipPtr& clip) {
+  if (j.is_null()) {
+    clip = nullptr;
+    return;
+  }
+  clip = Audio::LoadClip(j.get<std::string>());  // a non-string throws, which reports a bad field
+}
+
+}  // namespace engine
