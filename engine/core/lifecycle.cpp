@@ -129,6 +129,13 @@ void World::Impl::AddRoot(std::unique_ptr<GameObject> object) {
   roots.push_back(std::move(object));
 }
 
+GameObject* World::Impl::NewRoot(std::string name) {
+  std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
+  GameObject* object = owned.get();
+  AddRoot(std::move(owned));
+  return object;
+}
+
 std::unique_ptr<GameObject> World::Impl::Unlink(GameObject* object) {
   auto& owned = OwnerList(object);
   auto& view = ViewList(object);
