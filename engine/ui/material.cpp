@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/ui/rich_text.h"
+#include "engine/core/fields.h"
 
 namespace engine {
 
@@ -35,9 +35,9 @@ void from_json(const nlohmann::json& j, MaterialPtr& material) {
     throw nlohmann::json::type_error::create(302, "a material is a name or {\"name\": ..., \"color\": ...}", &j);
   material = Materials::Current().Get(j["name"].get<std::string>());
   if (j.contains("color")) {
+    std::string error;
     Color c;
-    if (!j["color"].is_string() || !ParseHexColor(j["color"].get<std::string>(), &c))
-      throw nlohmann::json::type_error::create(302, "a material colour is \"#RRGGBB\" or \"#RRGGBBAA\"", &j);
+    if (!fields::ReadColor(j["color"], c, error)) throw nlohmann::json::type_error::create(302, "material colour: " + error, &j);
     material->color = c;
   }
 }
