@@ -52,6 +52,12 @@ bool SdlWindow::Open(const WindowSettings& settings, std::string& error) {
   return true;
 }
 
+void SdlWindow::SetSize(int width, int height) {
+  SDL_SetWindowSize(window_, width, height);
+  SDL_PumpEvents();  // lets the software renderer take the new window surface
+  UpdateFit();
+}
+
 void SdlWindow::UpdateFit() {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) SDL_GetWindowSize(window_, &w, &h);
