@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 
 #include "tests/engine/platform/temp_dir.h"
@@ -34,6 +35,7 @@ void WriteWav(const std::filesystem::path& file, float seconds, int rate = 8000)
 class SdlAudioBackendTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // a device that plays into nothing, on any machine
     std::string error;
     backend = SdlAudioBackend::Open(&error);
     if (!backend) GTEST_SKIP() << "no sound device here: " << error;
