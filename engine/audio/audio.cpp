@@ -31,9 +31,9 @@ uint64_t BackendGeneration() { return state().generation; }
 
 AudioClipPtr LoadClip(const std::filesystem::path& file) {
   State& s = state();
-  std::string key = file.string();
-  if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
   std::filesystem::path full = AssetRoot() / file;  // an absolute file stays as it is
+  std::string key = full.lexically_normal().string();
+  if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
   std::string error;
   std::optional<LoadedClip> loaded = s.backend->Load(full, &error);
   if (!loaded) {
@@ -42,7 +42,7 @@ AudioClipPtr LoadClip(const std::filesystem::path& file) {
   }
   auto clip = std::make_shared<AudioClip>();
   clip->name = file.stem().string();
-  clip->source = key;
+  clip->source = file.string();
   clip->length = loaded->length;
   clip->handle = std::move(loaded->handle);
   clip->backendGeneration = s.generation;
@@ -65,7 +65,10 @@ void from_json(const nlohmann::json& j, AudioClipPtr& clip) {
     clip = nullptr;
     return;
   }
-  clip = Audio::LoadClip(j.get<std::string>());  // a non-string throws, which reports a bad field
+  // A non-string or a clip that does not load throws, so the scene reports a bad field.
+  std::string path = j.get<std::string>();
+  clip = Audio::LoadClip(path);
+  if (!clip) throw nlohmann::json::other_error::create(599, "the audio clip \"" + path + "\" cannot be loaded", &j);
 }
 
 }  // namespace engine

@@ -20,8 +20,8 @@ struct AudioClip {
 
 using AudioClipPtr = std::shared_ptr<AudioClip>;
 
-// In scene files a clip is written as its path under the asset root ("audio/efx/wrong.ogg");
-// null, or a path that does not load (with a warning), gives no clip.
+// In scene files a clip is written as its path under the asset root ("audio/efx/wrong.ogg"),
+// or null for none. A path that does not load is a bad value (from_json throws).
 void to_json(nlohmann::json& j, const AudioClipPtr& clip);
 void from_json(const nlohmann::json& j, AudioClipPtr& clip);
 

@@ -1,7 +1,6 @@
 // The lifecycle rules of objects and components: activation, Start, Update and destruction.
 #include <algorithm>
 
-#include "engine/core/log.h"
 #include "engine/core/world_impl.h"
 
 namespace engine {

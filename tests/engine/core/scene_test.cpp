@@ -214,6 +214,13 @@ TEST_F(SceneTest, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
   // Built at the start of the frame: the new part starts and updates in it; the old scene goes at its end.
   EXPECT_THAT(TakeJournal(), ElementsAre("Part.Awake", "Part.OnEnable", "Part.Start", "Part.Update",
                                          "Old.OnDisable", "Old.OnDestroy"));
+
+  {
+    World shortLived;  // ends with its load still pending: the reader is joined, nothing is built
+    shortLived.scenes().LoadSceneAsync("Next")->allowSceneActivation = false;
+    shortLived.Step(0.01f);
+  }
+  EXPECT_THAT(TakeJournal(), ::testing::IsEmpty());
 }
 
 TEST_F(SceneTest, InstantiateFromFileAddsRootsToTheCurrentScene) {
