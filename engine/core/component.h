@@ -6,6 +6,8 @@
 //   Update     each frame while active and enabled
 //   OnDisable  each time it stops being active and enabled
 //   OnDestroy  once, when destroyed (only if Awake ran)
+// and, outside that order, OnApplicationPause when the app goes to the background (true) and
+// comes back (false), on every active and enabled component.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -52,6 +54,7 @@ class Component {
   virtual void Update() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
 
  protected:
   Component() = default;

@@ -104,6 +104,24 @@ void World::DontDestroyOnLoad(GameObject* root) {
 
 SceneManager& World::scenes() { return impl_->sceneManager; }
 
+void World::NotifyApplicationPause(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  Impl& w = *impl_;
+  // Taken first: a handler may activate, deactivate or add things; each is asked as it is then.
+  std::vector<Component*> components;
+  for (GameObject* root : roots()) {
+    for (Component* c : root->GetComponentsInChildren<Component>(true)) components.push_back(c);
+  }
+  // Like a frame: whatever a handler destroys (a scene load too) is freed only after the walk.
+  const bool wasInFrame = w.inFrame;
+  w.inFrame = true;
+  for (Component* c : components)
+    if (!Impl::Destroyed(c->gameObject()) && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+  w.inFrame = wasInFrame;
+  if (!wasInFrame) w.DestroyQueued();
+}
+
 void World::AddQuitHandler(std::function<void()> handler) { impl_->quitHandlers.push_back(std::move(handler)); }
 
 void World::NotifyQuit() {

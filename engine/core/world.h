@@ -52,6 +52,12 @@ class World {
   template <class T> T& Get();
   template <class T> T* TryGet() const;
 
+  // The runtime reports the app going to the background (paused) and coming back: every active
+  // and enabled component gets OnApplicationPause, roots in order, each tree depth first.
+  // Repeated reports of the same state are dropped.
+  void NotifyApplicationPause(bool paused);
+  bool applicationPaused() const { return paused_; }
+
   // Called when the application is quitting (before objects are destroyed).
   void AddQuitHandler(std::function<void()> handler);
   void NotifyQuit();
@@ -66,6 +72,7 @@ class World {
 
   std::unique_ptr<Impl> impl_;
   bool quitting_ = false;
+  bool paused_ = false;
 };
 
 template <class T> T& World::Get() {

@@ -20,12 +20,8 @@ class TweenValue {
   virtual void Apply(float k) = 0;
 };
 
-inline float Mix(float a, float b, float k) { return a + (b - a) * k; }
-inline Vec2 Mix(Vec2 a, Vec2 b, float k) { return {Mix(a.x, b.x, k), Mix(a.y, b.y, k)}; }
-inline Vec3 Mix(Vec3 a, Vec3 b, float k) { return {Mix(a.x, b.x, k), Mix(a.y, b.y, k), Mix(a.z, b.z, k)}; }
-inline Color Mix(Color a, Color b, float k) {
-  return {Mix(a.r, b.r, k), Mix(a.g, b.g, k), Mix(a.b, b.b, k), Mix(a.a, b.a, k)};
-}
+// Linear blend of two values of a tweened type (float, Vec2, Vec3, Color).
+template <class T> T Mix(T a, T b, float k) { return Lerp(a, b, k); }
 inline float Offset(float a, float b) { return a + b; }
 inline Vec2 Offset(Vec2 a, Vec2 b) { return a + b; }
 inline Vec3 Offset(Vec3 a, Vec3 b) { return a + b; }

@@ -10,10 +10,6 @@ namespace engine {
 
 namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
-
-Color LerpColor(Color a, Color b, float t) {
-  return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
-}
 }  // namespace
 
 void ParticleSystem::DescribeFields(FieldList& f) {
@@ -125,7 +121,7 @@ void ParticleSystem::Populate(DrawContext& c) {
   item.source = gameObject();
   for (const Particle& p : particles_) {
     float life = p.age / p.lifetime;
-    Color k = LerpColor(startColor, endColor, life);
+    Color k = Lerp(startColor, endColor, life);
     Color col{k.r * base.r, k.g * base.g, k.b * base.b, k.a * base.a};
     if (col.a <= 0) continue;
     float half = p.size * Lerp(1, endSizeScale, life) / 2;

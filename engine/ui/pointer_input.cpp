@@ -41,11 +41,11 @@ void CollectHits(GameObject* object, const RectSpace& parent, bool blocked, Vec2
   for (GameObject* child : object->children()) CollectHits(child, space, blocked, p, hits);
 }
 
-// The object itself or the nearest ancestor with an active handler H.
-template <class H> GameObject* FindHandler(GameObject* object) {
+// The object itself or the nearest ancestor with an active handler of any of the kinds H.
+template <class... H> GameObject* FindHandler(GameObject* object) {
   for (GameObject* o = object; o; o = o->parent())
     for (Component* c : o->components())
-      if (c->isActiveAndEnabled() && dynamic_cast<H*>(c)) return o;
+      if (c->isActiveAndEnabled() && (dynamic_cast<H*>(c) || ...)) return o;
   return nullptr;
 }
 
@@ -132,7 +132,9 @@ void PointerInput::HandleDown(Vec2 p) {
   if (press) Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(data_); });
   else press = FindHandler<IPointerClickHandler>(hit);
   data_.pointerPress = press;
-  data_.pointerDrag = FindHandler<IDragHandler>(hit);
+  // Any drag handler takes the drag, so a list that only wants to know where a swipe began and
+  // ended needs no OnDrag.
+  data_.pointerDrag = FindHandler<IBeginDragHandler, IDragHandler, IEndDragHandler>(hit);
 }
 
 void PointerInput::HandleMove(Vec2 p) {

@@ -8,6 +8,7 @@
 // to the hovered chain; moves send enter/exit and move to the hovered chain, and drag events
 // once the pointer moved dragThreshold units; a release sends up to the pressed object, click
 // when it is released over the object that took the press, end-drag, then exit to the chain.
+// Drag events go to the nearest object (from the one hit upwards) with any drag handler.
 // If a drag begins on another object than the pressed one (a list swiped from one of its
 // buttons), the pressed object gets its up at once and no click follows.
 #include <array>

@@ -6,12 +6,6 @@
 
 namespace engine {
 
-namespace {
-Color LerpColor(Color a, Color b, float t) {
-  return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
-}
-}  // namespace
-
 void TrailRenderer::DescribeFields(FieldList& f) {
   Graphic::DescribeFields(f);
   f.Add("time", time);
@@ -59,7 +53,7 @@ void TrailRenderer::Populate(DrawContext& c) {
     Vec2 normal = len > 0 ? Vec2{-d.y / len, d.x / len} : Vec2{0, 1};
     float age = std::min(1.0f, (now - pts[i].born) / time);
     float halfWidth = Lerp(startWidth, endWidth, age) / 2;
-    Color k = LerpColor(startColor, endColor, age);
+    Color k = Lerp(startColor, endColor, age);
     Color col{k.r * base.r, k.g * base.g, k.b * base.b, k.a * base.a};
     left[i] = {pts[i].position + normal * halfWidth, {age, 1}, col};
     right[i] = {pts[i].position - normal * halfWidth, {age, 0}, col};

@@ -16,7 +16,7 @@ class CoreProbe : public engine::Component {
   ENGINE_COMPONENT(CoreProbe)
  public:
   std::string tag;  // written in the journal instead of the object name when set
-  std::function<void(CoreProbe&)> onAwake, onEnable, onStart, onUpdate, onDisable, onDestroy;
+  std::function<void(CoreProbe&)> onAwake, onEnable, onStart, onUpdate, onDisable, onDestroy, onPause;
 
   void DescribeFields(engine::FieldList& f) override { f.Add("tag", tag); }
   void Awake() override { Note("Awake", onAwake); }
@@ -25,6 +25,7 @@ class CoreProbe : public engine::Component {
   void Update() override { Note("Update", onUpdate); }
   void OnDisable() override { Note("OnDisable", onDisable); }
   void OnDestroy() override { Note("OnDestroy", onDestroy); }
+  void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume", onPause); }
 
  private:
   void Note(const char* what, const std::function<void(CoreProbe&)>& hook) {

@@ -108,6 +108,33 @@ TEST_F(WorldTest, QuitHandlersRunOnce) {
   EXPECT_TRUE(world.quitting());
 }
 
+TEST_F(WorldTest, ApplicationPauseReachesActiveEnabledComponentsOncePerChange) {
+  CoreProbe* a = MakeProbe("A");
+  MakeProbe("Child", a->gameObject());
+  MakeProbe("Hidden", a->gameObject())->gameObject()->SetActive(false);
+  MakeProbe("Off")->SetEnabled(false);
+  CoreProbe* later = MakeProbe("Later");
+  CoreProbe* gone = MakeProbe("Gone");
+  TakeJournal();
+
+  // A handler that hides one object and destroys another between frames: neither is asked, and
+  // the destroyed one is freed only after the walk.
+  a->onPause = [&](CoreProbe&) {
+    later->gameObject()->SetActive(false);
+    GameObject::Destroy(gone->gameObject());
+  };
+  world.NotifyApplicationPause(true);
+  world.NotifyApplicationPause(true);  // the same state again
+  EXPECT_TRUE(world.applicationPaused());
+  EXPECT_THAT(TakeJournal(), ElementsAre("A.Pause", "Later.OnDisable", "Child.Pause", "Gone.OnDisable", "Gone.OnDestroy"));
+  EXPECT_EQ(world.FindRoot("Gone"), nullptr);
+
+  a->onPause = nullptr;
+  world.NotifyApplicationPause(false);
+  EXPECT_FALSE(world.applicationPaused());
+  EXPECT_THAT(TakeJournal(), ElementsAre("A.Resume", "Child.Resume"));
+}
+
 TEST(LogTest, CapturesNestInnermostFirst) {
   LogCapture outer;
   Log::Info("one");

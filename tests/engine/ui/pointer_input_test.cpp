@@ -186,6 +186,34 @@ TEST(PointerInput, SwipingAListFromOneOfItsButtonsCancelsTheClick) {
   EXPECT_EQ(Take(), (std::vector<std::string>{"List.Enter", "List.BeginDrag", "List.Drag", "List.Drag", "List.EndDrag", "List.Exit"}));
 }
 
+// A page list that only wants to know where a swipe began and where it ended.
+class SwipeEnds : public Component, public IBeginDragHandler, public IEndDragHandler {
+  ENGINE_COMPONENT(SwipeEnds)
+ public:
+  void DescribeFields(FieldList&) override {}
+  void OnBeginDrag(PointerEventData& e) override { begin = e.position; }
+  void OnEndDrag(PointerEventData& e) override { end = e.position; }
+  Vec2 begin{-1, -1}, end{-1, -1};
+};
+
+TEST(PointerInput, BeginAndEndDragHandlersAloneTakeTheDrag) {
+  Fixture f;
+  GameObject* list = f.Target("List", nullptr, 0, 0, 400, 400, false);
+  auto* swipe = list->AddComponent<SwipeEnds>();
+  GameObject* item = f.Target("Item", list, 100, 100, 50, 50, false);
+  int clicks = 0;
+  item->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+  f.Frame();
+  f.input.PointerDown({120, 120});
+  f.input.PointerMove({112, 120});
+  f.input.PointerMove({60, 120});
+  f.input.PointerUp({60, 120});
+  f.Frame();
+  EXPECT_EQ(swipe->begin, (Vec2{60, 120}));  // where the pointer was when the drag began
+  EXPECT_EQ(swipe->end, (Vec2{60, 120}));
+  EXPECT_EQ(clicks, 0);
+}
+
 TEST(PointerInput, KeysGoDownForOneFrame) {
   Fixture f;
   f.input.KeyDown(KeyCode::Escape);
