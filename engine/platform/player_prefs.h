@@ -12,6 +12,7 @@ namespace engine {
 
 class PrefStore {
  public:
+  // An empty path gives a store that lives in memory only.
   explicit PrefStore(std::filesystem::path file);
   ~PrefStore();
   int GetInt(std::string_view key, int fallback = 0) const;
@@ -47,7 +48,8 @@ class PlayerPrefs {
   static void DeleteAll() { Store().DeleteAll(); }
 };
 
-// $XDG_DATA_HOME/ravelune, or ~/.local/share/ravelune; overridden by SetDataDir (--data-dir).
+// $XDG_DATA_HOME/ravelune, or ~/.local/share/ravelune; overridden by SetDataDir (--data-dir),
+// an empty path restores the default.
 std::filesystem::path DataDir();
 void SetDataDir(std::filesystem::path dir);
 

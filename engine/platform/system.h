@@ -9,12 +9,14 @@ namespace engine {
 enum class SystemLanguage { English, Korean };
 
 namespace Platform {
-// Korean when LANGUAGE/LC_ALL/LC_MESSAGES/LANG starts with "ko", else English; SetLanguage overrides.
+// Korean when the first set one of LANGUAGE/LC_ALL/LC_MESSAGES/LANG names Korean ("ko",
+// "ko_KR.UTF-8", "ko:en"), else English; SetLanguage overrides.
 SystemLanguage Language();
 void SetLanguage(SystemLanguage language);
 
 // Opens a URL in the user's browser (or whatever the installed handler says); the default
-// handler runs xdg-open without a shell. Tests install their own.
+// handler runs xdg-open without a shell. Only http and https addresses are handed on; others
+// are refused with a warning. Tests install their own opener; an empty one restores xdg-open.
 void OpenURL(std::string_view url);
 void SetUrlOpener(std::function<void(std::string_view)> opener);
 

@@ -1,0 +1,87 @@
+#include "engine/gfx/picture.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/core/log.h"
+#include "engine/platform/assets.h"
+
+namespace engine {
+
+Picture::Picture(int width, int height)
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_)) {}
+
+Color32 Picture::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+  return pixels_[static_cast<size_t>(y) * width_ + x];
+}
+
+std::vector<Color32> Picture::GetPixels(int x, int y, int w, int h) const {
+  if (w <= 0 || h <= 0) return {};
+  std::vector<Color32> block(static_cast<size_t>(w) * static_cast<size_t>(h));
+  for (int row = 0; row < h; ++row)
+    for (int col = 0; col < w; ++col) block[static_cast<size_t>(row) * w + col] = GetPixel(x + col, y + row);
+  return block;
+}
+
+void Picture::SetPixel(int x, int y, Color32 c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  pixels_[static_cast<size_t>(y) * width_ + x] = c;
+}
+
+void Picture::SetPixels(int x, int y, int w, int h, const std::vector<Color32>& pixels) {
+  if (w <= 0 || h <= 0) return;
+  if (pixels.size() < static_cast<size_t>(w) * static_cast<size_t>(h)) {
+    Log::Warning("Picture::SetPixels: " + std::to_string(pixels.size()) + " pixels given for a block of " +
+                 std::to_string(w) + " x " + std::to_string(h) + "; nothing written");
+    return;
+  }
+  for (int row = 0; row < h; ++row)
+    for (int col = 0; col < w; ++col) SetPixel(x + col, y + row, pixels[static_cast<size_t>(row) * w + col]);
+}
+
+void Picture::Fill(Color32 c) { std::fill(pixels_.begin(), pixels_.end(), c); }
+
+namespace Pictures {
+namespace {
+struct State {
+  std::unique_ptr<PictureLoader> loader;
+  std::unordered_map<std::string, PicturePtr> cache;
+};
+State& state() {
+  static State s;
+  return s;
+}
+}  // namespace
+
+void SetLoader(std::unique_ptr<PictureLoader> loader) {
+  state().loader = std::move(loader);
+  state().cache.clear();
+}
+
+bool HasLoader() { return state().loader != nullptr; }
+
+PicturePtr Load(const std::string& relative) {
+  State& s = state();
+  if (auto it = s.cache.find(relative); it != s.cache.end()) return it->second;
+  std::filesystem::path file = AssetPath(relative);
+  if (!s.loader) {
+    Log::Warning("Cannot load the picture " + file.string() + ": no picture loader is installed");
+    return nullptr;
+  }
+  std::string error;
+  PicturePtr picture = s.loader->Load(file, &error);
+  if (!picture) {
+    Log::Warning("Cannot load the picture " + file.string() + ": " + (error.empty() ? "unknown error" : error));
+    return nullptr;
+  }
+  s.cache.emplace(relative, picture);
+  return picture;
+}
+
+void ClearCache() { state().cache.clear(); }
+
+}  // namespace Pictures
+}  // namespace engine

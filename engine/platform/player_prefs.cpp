@@ -1,0 +1,344 @@
+#include "engine/platform/player_prefs.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+std::string SystemError(int err) { return std::strerror(err); }
+
+// The whole file; nullopt with error empty when it does not exist, with a reason otherwise.
+std::optional<std::string> ReadFile(const fs::path& file, std::string& error) {
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT) error = SystemError(errno);
+    return std::nullopt;
+  }
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = SystemError(errno);
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return text;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Writes <file>.tmp, flushes it to disk and renames it over the file, so the file always holds
+// either the old or the new text, whatever happens in between.
+bool WriteAtomically(const fs::path& file, const std::string& text, std::string& error) {
+  fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) {
+    error = "cannot create the folder " + folder.string() + " (" + ec.message() + ")";
+    return false;
+  }
+  fs::path tmp = file;
+  tmp += ".tmp";
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = "cannot create " + tmp.string() + " (" + SystemError(errno) + ")";
+    return false;
+  }
+  bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+  int writeErr = errno;
+  if (::close(fd) != 0 && written) {
+    written = false;
+    writeErr = errno;
+  }
+  if (!written) {
+    error = "cannot write " + tmp.string() + " (" + SystemError(writeErr) + ")";
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  if (::rename(tmp.c_str(), file.c_str()) != 0) {
+    error = "cannot replace " + file.string() + " (" + SystemError(errno) + ")";
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  // Makes the rename itself durable; some file systems refuse fsync on folders, and the new
+  // file is in place either way.
+  int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+  return true;
+}
+
+std::string Timestamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+std::optional<int> AsInt(const json& value) {
+  if (value.is_number_unsigned()) {
+    auto v = value.get<uint64_t>();
+    if (v <= static_cast<uint64_t>(INT_MAX)) return static_cast<int>(v);
+  } else if (value.is_number_integer()) {
+    auto v = value.get<int64_t>();
+    if (v >= INT_MIN && v <= INT_MAX) return static_cast<int>(v);
+  }
+  return std::nullopt;
+}
+
+std::string Join(const std::vector<std::string>& problems) {
+  constexpr size_t kShown = 5;
+  std::string text;
+  for (size_t i = 0; i < problems.size() && i < kShown; ++i) text += (i ? "; " : "") + problems[i];
+  if (problems.size() > kShown) text += "; and " + std::to_string(problems.size() - kShown) + " more";
+  return text;
+}
+
+}  // namespace
+
+struct PrefStore::Impl {
+  fs::path file;  // empty: the store lives in memory only
+  std::map<std::string, int, std::less<>> ints;
+  std::map<std::string, std::string, std::less<>> strings;
+  bool lastWriteOk = true;
+  // A damaged file that could not be moved aside yet; nothing is written over it until it is.
+  bool damagedInPlace = false;
+
+  void Load();
+  std::vector<std::string> ReadEntries(const std::string& text);
+  bool MoveDamagedAside(fs::path& aside, std::string& error);
+  void Save();
+  std::string Serialize() const;
+};
+
+std::vector<std::string> PrefStore::Impl::ReadEntries(const std::string& text) {
+  std::vector<std::string> problems;
+  json doc;
+  try {
+    doc = json::parse(text);
+  } catch (const json::parse_error& e) {
+    problems.push_back(std::string("not valid JSON (") + e.what() + ")");
+    return problems;
+  }
+  if (!doc.is_object()) {
+    problems.push_back("the top level is not an object");
+    return problems;
+  }
+  for (const auto& [section, entries] : doc.items()) {
+    if (section != "int" && section != "string") {
+      problems.push_back("unexpected member \"" + section + "\"");
+      continue;
+    }
+    if (!entries.is_object()) {
+      problems.push_back("\"" + section + "\" is not an object");
+      continue;
+    }
+    for (const auto& [key, value] : entries.items()) {
+      if (section == "int") {
+        if (auto v = AsInt(value)) ints[key] = *v;
+        else problems.push_back("\"" + key + "\" is not a 32-bit integer");
+      } else {
+        if (value.is_string()) strings[key] = value.get<std::string>();
+        else problems.push_back("\"" + key + "\" is not a string");
+      }
+    }
+  }
+  for (auto it = strings.begin(); it != strings.end();) {
+    if (ints.count(it->first)) {
+      problems.push_back("\"" + it->first + "\" is both an integer and a string (the integer is kept)");
+      it = strings.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  return problems;
+}
+
+bool PrefStore::Impl::MoveDamagedAside(fs::path& aside, std::string& error) {
+  std::string base = file.string() + ".damaged-" + Timestamp();
+  aside = base;
+  std::error_code ec;
+  for (int n = 1; fs::symlink_status(aside, ec).type() != fs::file_type::not_found; ++n)
+    aside = base + "-" + std::to_string(n);
+  if (::rename(file.c_str(), aside.c_str()) != 0) {
+    error = SystemError(errno);
+    return false;
+  }
+  damagedInPlace = false;
+  return true;
+}
+
+void PrefStore::Impl::Load() {
+  std::string readError;
+  std::optional<std::string> text = ReadFile(file, readError);
+  std::vector<std::string> problems;
+  if (text) problems = ReadEntries(*text);
+  else if (!readError.empty()) problems.push_back("cannot be read (" + readError + ")");
+  if (problems.empty()) return;
+
+  damagedInPlace = true;
+  fs::path aside;
+  std::string asideError;
+  std::string kept = std::to_string(ints.size() + strings.size());
+  if (MoveDamagedAside(aside, asideError)) {
+    Log::Error("Preference file " + file.string() + " is damaged: " + Join(problems) + ". Kept it as " +
+               aside.string() + " and started with the " + kept + " entries that could be read.");
+    Save();
+  } else {
+    Log::Error("Preference file " + file.string() + " is damaged: " + Join(problems) +
+               ". It could not be moved aside (" + asideError + "), so it is left untouched; started with the " +
+               kept + " entries that could be read.");
+  }
+}
+
+std::string PrefStore::Impl::Serialize() const {
+  json doc = {{"int", json::object()}, {"string", json::object()}};
+  for (const auto& [key, value] : ints) doc["int"][key] = value;
+  for (const auto& [key, value] : strings) doc["string"][key] = value;
+  return doc.dump(1) + "\n";
+}
+
+void PrefStore::Impl::Save() {
+  if (file.empty()) return;
+  std::string error;
+  fs::path aside;
+  bool ok = false;
+  if (damagedInPlace && !MoveDamagedAside(aside, error)) {
+    error = "the damaged file cannot be moved aside (" + error + ")";
+  } else {
+    if (!aside.empty()) Log::Info("Moved the damaged preference file " + file.string() + " to " + aside.string());
+    ok = WriteAtomically(file, Serialize(), error);
+  }
+  if (!ok && lastWriteOk)
+    Log::Error("Could not save preferences to " + file.string() + ": " + error +
+               ". The values stay in memory and are written again with the next change.");
+  if (ok && !lastWriteOk) Log::Info("Preferences saved to " + file.string() + " again.");
+  lastWriteOk = ok;
+}
+
+PrefStore::PrefStore(fs::path file) : impl_(std::make_unique<Impl>()) {
+  impl_->file = std::move(file);
+  if (!impl_->file.empty()) impl_->Load();
+}
+
+PrefStore::~PrefStore() = default;
+
+int PrefStore::GetInt(std::string_view key, int fallback) const {
+  auto it = impl_->ints.find(key);
+  return it == impl_->ints.end() ? fallback : it->second;
+}
+
+std::string PrefStore::GetString(std::string_view key, std::string_view fallback) const {
+  auto it = impl_->strings.find(key);
+  return it == impl_->strings.end() ? std::string(fallback) : it->second;
+}
+
+void PrefStore::SetInt(std::string_view key, int value) {
+  auto it = impl_->ints.find(key);
+  if (it != impl_->ints.end() && it->second == value && impl_->lastWriteOk) return;
+  if (auto s = impl_->strings.find(key); s != impl_->strings.end()) impl_->strings.erase(s);
+  impl_->ints.insert_or_assign(std::string(key), value);
+  impl_->Save();
+}
+
+void PrefStore::SetString(std::string_view key, std::string_view value) {
+  auto it = impl_->strings.find(key);
+  if (it != impl_->strings.end() && it->second == value && impl_->lastWriteOk) return;
+  if (auto i = impl_->ints.find(key); i != impl_->ints.end()) impl_->ints.erase(i);
+  impl_->strings.insert_or_assign(std::string(key), std::string(value));
+  impl_->Save();
+}
+
+bool PrefStore::HasKey(std::string_view key) const {
+  return impl_->ints.count(key) > 0 || impl_->strings.count(key) > 0;
+}
+
+void PrefStore::DeleteKey(std::string_view key) {
+  bool erased = false;
+  if (auto i = impl_->ints.find(key); i != impl_->ints.end()) impl_->ints.erase(i), erased = true;
+  if (auto s = impl_->strings.find(key); s != impl_->strings.end()) impl_->strings.erase(s), erased = true;
+  if (erased || !impl_->lastWriteOk) impl_->Save();
+}
+
+void PrefStore::DeleteAll() {
+  impl_->ints.clear();
+  impl_->strings.clear();
+  impl_->Save();
+}
+
+bool PrefStore::lastWriteOk() const { return impl_->lastWriteOk; }
+const fs::path& PrefStore::file() const { return impl_->file; }
+
+namespace {
+std::unique_ptr<PrefStore>& GameStore() {
+  static std::unique_ptr<PrefStore> store;
+  return store;
+}
+std::optional<fs::path>& DataDirOverride() {
+  static std::optional<fs::path> dir;
+  return dir;
+}
+}  // namespace
+
+void PlayerPrefs::Open(fs::path file) { GameStore() = std::make_unique<PrefStore>(std::move(file)); }
+
+PrefStore& PlayerPrefs::Store() {
+  if (!GameStore()) GameStore() = std::make_unique<PrefStore>(fs::path());
+  return *GameStore();
+}
+
+fs::path DataDir() {
+  if (DataDirOverride()) return *DataDirOverride();
+  // Relative values of XDG_DATA_HOME are invalid and ignored, as the XDG rules ask.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return fs::path(xdg) / "ravelune";
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) {
+    const passwd* user = ::getpwuid(::getuid());
+    home = user && user->pw_dir ? user->pw_dir : ".";
+  }
+  return fs::path(home) / ".local" / "share" / "ravelune";
+}
+
+void SetDataDir(fs::path dir) {
+  if (dir.empty()) DataDirOverride().reset();
+  else DataDirOverride() = std::move(dir);
+}
+
+}  // namespace engine

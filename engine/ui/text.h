@@ -1,0 +1,66 @@
+#pragma once
+// A rich-text label. Layout (wrap, alignment, best fit) happens here and is cached until the
+// text, a setting, the rect or the installed font metrics change, so the renderer only draws
+// positioned runs.
+//
+// Scene fields: "text", "font" ("" = default font), "fontSize", "fontStyle" (0 normal, 1 bold,
+// 2 italic, 3 bold italic), "lineSpacing", "alignment" (0..8: upper left, upper centre, upper
+// right, middle ..., lower right), "richText", "resizeTextForBestFit", "resizeTextMinSize",
+// "resizeTextMaxSize", "horizontalOverflow" (0 wrap, 1 overflow), "verticalOverflow"
+// (0 truncate, 1 overflow), and Graphic's "color", "material", "raycastTarget".
+#include <string>
+#include <vector>
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/text_layout.h"
+
+namespace engine {
+
+class Text : public Graphic {
+  ENGINE_COMPONENT(Text)
+ public:
+  enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
+
+  std::string text;
+  std::string font;
+  int fontSize = 14;
+  FontStyle fontStyle = FontStyle::Normal;
+  float lineSpacing = 1;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool richText = true;
+  bool resizeTextForBestFit = false;
+  int resizeTextMinSize = 10;
+  int resizeTextMaxSize = 40;
+  HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+  VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+
+  // The current layout, recomputed when its inputs changed.
+  const TextLayout& layout();
+  float shownFontSize() { return layout().fontSize; }
+  // Size of the text without wrapping at the label's font size (for content-sized labels).
+  float preferredWidth();
+  float preferredHeight();
+
+  void DescribeFields(FieldList& fields) override;
+  void Populate(DrawContext& context) override;
+
+ private:
+  struct Key {
+    std::string text, font;
+    int fontSize = 0, minSize = 0, maxSize = 0, style = 0, alignment = 0, hWrap = 0, vWrap = 0;
+    float lineSpacing = 0;
+    bool richText = false, bestFit = false;
+    Rect rect;
+    uint32_t metrics = 0;
+    bool operator==(const Key&) const = default;
+  };
+  Key CurrentKey() const;
+  TextSettings Settings(const Rect& rect, float size) const;
+
+  Key key_;
+  bool laidOut_ = false;
+  std::vector<RichRun> parsed_;
+  TextLayout layout_;
+};
+
+}  // namespace engine

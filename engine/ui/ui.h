@@ -1,0 +1,18 @@
+#pragma once
+// Everything of the UI toolkit in one include.
+#include "engine/ui/animator.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/draw_list_builder.h"
+#include "engine/ui/font_metrics.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/grid_layout_group.h"
+#include "engine/ui/horizontal_layout_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/material.h"
+#include "engine/ui/particle_system.h"
+#include "engine/ui/pointer_input.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/trail_renderer.h"

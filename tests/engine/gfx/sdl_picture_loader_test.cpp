@@ -1,0 +1,67 @@
+#include "engine/sdl/sdl_picture_loader.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/platform/temp_dir.h"
+
+namespace engine {
+namespace {
+
+// Writes a 3 x 2 PNG in the given surface format: top row red, green, blue; bottom row white,
+// black, and a half-transparent grey where the format has alpha.
+std::filesystem::path WritePng(const std::filesystem::path& file, Uint32 format) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, format);
+  if (!s) return {};
+  const Uint8 rgba[2][3][4] = {{{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}},
+                               {{255, 255, 255, 255}, {0, 0, 0, 255}, {128, 128, 128, 128}}};
+  for (int row = 0; row < 2; ++row)
+    for (int x = 0; x < 3; ++x) {
+      const Uint8* c = rgba[row][x];
+      auto* line = static_cast<Uint8*>(s->pixels) + row * s->pitch;
+      reinterpret_cast<Uint32*>(line)[x] = SDL_MapRGBA(s->format, c[0], c[1], c[2], c[3]);
+    }
+  int rc = IMG_SavePNG(s, file.c_str());
+  SDL_FreeSurface(s);
+  return rc == 0 ? file : std::filesystem::path();
+}
+
+TEST(SdlPictureLoader, ReadsPngWithBottomRowFirstInAnySourceFormat) {
+  test::TempDir dir;
+  struct Case {
+    const char* name;
+    Uint32 format;
+    uint8_t greyAlpha;
+  };
+  for (Case c : {Case{"rgba", SDL_PIXELFORMAT_RGBA32, 128}, Case{"argb", SDL_PIXELFORMAT_ARGB8888, 128},
+                 Case{"rgb", SDL_PIXELFORMAT_RGB888, 255}}) {
+    SCOPED_TRACE(c.name);
+    auto file = WritePng(dir / (std::string(c.name) + ".png"), c.format);
+    ASSERT_FALSE(file.empty()) << IMG_GetError();
+    std::string error;
+    PicturePtr p = SdlPictureLoader().Load(file, &error);
+    ASSERT_NE(p, nullptr) << error;
+    ASSERT_EQ(p->width(), 3);
+    ASSERT_EQ(p->height(), 2);
+    EXPECT_EQ(p->GetPixel(0, 1), (Color32{255, 0, 0, 255}));  // top-left of the image
+    EXPECT_EQ(p->GetPixel(2, 1), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(p->GetPixel(0, 0), (Color32{255, 255, 255, 255}));  // bottom-left
+    EXPECT_EQ(p->GetPixel(1, 0), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(p->GetPixel(2, 0), (Color32{128, 128, 128, c.greyAlpha}));
+  }
+}
+
+TEST(SdlPictureLoader, UnreadableFileGivesNullAndReason) {
+  test::TempDir dir;
+  test::WriteText(dir / "broken.png", "not a png");
+  for (const char* name : {"broken.png", "absent.png"}) {
+    std::string error;
+    EXPECT_EQ(SdlPictureLoader().Load(dir / name, &error), nullptr) << name;
+    EXPECT_FALSE(error.empty()) << name;
+  }
+}
+
+}  // namespace
+}  // namespace engine

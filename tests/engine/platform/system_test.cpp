@@ -1,0 +1,71 @@
+#include "engine/platform/system.h"
+
+#include <cstdlib>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+class LanguageTest : public testing::Test {
+ protected:
+  static constexpr const char* kVars[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+  void SetUp() override {
+    for (const char* name : kVars) {
+      const char* v = std::getenv(name);
+      saved_.push_back(v ? std::optional<std::string>(v) : std::nullopt);
+      ::unsetenv(name);
+    }
+  }
+  void TearDown() override {
+    for (size_t i = 0; i < saved_.size(); ++i)
+      saved_[i] ? ::setenv(kVars[i], saved_[i]->c_str(), 1) : ::unsetenv(kVars[i]);
+  }
+  std::vector<std::optional<std::string>> saved_;
+};
+
+TEST_F(LanguageTest, FirstSetVariableDecides) {
+  struct Case {
+    std::vector<std::pair<const char*, const char*>> env;
+    SystemLanguage expected;
+  };
+  const Case cases[] = {
+      {{}, SystemLanguage::English},
+      {{{"LANG", "ko_KR.UTF-8"}}, SystemLanguage::Korean},
+      {{{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "ko_KR"}}, SystemLanguage::Korean},
+      {{{"LANG", "ko_KR.UTF-8"}, {"LC_ALL", "en_GB"}}, SystemLanguage::English},
+      {{{"LC_ALL", "en_GB"}, {"LANGUAGE", "ko:en"}}, SystemLanguage::Korean},
+      {{{"LANGUAGE", ""}, {"LANG", "ko"}}, SystemLanguage::Korean},  // empty values are skipped
+      {{{"LANG", "kok_IN"}}, SystemLanguage::English},  // Konkani
+  };
+  for (const Case& c : cases) {
+    for (const char* name : kVars) ::unsetenv(name);
+    std::string shown;
+    for (auto [name, value] : c.env) {
+      ::setenv(name, value, 1);
+      shown += std::string(name) + "=" + value + " ";
+    }
+    EXPECT_EQ(Platform::Language(), c.expected) << shown;
+  }
+}
+
+TEST(OpenURL, HandsOnlyWebAddressesToTheOpener) {
+  std::vector<std::string> opened;
+  Platform::SetUrlOpener([&](std::string_view url) { opened.emplace_back(url); });
+  LogCapture log;
+  Platform::OpenURL("https://example.org/ravelune");
+  Platform::OpenURL("HTTP://example.org/");
+  for (const char* refused : {"file:///etc/passwd", "market://details?id=x", "--help", "javascript:alert(1)",
+                              "https://example.org/a b", "https://example.org/\n--x", ""})
+    Platform::OpenURL(refused);
+  Platform::SetUrlOpener(nullptr);
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/ravelune", "HTTP://example.org/"}));
+  EXPECT_EQ(log.lines().size(), 7u);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "file:///etc/passwd"));
+}
+
+}  // namespace
+}  // namespace engine
