@@ -25,7 +25,7 @@ function(ravelune_link_whole target)
     get_target_property(type ${lib} TYPE)
     if(type STREQUAL "STATIC_LIBRARY")
       target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
-      # The library also arrives plainly through other libraries' dependencies; link it whole there too.
+      # The other libraries also link it plainly; whole-archive wins.
       set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${lib} WHOLE_ARCHIVE)
     else()
       target_link_libraries(${target} PRIVATE ${lib})

@@ -10,6 +10,9 @@ class GameObject;
 
 enum class Axis { Horizontal, Vertical };
 
+// The design canvas: root objects lay out against the rect (0, 0, 768, 1248).
+inline constexpr Vec2 kCanvasSize{768, 1248};
+
 class RectTransform {
  public:
   explicit RectTransform(GameObject* owner) : owner_(owner) {}

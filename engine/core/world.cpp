@@ -1,0 +1,136 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_manager_impl.h"
+#include "engine/core/world_impl.h"
+
+namespace engine {
+
+namespace {
+// Worlds nest: the newest live one is current.
+std::vector<World*>& WorldStack() {
+  static std::vector<World*> stack;
+  return stack;
+}
+}  // namespace
+
+World::Impl::Impl(World* owner)
+    : self(owner), sceneState(std::make_unique<SceneManager::Impl>(owner)), sceneManager(sceneState.get()) {}
+
+World::Impl::~Impl() = default;
+
+World::World() : impl_(std::make_unique<Impl>(this)) { WorldStack().push_back(this); }
+
+World::~World() {
+  Impl& w = *impl_;
+  // Objects go first, with their OnDisable/OnDestroy, while systems still exist for them to use.
+  for (int round = 0; round < 8 && !w.roots.empty(); ++round) {
+    std::vector<GameObject*> roots = w.rootView;
+    for (GameObject* r : roots) w.QueueDestroy(r);
+    w.DestroyQueued();
+  }
+  w.tearingDown = true;
+  w.roots.clear();
+  w.rootView.clear();
+  w.systems.clear();
+  auto& stack = WorldStack();
+  stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
+}
+
+World& World::Current() {
+  auto& stack = WorldStack();
+  if (stack.empty()) {
+    Log::Error("no world exists; create an engine::World first");
+    std::abort();
+  }
+  return *stack.back();
+}
+
+bool World::HasCurrent() { return !WorldStack().empty(); }
+
+void World::Step(float dt) {
+  Impl& w = *impl_;
+  if (!(dt > 0)) dt = 0;
+  Clock& c = w.clock;
+  c.unscaledDeltaTime = dt;
+  c.deltaTime = dt * c.timeScale;
+  c.unscaledTime += dt;
+  c.time += c.deltaTime;
+  ++c.frameCount;
+
+  w.RunStarts();
+  w.RunSystems([](int order) { return order < 0; });
+  w.RunUpdates();
+  w.RunSystems([](int order) { return order == 0; });
+  w.steps.RunDue(c.time, [](const Component* comp) { return !Impl::Destroyed(comp->gameObject()); });
+  w.RunSystems([](int order) { return order > 0; });
+  w.DestroyQueued();
+}
+
+std::vector<GameObject*> World::roots() const {
+  std::vector<GameObject*> out;
+  for (GameObject* r : impl_->rootView)
+    if (!Impl::Destroyed(r)) out.push_back(r);
+  return out;
+}
+
+GameObject* World::FindRoot(std::string_view name, bool activeOnly) const {
+  for (GameObject* r : impl_->rootView)
+    if (!Impl::Destroyed(r) && r->name() == name && (!activeOnly || r->activeSelf())) return r;
+  return nullptr;
+}
+
+GameObject* World::FindByPath(std::string_view path) const {
+  size_t slash = path.find('/');
+  GameObject* root = FindRoot(path.substr(0, slash), false);
+  if (!root || slash == std::string_view::npos) return root;
+  return root->Find(path.substr(slash + 1));
+}
+
+void World::DontDestroyOnLoad(GameObject* root) {
+  if (!root) return;
+  if (root->parent()) {
+    Log::Warning("DontDestroyOnLoad works on root objects only; " + root->Path() + " is not one");
+    return;
+  }
+  impl_->kept.insert(root);
+}
+
+SceneManager& World::scenes() { return impl_->sceneManager; }
+
+void World::AddQuitHandler(std::function<void()> handler) { impl_->quitHandlers.push_back(std::move(handler)); }
+
+void World::NotifyQuit() {
+  if (quitting_) return;
+  quitting_ = true;
+  auto handlers = impl_->quitHandlers;  // a handler may add another
+  for (auto& h : handlers) h();
+}
+
+void World::AddSystem(std::type_index type, std::unique_ptr<System> system) {
+  auto& list = impl_->systems;
+  int order = system->order();
+  auto at = std::upper_bound(list.begin(), list.end(), order,
+                             [](int o, const auto& entry) { return o < entry.second->order(); });
+  list.insert(at, {type, std::move(system)});
+}
+
+System* World::FindSystem(std::type_index type) const {
+  for (const auto& [t, s] : impl_->systems)
+    if (t == type) return s.get();
+  return nullptr;
+}
+
+void World::Impl::RunSystems(bool (*select)(int order)) {
+  // A Tick may add a system (the list grows); it joins from the next frame.
+  std::vector<System*> run;
+  for (auto& [t, s] : systems)
+    if (select(s->order())) run.push_back(s.get());
+  for (System* s : run) s->Tick();
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+// Internal to engine/core: the state behind World and the lifecycle rules every object follows.
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/timed_steps.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+struct Clock {
+  double time = 0;
+  double unscaledTime = 0;
+  float deltaTime = 0;
+  float unscaledDeltaTime = 0;
+  float timeScale = 1;
+  long frameCount = 0;
+  int targetFrameRate = 30;
+};
+
+struct World::Impl {
+  explicit Impl(World* owner);
+  ~Impl();
+
+  World* self;
+  Clock clock;
+  std::vector<std::unique_ptr<GameObject>> roots;
+  std::vector<GameObject*> rootView;
+  std::unordered_set<const GameObject*> kept;  // roots that survive scene loads
+  std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems;  // by order()
+  std::vector<Component*> startQueue;
+  std::unordered_set<const Component*> startQueued;
+  std::vector<GameObject*> destroyQueue;
+  TimedSteps steps;
+  std::vector<std::function<void()>> quitHandlers;
+  bool tearingDown = false;
+  std::unique_ptr<SceneManager::Impl> sceneState;
+  SceneManager sceneManager;
+
+  // Brings a component's callbacks in line with its object's current state: Awake the first time
+  // the object is active, then OnEnable / OnDisable as its active-and-enabled state changed.
+  // Flags flip before the handler runs, so a handler that changes activation again (of any object,
+  // its own included) never causes a skipped or doubled callback.
+  void Reconcile(Component* c);
+  // Depth first, parent before children, each object's components in order.
+  void ReconcileTree(GameObject* object);
+
+  void RunStarts();
+  void RunUpdates();
+  void RunSystems(bool (*select)(int order));
+
+  void MarkDestroyed(GameObject* object);
+  void QueueDestroy(GameObject* object);  // GameObject::Destroy
+  void DestroyQueued();
+  void DestroyNow(GameObject* object);    // callbacks, then unlink and free
+  // OnDisable (where OnEnable ran) then OnDestroy (where Awake ran) per component, depth first.
+  void RunDestroyCallbacks(GameObject* object);
+  void Forget(const Component* c);      // a component is being freed
+
+  // The list an object lives in: its parent's children or the world's roots.
+  std::vector<std::unique_ptr<GameObject>>& OwnerList(GameObject* object);
+  std::vector<GameObject*>& ViewList(GameObject* object);
+  void AddRoot(std::unique_ptr<GameObject> object);
+  std::unique_ptr<GameObject> Unlink(GameObject* object);
+
+  // Flagged by GameObject::Destroy (with its subtree): skipped by Find, Update and timed steps.
+  static bool Destroyed(const GameObject* object) { return object->destroyed_; }
+};
+
+}  // namespace engine
