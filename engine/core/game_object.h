@@ -21,7 +21,8 @@ class GameObject {
   // subtree point into the copy) placed under parent, or as a root.
   static GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
   // Destroyed at the end of the current frame (OnDisable, OnDestroy run then); gone from
-  // Find() at once.
+  // Find(), FindRoot() and roots() at once, and gets no more Update or timed steps; children()
+  // of its parent still lists it until then.
   static void Destroy(GameObject* object);
 
   ~GameObject();

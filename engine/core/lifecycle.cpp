@@ -1,7 +1,6 @@
 // The lifecycle rules of objects and components: activation, Start, Update and destruction.
 #include <algorithm>
 
-#include "engine/core/log.h"
 #include "engine/core/world_impl.h"
 
 namespace engine {
@@ -127,6 +126,13 @@ void World::Impl::AddRoot(std::unique_ptr<GameObject> object) {
   object->world_ = self;
   rootView.push_back(object.get());
   roots.push_back(std::move(object));
+}
+
+GameObject* World::Impl::NewRoot(std::string name) {
+  std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
+  GameObject* object = owned.get();
+  AddRoot(std::move(owned));
+  return object;
 }
 
 std::unique_ptr<GameObject> World::Impl::Unlink(GameObject* object) {

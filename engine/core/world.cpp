@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/core/scene_manager_impl.h"
 #include "engine/core/world_impl.h"
 
 namespace engine {
@@ -62,6 +61,8 @@ void World::Step(float dt) {
   c.time += c.deltaTime;
   ++c.frameCount;
 
+  w.inFrame = true;
+  w.sceneState->Advance();
   w.RunStarts();
   w.RunSystems([](int order) { return order < 0; });
   w.RunUpdates();
@@ -69,6 +70,7 @@ void World::Step(float dt) {
   w.steps.RunDue(c.time, [](const Component* comp) { return !Impl::Destroyed(comp->gameObject()); });
   w.RunSystems([](int order) { return order > 0; });
   w.DestroyQueued();
+  w.inFrame = false;
 }
 
 std::vector<GameObject*> World::roots() const {

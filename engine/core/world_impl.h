@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_manager_impl.h"
 #include "engine/core/timed_steps.h"
 #include "engine/core/world.h"
 
@@ -41,6 +42,7 @@ struct World::Impl {
   TimedSteps steps;
   std::vector<std::function<void()>> quitHandlers;
   bool tearingDown = false;
+  bool inFrame = false;  // inside Step
   std::unique_ptr<SceneManager::Impl> sceneState;
   SceneManager sceneManager;
 
@@ -68,6 +70,7 @@ struct World::Impl {
   std::vector<std::unique_ptr<GameObject>>& OwnerList(GameObject* object);
   std::vector<GameObject*>& ViewList(GameObject* object);
   void AddRoot(std::unique_ptr<GameObject> object);
+  GameObject* NewRoot(std::string name);
   std::unique_ptr<GameObject> Unlink(GameObject* object);
 
   // Flagged by GameObject::Destroy (with its subtree): skipped by Find, Update and timed steps.

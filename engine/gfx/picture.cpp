@@ -65,8 +65,9 @@ bool HasLoader() { return state().loader != nullptr; }
 
 PicturePtr Load(const std::string& relative) {
   State& s = state();
-  if (auto it = s.cache.find(relative); it != s.cache.end()) return it->second;
   std::filesystem::path file = AssetPath(relative);
+  std::string key = file.lexically_normal().string();  // the asset root can change (--assets, tests)
+  if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
   if (!s.loader) {
     Log::Warning("Cannot load the picture " + file.string() + ": no picture loader is installed");
     return nullptr;
@@ -77,7 +78,7 @@ PicturePtr Load(const std::string& relative) {
     Log::Warning("Cannot load the picture " + file.string() + ": " + (error.empty() ? "unknown error" : error));
     return nullptr;
   }
-  s.cache.emplace(relative, picture);
+  s.cache.emplace(key, picture);
   return picture;
 }
 

@@ -108,6 +108,7 @@ class Animator : public Component {
   float time_ = 0;  // seconds into the current clip
   std::vector<std::string> triggers_;
   std::vector<Binding> bindings_;  // one per curve of the current state
+  std::vector<std::string> warnedPaths_;
 };
 
 }  // namespace engine

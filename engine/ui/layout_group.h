@@ -36,14 +36,15 @@ class LayoutGroup : public Component {
 class LayoutSystem : public System {
  public:
   int order() const override { return 1000; }
-  void Tick() override { ApplyAll(); }
+  void Tick() override;
   void ApplyAll();
+  void ApplyIfStale();  // ApplyAll unless it already ran this frame
   void Add(LayoutGroup* group);
   void Remove(LayoutGroup* group);
 
  private:
   std::vector<LayoutGroup*> groups_;
-  bool sorted_ = true;
+  long appliedFrame_ = -1;
 };
 
 }  // namespace engine

@@ -45,6 +45,7 @@ class Text : public Graphic {
   void Populate(DrawContext& context) override;
 
  private:
+  // The inputs the cached layout was made from.
   struct Key {
     std::string text, font;
     int fontSize = 0, minSize = 0, maxSize = 0, style = 0, alignment = 0, hWrap = 0, vWrap = 0;
@@ -52,13 +53,17 @@ class Text : public Graphic {
     bool richText = false, bestFit = false;
     Rect rect;
     uint32_t metrics = 0;
-    bool operator==(const Key&) const = default;
   };
-  Key CurrentKey() const;
+  bool KeyMatches(const Rect& rect) const;
+  void StoreKey(const Rect& rect);
   TextSettings Settings(const Rect& rect, float size) const;
+  const std::vector<RichRun>& Parsed();
 
-  Key key_;
   bool laidOut_ = false;
+  Key key_;
+  std::string parsedText_;
+  bool parsedRich_ = false;
+  bool parsedOnce_ = false;
   std::vector<RichRun> parsed_;
   TextLayout layout_;
 };

@@ -20,3 +20,4 @@ std::vector<std::string> TakeJournal() {
 }  // namespace coretest
 
 ENGINE_REGISTER_COMPONENT(coretest::CoreProbe);
+ENGINE_REGISTER_COMPONENT(coretest::CoreLink);

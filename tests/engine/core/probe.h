@@ -33,6 +33,24 @@ class CoreProbe : public engine::Component {
   }
 };
 
+// Holds references and a colour, for scene file tests; notes whether its target was set by Awake.
+class CoreLink : public engine::Component {
+  ENGINE_COMPONENT(CoreLink)
+ public:
+  engine::GameObject* target = nullptr;
+  CoreProbe* probe = nullptr;
+  std::vector<engine::GameObject*> list;
+  engine::Color tint;
+  bool targetSetInAwake = false;
+  void DescribeFields(engine::FieldList& f) override {
+    f.Add("target", target);
+    f.Add("probe", probe);
+    f.Add("list", list);
+    f.Add("tint", tint);
+  }
+  void Awake() override { targetSetInAwake = target != nullptr; }
+};
+
 // A probe on a new object; parent nullptr makes a root.
 CoreProbe* MakeProbe(const std::string& name, engine::GameObject* parent = nullptr);
 

@@ -91,6 +91,9 @@ TEST(Pictures, LoadsFromTheAssetRootOnceAndWarnsOnFailure) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "/content/art/missing.png"));
   EXPECT_TRUE(log.Contains("no such file"));
 
+  SetAssetRoot("/other");
+  EXPECT_NE(Pictures::Load("atlas/atlas.png"), atlas);
+  SetAssetRoot("/content");
   Pictures::ClearCache();
   EXPECT_NE(Pictures::Load("atlas/atlas.png"), atlas);
 

@@ -1,0 +1,20 @@
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+void Graphic::DescribeFields(FieldList& f) {
+  f.Add("color", color);
+  f.Add("material", material);
+  f.Add("raycastTarget", raycastTarget);
+}
+
+Color Graphic::FinalColor(float groupAlpha) const {
+  Color c{color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * groupAlpha};
+  if (material) {
+    const Color& m = material->color;
+    c = {c.r * m.r, c.g * m.g, c.b * m.b, c.a * m.a};
+  }
+  return c;
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+// Rects and canvas transforms computed top-down during a tree walk: each object's from its
+// parent's, instead of RectTransform::rect() / LocalToCanvas(), which climb to the root on every
+// call. Gives the same values as those (a test holds them together).
+#include "engine/core/math.h"
+#include "engine/core/rect_transform.h"
+
+namespace engine {
+
+struct RectSpace {
+  Rect rect;         // in the object's own space (relative to its pivot)
+  Affine2 toCanvas;  // own space -> canvas
+};
+
+// The space roots are laid out in: the design canvas, lower-left origin.
+inline RectSpace CanvasSpace() { return {{0, 0, kCanvasSize.x, kCanvasSize.y}, {}}; }
+
+RectSpace ChildSpace(const RectTransform& child, const RectSpace& parent);
+
+}  // namespace engine

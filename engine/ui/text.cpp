@@ -1,0 +1,110 @@
+#include "engine/ui/text.h"
+
+#include <limits>
+
+namespace engine {
+
+void Text::DescribeFields(FieldList& f) {
+  Graphic::DescribeFields(f);
+  f.Add("text", text);
+  f.Add("font", font);
+  f.Add("fontSize", fontSize);
+  f.Add("fontStyle", fontStyle);
+  f.Add("lineSpacing", lineSpacing);
+  f.Add("alignment", alignment);
+  f.Add("richText", richText);
+  f.Add("resizeTextForBestFit", resizeTextForBestFit);
+  f.Add("resizeTextMinSize", resizeTextMinSize);
+  f.Add("resizeTextMaxSize", resizeTextMaxSize);
+  f.Add("horizontalOverflow", horizontalOverflow);
+  f.Add("verticalOverflow", verticalOverflow);
+}
+
+bool Text::KeyMatches(const Rect& rect) const {
+  const Key& k = key_;
+  return laidOut_ && k.metrics == Fonts::MetricsGeneration() && k.rect == rect && k.fontSize == fontSize &&
+         k.minSize == resizeTextMinSize && k.maxSize == resizeTextMaxSize && k.style == static_cast<int>(fontStyle) &&
+         k.alignment == static_cast<int>(alignment) && k.hWrap == static_cast<int>(horizontalOverflow) &&
+         k.vWrap == static_cast<int>(verticalOverflow) && k.lineSpacing == lineSpacing && k.richText == richText &&
+         k.bestFit == resizeTextForBestFit && k.text == text && k.font == font;
+}
+
+void Text::StoreKey(const Rect& rect) {
+  key_ = {text, font, fontSize, resizeTextMinSize, resizeTextMaxSize, static_cast<int>(fontStyle),
+          static_cast<int>(alignment), static_cast<int>(horizontalOverflow), static_cast<int>(verticalOverflow),
+          lineSpacing, richText, resizeTextForBestFit, rect, Fonts::MetricsGeneration()};
+  laidOut_ = true;
+}
+
+TextSettings Text::Settings(const Rect& rect, float size) const {
+  TextSettings s;
+  s.font = font;
+  s.fontSize = size;
+  s.bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
+  s.italic = fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic;
+  s.lineSpacing = lineSpacing;
+  s.alignment = alignment;
+  s.horizontalOverflow = horizontalOverflow;
+  s.verticalOverflow = verticalOverflow;
+  s.rect = rect;
+  return s;
+}
+
+const std::vector<RichRun>& Text::Parsed() {
+  if (!parsedOnce_ || parsedText_ != text || parsedRich_ != richText) {
+    parsed_ = ParseRichText(text, richText);
+    parsedText_ = text;
+    parsedRich_ = richText;
+    parsedOnce_ = true;
+  }
+  return parsed_;
+}
+
+const TextLayout& Text::layout() {
+  Rect rect = rectTransform().rect();
+  if (KeyMatches(rect)) return layout_;
+  Parsed();
+  FontMetrics& metrics = Fonts::Metrics();
+  float size = static_cast<float>(fontSize);
+  if (resizeTextForBestFit)
+    size = static_cast<float>(BestFitSize(parsed_, Settings(rect, size), resizeTextMinSize, resizeTextMaxSize, metrics));
+  layout_ = LayoutText(parsed_, Settings(rect, size), metrics);
+  StoreKey(rect);
+  return layout_;
+}
+
+float Text::preferredWidth() {
+  TextSettings s = Settings({0, 0, std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
+                            static_cast<float>(fontSize));
+  s.horizontalOverflow = HorizontalWrapMode::Overflow;
+  return LayoutText(Parsed(), s, Fonts::Metrics()).extent.x;
+}
+
+float Text::preferredHeight() {
+  Rect rect = rectTransform().rect();
+  TextSettings s = Settings({0, 0, rect.width, std::numeric_limits<float>::max()}, static_cast<float>(fontSize));
+  s.verticalOverflow = VerticalWrapMode::Overflow;
+  return LayoutText(Parsed(), s, Fonts::Metrics()).extent.y;
+}
+
+void Text::Populate(DrawContext& c) {
+  Color base = FinalColor(c.groupAlpha);
+  if (base.a <= 0) return;
+  const TextLayout& l = layout();
+  if (l.runs.empty()) return;
+  // A colour tag replaces the label's colour; material, tint and opacity still apply to it.
+  Color mul = tint;
+  if (material) mul = {mul.r * material->color.r, mul.g * material->color.g, mul.b * material->color.b, 1};
+  c.list.BeginText(c.toCanvas).source = gameObject();
+  for (const PlacedRun& run : l.runs) {
+    Color col = base;
+    if (run.hasColor) col = {run.color.r * mul.r, run.color.g * mul.g, run.color.b * mul.b, run.color.a * base.a};
+    if (col.a <= 0 || run.text.empty()) continue;
+    c.list.AddRun(run.text, font, run.size, col, run.baseline, run.width, run.bold, run.italic);
+  }
+  c.list.EndText();
+}
+
+ENGINE_REGISTER_COMPONENT(Text);
+
+}  // namespace engine
