@@ -1,5 +1,8 @@
-#include <cstdio>
-int main() {
-  std::puts("ravelune: the desktop runtime is not built yet");
-  return 0;
+#include <string>
+#include <vector>
+
+#include "app/run_app.h"
+
+int main(int argc, char** argv) {
+  return app::RunApp(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <optional>
@@ -78,7 +79,7 @@ void SetLanguage(SystemLanguage language) { LanguageOverride() = language; }
 // could make the handler do something other than show a page.
 void OpenURL(std::string_view url) {
   bool web = StartsWithNoCase(url, "https://") || StartsWithNoCase(url, "http://");
-  bool clean = url.find_first_of(std::string_view("\0\n\r\t ", 5)) == std::string_view::npos;
+  bool clean = std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; });
   if (!web || !clean) {
     Log::Warning("Refused to open \"" + std::string(url) + "\": only http and https addresses are opened");
     return;

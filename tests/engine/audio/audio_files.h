@@ -11,7 +11,7 @@ namespace engine::test {
 using Bytes = std::vector<uint8_t>;
 
 inline void Put(Bytes& b, uint64_t value, int size) {
-  for (int i = 0; i < size; ++i) b.push_back(static_cast<uint8_t>(value >> (8 * i)));
+  for (int i = 0; i < size; ++i) b.push_back(i < 8 ? static_cast<uint8_t>(value >> (8 * i)) : 0);
 }
 inline void Put(Bytes& b, const std::string& text) { b.insert(b.end(), text.begin(), text.end()); }
 

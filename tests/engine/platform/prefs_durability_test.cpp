@@ -58,7 +58,7 @@ TEST(PrefStoreDurability, SurvivesWriterKilledAtRandomMoments) {
   std::mt19937 random(12345);
   std::uniform_int_distribution<long> delayMicros(0, 3 * std::max<long>(writeMicros, 50));
   int lastSeen = 0;
-  int roundsThatWrote = 0;
+  int killsDuringWrites = 0;
   constexpr int kRounds = 300;
   for (int round = 0; round < kRounds; ++round) {
     progress->attempting.store(lastSeen);
@@ -91,11 +91,11 @@ TEST(PrefStoreDurability, SurvivesWriterKilledAtRandomMoments) {
     if (store.HasKey("counter")) {
       EXPECT_EQ(store.GetString("sPadding").size(), kPadding);
     }
-    if (value > lastSeen) ++roundsThatWrote;
+    if (attempting != written) ++killsDuringWrites;
     lastSeen = value;
   }
-  // The kills must have landed while writes were going on, or the test proved nothing.
-  EXPECT_GT(roundsThatWrote, kRounds / 2);
+  // Most kills must land inside a rewrite, or the test proved nothing.
+  EXPECT_GT(killsDuringWrites, kRounds / 2);
   for (const auto& entry : fs::directory_iterator(dir.path()))
     EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos) << entry.path();
   ::munmap(progress, sizeof(WriterProgress));

@@ -1,0 +1,43 @@
+#pragma once
+// The command line of the ravelune executable.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+enum class AdsMode { House, None, Failing };
+
+// --play CHAPTER:STAGE[:PIECE]; piece 0 when not given.
+struct PlayTarget {
+  int chapter = 0;
+  int stage = 0;
+  int piece = 0;
+};
+
+struct Options {
+  std::string lang;           // "en", "ko" or empty (the system's language)
+  std::string dataDir;        // empty: the user's data folder
+  std::string cloudDir;       // empty: <data folder>/cloud
+  std::string assetsDir;      // empty: the assets folder that ships with the game
+  AdsMode ads = AdsMode::House;
+  bool headless = false;
+  std::string scriptFile;
+  std::string screenshotDir;  // empty: the current folder
+  std::optional<unsigned long long> seed;
+  std::optional<PlayTarget> play;
+  bool checkContent = false;
+  std::string sceneFile;      // a scene file to show instead of the game
+  bool help = false;
+};
+
+struct ParsedOptions {
+  Options options;
+  std::string error;  // empty when the command line was understood
+};
+
+// Accepts "--flag value" and "--flag=value".
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+const char* HelpText();
+
+}  // namespace app

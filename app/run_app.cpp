@@ -1,0 +1,81 @@
+#include "app/run_app.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "app/game_start.h"
+#include "app/options.h"
+#include "app/run_loop.h"
+#include "app/script.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/platform/assets.h"
+#include "engine/platform/player_prefs.h"
+#include "engine/platform/system.h"
+#include "engine/sdl/sdl_runtime.h"
+
+namespace app {
+namespace {
+
+// The language, the folders: everything the game reads before its first object exists.
+void ApplyPlatformOptions(const Options& options) {
+  if (options.lang == "ko") engine::Platform::SetLanguage(engine::SystemLanguage::Korean);
+  if (options.lang == "en") engine::Platform::SetLanguage(engine::SystemLanguage::English);
+  if (!options.dataDir.empty()) engine::SetDataDir(options.dataDir);
+  engine::SetAssetRoot(options.assetsDir.empty() ? std::filesystem::path(RAVELUNE_SOURCE_ASSETS)
+                                                 : std::filesystem::path(options.assetsDir));
+}
+
+}  // namespace
+
+int RunApp(const std::vector<std::string>& args) {
+  auto started = std::chrono::steady_clock::now();
+  ParsedOptions parsed = ParseOptions(args);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "ravelune: %s\n", parsed.error.c_str());
+    return 2;
+  }
+  const Options& options = parsed.options;
+  if (options.help) {
+    std::fputs(HelpText(), stdout);
+    return 0;
+  }
+  // A bad script is reported before anything opens.
+  std::optional<ScriptRunner> script;
+  if (!options.scriptFile.empty()) {
+    Script loaded = LoadScript(options.scriptFile);
+    if (!loaded.error.empty()) {
+      std::fprintf(stderr, "ravelune: %s\n", loaded.error.c_str());
+      return 2;
+    }
+    script.emplace(std::move(loaded.commands), options.scriptFile);
+  }
+  ApplyPlatformOptions(options);
+  if (options.checkContent) return CheckContent(options);
+
+  engine::RuntimeSettings runtimeSettings;
+  runtimeSettings.window.headless = options.headless;
+  runtimeSettings.sound = !options.headless;
+  engine::SdlRuntime runtime;
+  std::string error;
+  if (!runtime.Start(runtimeSettings, error)) {
+    engine::Log::Error(error);
+    return 1;
+  }
+  int status;
+  {
+    engine::World world;
+    if (!StartGame(options, world)) return 1;
+    LoopSettings loop;
+    loop.headless = options.headless;
+    loop.script = script ? &*script : nullptr;
+    loop.screenshotDir = options.screenshotDir.empty() ? std::filesystem::path(".") : std::filesystem::path(options.screenshotDir);
+    loop.started = started;
+    status = RunLoop(world, runtime, loop);
+  }
+  return status;
+}
+
+}  // namespace app

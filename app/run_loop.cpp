@@ -1,0 +1,120 @@
+#include "app/run_loop.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/platform/system.h"
+#include "engine/sdl/frame_pacer.h"
+#include "engine/sdl/sdl_runtime.h"
+#include "engine/ui/pointer_input.h"
+
+namespace app {
+namespace {
+
+constexpr float kHeadlessStep = 1.0f / 30;
+constexpr float kLongestFrame = 0.25f;  // a stalled window must not leap the game forward
+
+engine::KeyCode ToKeyCode(ScriptKey key) {
+  switch (key) {
+    case ScriptKey::Back: return engine::KeyCode::Escape;
+    case ScriptKey::Up: return engine::KeyCode::UpArrow;
+    case ScriptKey::Down: return engine::KeyCode::DownArrow;
+    case ScriptKey::Left: return engine::KeyCode::LeftArrow;
+    case ScriptKey::Right: return engine::KeyCode::RightArrow;
+    case ScriptKey::Fill: return engine::KeyCode::Fill;
+    case ScriptKey::Cross: return engine::KeyCode::Cross;
+    case ScriptKey::Apply: return engine::KeyCode::Apply;
+  }
+  return engine::KeyCode::None;
+}
+
+// Scripts act on the world's input and the runtime's window.
+class WorldScriptHost : public ScriptHost {
+ public:
+  WorldScriptHost(engine::World& world, engine::SdlRuntime& runtime, std::filesystem::path shots)
+      : world_(world), runtime_(runtime), shots_(std::move(shots)) {}
+
+  void PointerDown(engine::Vec2 p) override { input().PointerDown(p); }
+  void PointerMove(engine::Vec2 p) override { input().PointerMove(p); }
+  void PointerUp(engine::Vec2 p) override { input().PointerUp(p); }
+  void KeyDown(ScriptKey key) override { input().KeyDown(ToKeyCode(key)); }
+  void KeyUp(ScriptKey key) override { input().KeyUp(ToKeyCode(key)); }
+
+  engine::Vec2 ScriptToCanvas(engine::Vec2 point) const override {
+    return runtime_.window().fit().TopLeftToCanvas(point);
+  }
+
+  bool ObjectCentre(const std::string& path, engine::Vec2& centre, std::string& error) override {
+    engine::GameObject* object = world_.FindByPath(path);
+    if (!object) {
+      error = "no object at " + path;
+      return false;
+    }
+    if (!object->activeInHierarchy()) {
+      error = path + " is not active";
+      return false;
+    }
+    engine::Vec2 corners[4];
+    object->rectTransform().GetCanvasCorners(corners);
+    centre = (corners[0] + corners[1] + corners[2] + corners[3]) / 4;
+    return true;
+  }
+
+  bool SaveShot(const std::string& name, std::string& error) override {
+    std::error_code ec;
+    std::filesystem::create_directories(shots_, ec);
+    return runtime_.SaveScreenshot(world_, shots_ / (name + ".png"), error);
+  }
+
+ private:
+  engine::PointerInput& input() { return world_.Get<engine::PointerInput>(); }
+  engine::World& world_;
+  engine::SdlRuntime& runtime_;
+  std::filesystem::path shots_;
+};
+
+}  // namespace
+
+int RunLoop(engine::World& world, engine::SdlRuntime& runtime, const LoopSettings& settings) {
+  WorldScriptHost host(world, runtime, settings.screenshotDir);
+  engine::FramePacer pacer(engine::Time::targetFrameRate());
+  bool firstFrame = true;
+  int status = 0;
+  for (;;) {
+    float dt = kHeadlessStep;
+    if (!settings.headless && !firstFrame) {
+      pacer.SetFrameRate(engine::Time::targetFrameRate());
+      dt = std::min(pacer.WaitForNextFrame(), kLongestFrame);
+    }
+    engine::EventOutcome events = runtime.PollEvents(world);
+    if (events.quit) break;
+    if (settings.script) {
+      ScriptRunner::Status s = settings.script->BeforeFrame(host, dt);
+      if (s == ScriptRunner::Status::Failed) {
+        engine::Log::Error(settings.script->error());
+        status = 1;
+        break;
+      }
+      if (s == ScriptRunner::Status::Finished) break;
+    }
+    world.Step(dt);
+    if (engine::Platform::QuitRequested()) break;
+    if (!settings.headless || firstFrame) runtime.DrawFrame(world, firstFrame || events.redraw);
+    if (firstFrame) {
+      auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - settings.started);
+      char line[96];
+      std::snprintf(line, sizeof line, "first frame shown %.1f ms after start (%s renderer)", ms.count(),
+                    runtime.window().rendererName().c_str());
+      engine::Log::Info(line);
+      firstFrame = false;
+    }
+  }
+  world.NotifyQuit();
+  return status;
+}
+
+}  // namespace app

@@ -1,0 +1,162 @@
+#include "app/script.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace app {
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+std::vector<std::string> Words(std::string_view line) {
+  std::vector<std::string> words;
+  std::istringstream in{std::string(line)};
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+bool Number(const std::string& text, float& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+}
+
+// Screenshot names become file names in the screenshot folder: keep them to one plain name.
+bool SafeFileName(const std::string& name) {
+  if (name.empty() || name[0] == '.' || name.size() > 100) return false;
+  for (char c : name)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.')) return false;
+  return true;
+}
+
+const std::map<std::string, ScriptKey>& KeyNames() {
+  static const std::map<std::string, ScriptKey> keys = {
+      {"back", ScriptKey::Back}, {"up", ScriptKey::Up},     {"down", ScriptKey::Down},
+      {"left", ScriptKey::Left}, {"right", ScriptKey::Right}, {"fill", ScriptKey::Fill},
+      {"cross", ScriptKey::Cross}, {"apply", ScriptKey::Apply},
+  };
+  return keys;
+}
+
+// Reads one command from the words of a line; returns an error message or "".
+std::string ReadCommand(const std::vector<std::string>& w, std::string_view rest, ScriptCommand& c) {
+  const std::string& verb = w[0];
+  size_t args = w.size() - 1;
+  auto numbers = [&](size_t count, std::initializer_list<float*> out) -> std::string {
+    if (args != count)
+      return verb + " takes " + std::to_string(count) + " number" + (count == 1 ? "" : "s") + ", got " +
+             std::to_string(args) + " argument" + (args == 1 ? "" : "s");
+    size_t i = 1;
+    for (float* f : out) {
+      if (!Number(w[i], *f)) return verb + ": \"" + w[i] + "\" is not a number";
+      ++i;
+    }
+    return "";
+  };
+  auto point = [&](Kind kind) {
+    c.kind = kind;
+    return numbers(2, {&c.from.x, &c.from.y});
+  };
+
+  if (verb == "wait") {
+    c.kind = Kind::Wait;
+    std::string e = numbers(1, {&c.seconds});
+    if (e.empty() && c.seconds < 0) e = "wait: seconds must not be negative";
+    return e;
+  }
+  if (verb == "tap") {
+    c.kind = Kind::Tap;
+    if (args == 0) return "tap needs X Y or an object path";
+    float x, y;
+    if (args == 2 && Number(w[1], x) && Number(w[2], y)) {
+      c.from = {x, y};
+      return "";
+    }
+    if (args == 1 && Number(w[1], x)) return "tap needs X Y or an object path, got one number";
+    c.path = std::string(rest);  // object names may hold spaces
+    return "";
+  }
+  if (verb == "press") return point(Kind::Press);
+  if (verb == "move") return point(Kind::Move);
+  if (verb == "release") return point(Kind::Release);
+  if (verb == "drag") {
+    c.kind = Kind::Drag;
+    std::string e = numbers(5, {&c.from.x, &c.from.y, &c.to.x, &c.to.y, &c.seconds});
+    if (e.empty() && c.seconds < 0) e = "drag: seconds must not be negative";
+    return e;
+  }
+  if (verb == "key") {
+    c.kind = Kind::Key;
+    if (args != 1) return "key takes one of back, up, down, left, right, fill, cross, apply";
+    auto k = KeyNames().find(w[1]);
+    if (k == KeyNames().end())
+      return "key: unknown key \"" + w[1] + "\" (back, up, down, left, right, fill, cross, apply)";
+    c.key = k->second;
+    return "";
+  }
+  if (verb == "shot") {
+    c.kind = Kind::Shot;
+    if (args != 1) return "shot takes one name";
+    if (!SafeFileName(w[1])) return "shot: \"" + w[1] + "\" is not a plain file name (letters, digits, _ - .)";
+    c.name = w[1];
+    return "";
+  }
+  if (verb == "quit") {
+    c.kind = Kind::Quit;
+    return args == 0 ? "" : "quit takes no arguments";
+  }
+  return "unknown command \"" + verb + "\"";
+}
+
+std::string_view Trim(std::string_view s) {
+  size_t b = s.find_first_not_of(" \t\r");
+  if (b == std::string_view::npos) return {};
+  size_t e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+}  // namespace
+
+Script ParseScript(std::string_view text, const std::string& fileName) {
+  Script script;
+  int lineNo = 0;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    ++lineNo;
+    if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    line = Trim(line);
+    if (line.empty()) continue;
+    std::vector<std::string> words = Words(line);
+    ScriptCommand c;
+    c.line = lineNo;
+    std::string_view rest = Trim(line.substr(words[0].size()));
+    if (std::string error = ReadCommand(words, rest, c); !error.empty()) {
+      script.commands.clear();
+      script.error = fileName + ":" + std::to_string(lineNo) + ": " + error;
+      return script;
+    }
+    script.commands.push_back(std::move(c));
+  }
+  return script;
+}
+
+Script LoadScript(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    Script s;
+    s.error = file + ": cannot read the script file";
+    return s;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ParseScript(text.str(), file);
+}
+
+}  // namespace app

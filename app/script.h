@@ -1,0 +1,37 @@
+#pragma once
+// Scripted runs: one command a line, '#' starts a comment.
+//   wait SECONDS | tap X Y | tap PATH | press X Y | move X Y | release X Y
+//   drag X1 Y1 X2 Y2 SECONDS | key back|up|down|left|right|fill|cross|apply | shot NAME | quit
+// Points are design-canvas units from the top-left corner, y growing downwards; a PATH is an
+// object path from a root and stands for the centre of the object's rect.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace app {
+
+enum class ScriptKey { Back, Up, Down, Left, Right, Fill, Cross, Apply };
+
+struct ScriptCommand {
+  enum class Kind { Wait, Tap, Press, Move, Release, Drag, Key, Shot, Quit };
+  Kind kind = Kind::Quit;
+  int line = 0;
+  engine::Vec2 from;     // tap, press, move, release; the start of a drag
+  engine::Vec2 to;       // the end of a drag
+  std::string path;      // tap PATH (empty when the tap has coordinates)
+  float seconds = 0;     // wait, drag
+  ScriptKey key = ScriptKey::Back;
+  std::string name;      // shot
+};
+
+struct Script {
+  std::vector<ScriptCommand> commands;
+  std::string error;  // "FILE:LINE: message" for the first bad line; empty when all were read
+};
+
+Script ParseScript(std::string_view text, const std::string& fileName);
+Script LoadScript(const std::string& file);
+
+}  // namespace app

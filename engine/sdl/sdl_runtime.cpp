@@ -1,0 +1,66 @@
+#include "engine/sdl/sdl_runtime.h"
+
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/gfx/picture.h"
+#include "engine/sdl/sdl_audio_backend.h"
+#include "engine/sdl/sdl_font_metrics.h"
+#include "engine/sdl/sdl_picture_loader.h"
+#include "engine/ui/draw_list_builder.h"
+#include "engine/ui/font_metrics.h"
+#include "engine/ui/pointer_input.h"
+
+namespace engine {
+
+SdlRuntime::~SdlRuntime() {
+  // Nothing may reach the fonts, the device or the renderer once they are gone.
+  if (metricsInstalled_) Fonts::SetMetrics(nullptr);
+  if (soundInstalled_) Audio::SetBackend(nullptr);
+  if (loaderInstalled_) Pictures::SetLoader(nullptr);
+  list_.Clear();
+  renderer_.reset();
+}
+
+bool SdlRuntime::Start(const RuntimeSettings& settings, std::string& error) {
+  if (!window_.Open(settings.window, error)) return false;
+  std::optional<FontFiles> font = FindFont(KnownFontPaths(), &error);
+  if (!font || !fonts_.Open(*font, error)) return false;
+  Fonts::SetMetrics(std::make_shared<SdlFontMetrics>(fonts_));
+  metricsInstalled_ = true;
+  if (!Pictures::HasLoader()) {
+    Pictures::SetLoader(std::make_unique<SdlPictureLoader>());
+    loaderInstalled_ = true;
+  }
+  if (settings.sound) {
+    std::string why;
+    if (auto backend = SdlAudioBackend::Open(&why)) {
+      Audio::SetBackend(std::move(backend));
+      soundInstalled_ = true;
+    } else {
+      Log::Warning("no sound: " + why);
+    }
+  }
+  renderer_ = std::make_unique<DrawListRenderer>(window_, fonts_);
+  return true;
+}
+
+EventOutcome SdlRuntime::PollEvents(World& world) { return engine::PollEvents(window_, world.Get<PointerInput>()); }
+
+void SdlRuntime::DrawFrame(World& world, bool force) {
+  list_.Clear();
+  BuildDrawList(world, list_);
+  renderer_->Render(list_, force);
+  renderer_->Present();
+}
+
+bool SdlRuntime::SaveScreenshot(World& world, const std::filesystem::path& file, std::string& error) {
+  list_.Clear();
+  BuildDrawList(world, list_);
+  renderer_->Render(list_, true);
+  bool ok = window_.SavePng(file, error);
+  renderer_->Present();
+  return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// The desktop runtime in one piece: window and renderer, fonts and their metrics for label
+// layout, pictures through SDL_image, sound through SDL2_mixer (none when headless or without
+// a device), and a frame's drawing of the world.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/gfx/draw_list.h"
+#include "engine/sdl/draw_list_renderer.h"
+#include "engine/sdl/sdl_fonts.h"
+#include "engine/sdl/sdl_input.h"
+#include "engine/sdl/sdl_window.h"
+
+namespace engine {
+
+class World;
+
+struct RuntimeSettings {
+  WindowSettings window;
+  bool sound = true;  // false: the silent backend (headless runs)
+};
+
+class SdlRuntime {
+ public:
+  SdlRuntime() = default;
+  ~SdlRuntime();
+  SdlRuntime(const SdlRuntime&) = delete;
+  SdlRuntime& operator=(const SdlRuntime&) = delete;
+
+  // False with a message when the window or the fonts cannot be had. A missing sound device
+  // is not an error: the game then runs silent, keeping time.
+  bool Start(const RuntimeSettings& settings, std::string& error);
+
+  // Feeds pending window events into the world's pointer input.
+  EventOutcome PollEvents(World& world);
+  // Builds the world's draw list and shows it (unless it shows what is on screen already and
+  // force is false).
+  void DrawFrame(World& world, bool force = false);
+  // Draws the world afresh and writes the window's pixels as a PNG file.
+  bool SaveScreenshot(World& world, const std::filesystem::path& file, std::string& error);
+
+  SdlWindow& window() { return window_; }
+  DrawListRenderer& renderer() { return *renderer_; }
+  const DrawList& drawList() const { return list_; }
+
+ private:
+  SdlWindow window_;
+  SdlFonts fonts_;
+  std::unique_ptr<DrawListRenderer> renderer_;
+  DrawList list_;
+  bool metricsInstalled_ = false;
+  bool soundInstalled_ = false;
+  bool loaderInstalled_ = false;
+};
+
+}  // namespace engine

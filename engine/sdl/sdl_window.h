@@ -1,0 +1,53 @@
+#pragma once
+// The window and its renderer. Headless: SDL's offscreen video driver and the software renderer.
+#include <filesystem>
+#include <string>
+
+#include "engine/sdl/canvas_fit.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+struct WindowSettings {
+  bool headless = false;
+  int width = 480;  // window points; portrait, the design canvas's shape
+  int height = 780;
+  std::string title = "Ravelune";
+};
+
+class SdlWindow {
+ public:
+  SdlWindow() = default;
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  // Starts SDL's video and opens the window; false with a message when that fails.
+  bool Open(const WindowSettings& settings, std::string& error);
+
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  bool headless() const { return headless_; }
+  const std::string& rendererName() const { return rendererName_; }
+
+  // Re-reads the drawable size (after a resize or a move to a screen of another density).
+  void UpdateFit();
+  const CanvasFit& fit() const { return fit_; }
+  // Window points (mouse positions) to canvas units.
+  Vec2 WindowPointToCanvas(float x, float y) const;
+
+  // Writes what the renderer holds now (call before presenting) as a PNG file.
+  bool SavePng(const std::filesystem::path& file, std::string& error) const;
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool headless_ = false;
+  bool ownsVideo_ = false;
+  std::string rendererName_;
+  CanvasFit fit_;
+};
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+#include "engine/sdl/text_renderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+constexpr uint64_t kKeepUnusedFrames = 30;
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+template <class T> void AppendRaw(std::string& key, const T& value) {
+  key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// Draws src over dst at (x, y), both ARGB8888 with straight alpha, src alpha scaled by alpha.
+void BlendOver(SDL_Surface* dst, const SDL_Surface* src, int x, int y, uint8_t alpha) {
+  for (int sy = 0; sy < src->h; ++sy) {
+    int dy = y + sy;
+    if (dy < 0 || dy >= dst->h) continue;
+    auto* s = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + sy * src->pitch);
+    auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + dy * dst->pitch);
+    for (int sx = 0; sx < src->w; ++sx) {
+      int dx = x + sx;
+      if (dx < 0 || dx >= dst->w) continue;
+      uint32_t sp = s[sx];
+      uint32_t sa = ((sp >> 24) * alpha + 127) / 255;
+      if (sa == 0) continue;
+      uint32_t dp = d[dx];
+      uint32_t da = dp >> 24;
+      uint32_t oa = sa + da * (255 - sa) / 255;
+      auto channel = [&](int shift) {
+        uint32_t sc = (sp >> shift) & 0xff, dc = (dp >> shift) & 0xff;
+        return ((sc * sa + dc * da * (255 - sa) / 255) / oa) << shift;
+      };
+      d[dx] = (oa << 24) | channel(16) | channel(8) | channel(0);
+    }
+  }
+}
+
+}  // namespace
+
+TextRenderer::~TextRenderer() {
+  for (auto& [key, label] : labels_)
+    if (label.texture) SDL_DestroyTexture(label.texture);
+}
+
+TextRenderer::Label TextRenderer::Rasterise(const DrawList& list, const DrawItem& item, float density, float alpha) {
+  struct Piece {
+    SurfacePtr surface{nullptr, SDL_FreeSurface};
+    int x = 0, y = 0;  // pixels, y down from the label's origin
+    uint8_t alpha = 255;
+  };
+  std::vector<Piece> pieces;
+  int minX = INT32_MAX, minY = INT32_MAX, maxX = INT32_MIN, maxY = INT32_MIN;
+  for (uint32_t i = item.first; i < item.first + item.count; ++i) {
+    const TextRun& run = list.runs[i];
+    std::string text(list.RunText(run));
+    if (text.empty() || run.color.a <= 0) continue;
+    int px = std::max(1, static_cast<int>(std::lround(run.size * density)));
+    TTF_Font* face = fonts_.Get(list.RunFont(run), px, run.bold, run.italic);
+    if (!face) continue;
+    SDL_Color color{Byte(run.color.r), Byte(run.color.g), Byte(run.color.b), 255};
+    Piece piece;
+    piece.surface.reset(TTF_RenderUTF8_Blended(face, text.c_str(), color));
+    if (!piece.surface) continue;
+    piece.x = static_cast<int>(std::lround(run.baseline.x * density));
+    piece.y = static_cast<int>(std::lround(-run.baseline.y * density)) - TTF_FontAscent(face);
+    piece.alpha = Byte(run.color.a / alpha);
+    minX = std::min(minX, piece.x);
+    minY = std::min(minY, piece.y);
+    maxX = std::max(maxX, piece.x + piece.surface->w);
+    maxY = std::max(maxY, piece.y + piece.surface->h);
+    pieces.push_back(std::move(piece));
+  }
+  Label label;
+  label.density = density;
+  if (pieces.empty()) return label;
+  SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, maxX - minX, maxY - minY, 32, SDL_PIXELFORMAT_ARGB8888),
+                    SDL_FreeSurface);
+  if (!canvas) return label;
+  std::memset(canvas->pixels, 0, static_cast<size_t>(canvas->pitch) * canvas->h);
+  for (const Piece& p : pieces) BlendOver(canvas.get(), p.surface.get(), p.x - minX, p.y - minY, p.alpha);
+  label.texture = SDL_CreateTextureFromSurface(renderer_, canvas.get());
+  if (!label.texture) {
+    Log::Error(std::string("cannot make a texture for a label: ") + SDL_GetError());
+    return label;
+  }
+  SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
+  label.width = canvas->w;
+  label.height = canvas->h;
+  label.topLeft = {minX / density, -minY / density};
+  ++rasterised_;
+  return label;
+}
+
+void TextRenderer::Draw(const DrawList& list, const DrawItem& item, const CanvasFit& fit) {
+  const Affine2& t = item.transform;
+  float areaScale = std::abs(t.a * t.d - t.b * t.c);
+  if (item.count == 0 || areaScale <= 1e-8f) return;
+  float alpha = 0;
+  for (uint32_t i = item.first; i < item.first + item.count; ++i) alpha = std::max(alpha, list.runs[i].color.a);
+  if (alpha <= 0) return;
+
+  // Rasterise at the density shown, in steps of an eighth of an octave, so a label that is
+  // being scaled by a tween is made again only now and then.
+  float scale = std::sqrt(areaScale);
+  float density = fit.scale * std::exp2(std::round(std::log2(scale) * 8) / 8);
+
+  key_.clear();
+  AppendRaw(key_, density);
+  for (uint32_t i = item.first; i < item.first + item.count; ++i) {
+    const TextRun& run = list.runs[i];
+    AppendRaw(key_, run.size);
+    AppendRaw(key_, run.baseline);
+    uint8_t style = (run.bold ? 1 : 0) | (run.italic ? 2 : 0);
+    uint8_t rgba[4] = {Byte(run.color.r), Byte(run.color.g), Byte(run.color.b), Byte(run.color.a / alpha)};
+    AppendRaw(key_, style);
+    AppendRaw(key_, rgba);
+    const std::string& font = list.RunFont(run);
+    AppendRaw(key_, static_cast<uint32_t>(font.size()));
+    key_ += font;
+    AppendRaw(key_, run.textLength);
+    key_ += list.RunText(run);
+  }
+  auto it = labels_.find(key_);
+  if (it == labels_.end()) it = labels_.emplace(key_, Rasterise(list, item, density, alpha)).first;
+  Label& label = it->second;
+  label.lastUsed = frame_;
+  if (!label.texture) return;
+
+  float w = label.width / label.density, h = label.height / label.density;
+  Vec2 corners[4] = {{label.topLeft.x, label.topLeft.y - h},
+                     label.topLeft,
+                     {label.topLeft.x + w, label.topLeft.y},
+                     {label.topLeft.x + w, label.topLeft.y - h}};
+  Vec2 px[4];
+  for (int i = 0; i < 4; ++i) px[i] = fit.CanvasToPixel(t.Apply(corners[i]));
+  if (std::abs(t.b) < 1e-6f && std::abs(t.c) < 1e-6f && t.a > 0 && t.d > 0) {
+    SDL_FRect dst{px[1].x, px[1].y, px[2].x - px[1].x, px[0].y - px[1].y};
+    SDL_SetTextureAlphaMod(label.texture, Byte(alpha));
+    SDL_RenderCopyF(renderer_, label.texture, nullptr, &dst);
+    return;
+  }
+  // Turned or tilted: the texture on two triangles, the opacity in the vertex colour.
+  SDL_SetTextureAlphaMod(label.texture, 255);
+  const float uv[4][2] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) v[i] = {{px[i].x, px[i].y}, {255, 255, 255, Byte(alpha)}, {uv[i][0], uv[i][1]}};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, label.texture, v, 4, indices, 6);
+}
+
+void TextRenderer::EndFrame() {
+  ++frame_;
+  if (frame_ % 30 != 0 && labels_.size() < 1024) return;
+  for (auto it = labels_.begin(); it != labels_.end();) {
+    if (frame_ - it->second.lastUsed > kKeepUnusedFrames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = labels_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace engine

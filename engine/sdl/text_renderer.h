@@ -1,0 +1,50 @@
+#pragma once
+// Draws the text items of a draw list. Each label is rasterised once into a texture at the
+// pixel density it is shown at, and reused while its runs, their colours (up to a common
+// opacity, which fades apply at draw time) and the density stay the same.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "engine/gfx/draw_list.h"
+#include "engine/sdl/canvas_fit.h"
+#include "engine/sdl/sdl_fonts.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace engine {
+
+class TextRenderer {
+ public:
+  TextRenderer(SDL_Renderer* renderer, SdlFonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+  ~TextRenderer();
+  TextRenderer(const TextRenderer&) = delete;
+  TextRenderer& operator=(const TextRenderer&) = delete;
+
+  void Draw(const DrawList& list, const DrawItem& item, const CanvasFit& fit);
+  // Once a frame: forgets labels not drawn for a while.
+  void EndFrame();
+  size_t cachedLabels() const { return labels_.size(); }
+  uint64_t rasterised() const { return rasterised_; }  // labels made so far (tests, figures)
+
+ private:
+  struct Label {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;  // pixels
+    Vec2 topLeft;               // label space position of the texture's top-left corner
+    float density = 1;          // pixels per label unit
+    uint64_t lastUsed = 0;
+  };
+  Label Rasterise(const DrawList& list, const DrawItem& item, float density, float alpha);
+
+  SDL_Renderer* renderer_;
+  SdlFonts& fonts_;
+  std::unordered_map<std::string, Label> labels_;
+  std::string key_;  // reused between calls
+  uint64_t frame_ = 0;
+  uint64_t rasterised_ = 0;
+};
+
+}  // namespace engine

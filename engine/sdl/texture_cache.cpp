@@ -1,0 +1,89 @@
+#include "engine/sdl/texture_cache.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+constexpr uint64_t kKeepUnusedFrames = 300;  // ten seconds at 30 fps
+}
+
+TextureCache::~TextureCache() {
+  for (auto& [key, entry] : entries_) Destroy(entry);
+}
+
+void TextureCache::Destroy(Entry& entry) {
+  if (entry.texture) SDL_DestroyTexture(entry.texture);
+  entry.texture = nullptr;
+}
+
+bool TextureCache::Upload(Entry& entry, const Picture& picture) {
+  int pw = picture.width(), ph = picture.height();
+  if (pw <= 0 || ph <= 0) return false;
+  auto widen = [this](int n) { return !widenTiny_ || n >= 3 ? 1 : n == 1 ? 4 : 2; };  // to 4 pixels
+  int kx = widen(pw), ky = widen(ph);
+  int w = pw * kx, h = ph * ky;
+  if (!entry.texture || entry.width != w || entry.height != h) {
+    Destroy(entry);
+    entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!entry.texture) {
+      Log::Error(std::string("cannot make a texture of ") + std::to_string(w) + "x" + std::to_string(h) + ": " +
+                 SDL_GetError());
+      return false;
+    }
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    entry.width = w;
+    entry.height = h;
+    entry.filter = -1;
+  }
+  // Pictures keep their bottom row first; textures want the top row first.
+  size_t rowBytes = static_cast<size_t>(w) * 4;
+  scratch_.resize(rowBytes * h);
+  const Color32* src = picture.pixels().data();
+  for (int y = 0; y < h; ++y) {
+    const Color32* row = src + static_cast<size_t>(y / ky) * pw;
+    uint8_t* out = &scratch_[(h - 1 - y) * rowBytes];
+    if (kx == 1) std::memcpy(out, row, rowBytes);
+    else for (int x = 0; x < w; ++x) std::memcpy(out + x * 4, row + x / kx, 4);
+  }
+  SDL_UpdateTexture(entry.texture, nullptr, scratch_.data(), static_cast<int>(rowBytes));
+  entry.version = picture.version();
+  ++uploads_;
+  return true;
+}
+
+SDL_Texture* TextureCache::Get(const PicturePtr& picture, FilterMode filter) {
+  if (!picture) return nullptr;
+  Entry& entry = entries_[picture.get()];
+  if (entry.picture.lock() != picture) {  // new, or a different picture at a reused address
+    Destroy(entry);
+    entry = Entry{};
+    entry.picture = picture;
+  }
+  entry.lastUsed = frame_;
+  if ((!entry.texture || entry.version != picture->version()) && !Upload(entry, *picture)) return nullptr;
+  int wanted = filter == FilterMode::Point ? 0 : 1;
+  if (entry.filter != wanted) {
+    SDL_SetTextureScaleMode(entry.texture, filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    entry.filter = wanted;
+  }
+  return entry.texture;
+}
+
+void TextureCache::EndFrame() {
+  ++frame_;
+  if (frame_ % 60 != 0) return;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (frame_ - it->second.lastUsed > kKeepUnusedFrames || it->second.picture.expired()) {
+      Destroy(it->second);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace engine

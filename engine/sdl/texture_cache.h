@@ -1,0 +1,53 @@
+#pragma once
+// GPU copies of pictures: uploaded on first use, uploaded again when the picture's version
+// changes (pixel writes followed by Apply), dropped some frames after the picture was last drawn.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/gfx/picture.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class TextureCache {
+ public:
+  // softwareRenderer: SDL's software renderer samples textures of one or two pixels across
+  // wrongly in SDL_RenderGeometry (always the first texel); such pictures go up with every pixel
+  // repeated, which looks the same.
+  TextureCache(SDL_Renderer* renderer, bool softwareRenderer) : renderer_(renderer), widenTiny_(softwareRenderer) {}
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // The texture showing the picture as of its current version, sampled as asked; nullptr when
+  // the renderer cannot make one.
+  SDL_Texture* Get(const PicturePtr& picture, FilterMode filter);
+  // Once a frame: forgets textures whose pictures have not been drawn for a while.
+  void EndFrame();
+  size_t size() const { return entries_.size(); }
+  uint64_t uploads() const { return uploads_; }  // how many times pixels went up (tests)
+
+ private:
+  struct Entry {
+    std::weak_ptr<Picture> picture;  // tells a reused address from the picture it was made for
+    SDL_Texture* texture = nullptr;
+    uint64_t version = 0;
+    int width = 0, height = 0;
+    int filter = -1;
+    uint64_t lastUsed = 0;
+  };
+  bool Upload(Entry& entry, const Picture& picture);
+  void Destroy(Entry& entry);
+
+  SDL_Renderer* renderer_;
+  bool widenTiny_;
+  std::unordered_map<const Picture*, Entry> entries_;
+  std::vector<uint8_t> scratch_;
+  uint64_t frame_ = 0;
+  uint64_t uploads_ = 0;
+};
+
+}  // namespace engine

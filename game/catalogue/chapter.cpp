@@ -1,0 +1,32 @@
+#include "game/catalogue/chapter.h"
+
+
+#include "game/catalogue/text_tokens.h"
+
+namespace Picross {
+
+void Stage::StageIni() {
+  std::vector<std::string_view> tokens = SplitTokens(name, '_');
+  auto token = [&](size_t i) { return i < tokens.size() ? tokens[i] : std::string_view(); };
+  index = ParseDecimal(token(1)).value_or(0);
+  xCount = ParseDecimal(token(2)).value_or(0);
+  yCount = ParseDecimal(token(3)).value_or(0);
+  name2 = {std::string(token(4)), std::string(token(5))};
+}
+
+void Stage::ReSetY(int atlasHeight) { y = atlasHeight - y - h; }
+
+bool Stage::IsCompleted() {
+  for (const SplitInfo& split : splitInfos)
+    if (!split.completed) return false;
+  completed = true;
+  return true;
+}
+
+bool Chapter::IsCompleted() const {
+  for (const Stage& stage : stages)
+    if (!stage.completed) return false;
+  return true;
+}
+
+}  // namespace Picross

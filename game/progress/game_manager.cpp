@@ -1,0 +1,169 @@
+#include "game/progress/game_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/platform/player_prefs.h"
+#include "game/catalogue/picross_mgr.h"
+#include "game/progress/clear_list.h"
+#include "game/progress/cloud_text.h"
+#include "game/progress/gpgs_mgr.h"
+#include "services/analytics.h"
+
+ENGINE_REGISTER_COMPONENT(GameManager);
+
+using engine::PlayerPrefs;
+
+namespace {
+
+constexpr int kLastProgressChapter = 11;  // once chapter 10 is solved
+constexpr int kLastViewedChapter = 10;
+
+std::string SaveKey(int slot) { return "sSaveData_" + std::to_string(slot); }
+
+engine::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
+
+// The progress and settings of a new player; also what a reset restores.
+void StoreStartingValues() {
+  PlayerPrefs::SetInt("iChapter", 1);
+  PlayerPrefs::SetInt("iAutoX", 1);
+  PlayerPrefs::SetInt("iCheckError", 1);
+  PlayerPrefs::SetInt("iBColor", 0);
+  PlayerPrefs::SetInt("iBgm", 1);
+  PlayerPrefs::SetInt("iSound", 1);
+  PlayerPrefs::SetInt("iPopIntro", 0);
+  PlayerPrefs::SetInt("iPopHowMain", 0);
+  PlayerPrefs::SetInt("iPopHow1", 1);
+  PlayerPrefs::SetInt("iPopHow2", 1);
+  PlayerPrefs::SetInt("iPopHow3", 1);
+}
+
+}  // namespace
+
+void GameManager::DescribeFields(engine::FieldList& fields) {
+  // soundMgr and maxAd join the list with their classes.
+  fields.Add("picrossMgr", picrossMgr);
+  fields.Add("iMaxSplit", iMaxSplit);
+}
+
+void GameManager::Awake() {
+  GameManager* recorded = RecordedInstance();
+  if (recorded && recorded != this) {
+    engine::GameObject::Destroy(gameObject());
+    return;
+  }
+  SetUpInstance();
+  blockColors = {Rgb(180, 230, 230), Rgb(221, 97, 149), Rgb(242, 112, 74),
+                 Rgb(149, 209, 158), Rgb(20, 126, 114), Rgb(98, 127, 195)};
+  if (!PlayerPrefs::HasKey("iGameNum")) WriteFirstRunPreferences();
+  LoadStoredProgress();
+}
+
+void GameManager::WriteFirstRunPreferences() {
+  StoreStartingValues();
+  PlayerPrefs::SetInt("iGameNum", 0);
+  PlayerPrefs::SetString("sClearInfo", JoinClearList(EmptyClearList(iMaxSplit)));
+}
+
+void GameManager::LoadStoredProgress() {
+  const std::string file = PlayerPrefs::Store().file().string();
+  StoredClearList stored = ReadClearList(PlayerPrefs::GetString("sClearInfo"), iMaxSplit);
+  clearInfoList = std::move(stored.list);
+  if (!stored.problem.empty()) {
+    engine::Log::Warning("preferences " + file + ": sClearInfo " + stored.problem +
+                         "; repaired to " + std::to_string(iMaxSplit) + " entries, keeping the readable ones");
+    StoreClearList();
+  }
+  int progress = PlayerPrefs::GetInt("iChapter");
+  if (progress < 1 || progress > kLastProgressChapter) {
+    int repaired = std::clamp(progress, 1, kLastProgressChapter);
+    engine::Log::Warning("preferences " + file + ": iChapter " + std::to_string(progress) + " is outside 1 to 11; using " +
+                         std::to_string(repaired));
+    PlayerPrefs::SetInt("iChapter", repaired);
+    progress = repaired;
+  }
+  iChapter = std::min(progress, kLastViewedChapter);
+}
+
+Picross::PicrossMgr* GameManager::Catalogue() const {
+  Picross::PicrossMgr* catalogue = picrossMgr ? picrossMgr : Picross::PicrossMgr::Instance();
+  if (!catalogue) engine::Log::Warning("GameManager: no catalogue to update");
+  return catalogue;
+}
+
+void GameManager::ClearListStartsAgain() {
+  clearInfoList = EmptyClearList(iMaxSplit);
+  for (int slot = 0; slot < iMaxSplit; ++slot)
+    if (!PlayerPrefs::GetString(SaveKey(slot)).empty()) PlayerPrefs::DeleteKey(SaveKey(slot));
+}
+
+void GameManager::StoreClearList() { PlayerPrefs::SetString("sClearInfo", JoinClearList(clearInfoList)); }
+
+void GameManager::UploadProgress() {
+  GPGSMgr::Instance().SaveCloud(MakeCloudText(PlayerPrefs::GetInt("iChapter"), PlayerPrefs::GetString("sClearInfo")));
+}
+
+void GameManager::SaveClearData(bool bChapterClear) {
+  if (bChapterClear) {
+    ClearListStartsAgain();
+    StoreClearList();
+    const int next = PlayerPrefs::GetInt("iChapter") + 1;
+    PlayerPrefs::SetInt("iChapter", next);
+    if (Picross::PicrossMgr* catalogue = Catalogue()) catalogue->ResetNewChapterClearIdx(next);
+  } else {
+    StoreClearList();
+  }
+  UploadProgress();
+}
+
+void GameManager::ResetAllPuzzle() {
+  sPopType = "";
+  StoreStartingValues();
+  iChapter = 1;
+  if (Picross::PicrossMgr* catalogue = Catalogue()) catalogue->SetActiveChapter();
+  ClearListStartsAgain();
+  StoreClearList();
+  UploadProgress();
+}
+
+void GameManager::ProcessCloudData(std::optional<std::string> cloudData) {
+  if (!cloudData) return;
+  if (cloudData->empty()) {
+    engine::Log::Info("cloud: no progress stored yet");
+    return;
+  }
+  std::string rejection;
+  std::optional<CloudProgress> cloud = ParseCloudText(*cloudData, iMaxSplit, &rejection);
+  if (!cloud) {
+    engine::Log::Warning("cloud progress ignored: the text " + rejection);
+    return;
+  }
+  switch (DecideCloudMerge(PlayerPrefs::GetInt("iChapter"), clearInfoList, *cloud, iMaxSplit)) {
+    case CloudMerge::KeepLocal:
+      return;
+    case CloudMerge::TakeNewerChapter:
+      ClearListStartsAgain();
+      clearInfoList = std::move(cloud->clearList);
+      StoreClearList();
+      PlayerPrefs::SetInt("iChapter", cloud->chapter);
+      break;
+    case CloudMerge::TakeMoreClears:
+      clearInfoList = std::move(cloud->clearList);
+      StoreClearList();
+      break;
+  }
+  iChapter = std::min(PlayerPrefs::GetInt("iChapter"), kLastViewedChapter);
+  if (Picross::PicrossMgr* catalogue = Catalogue()) {
+    catalogue->SetActiveChapter();
+    catalogue->ResetNewChapterClearIdx(iChapter);
+  }
+}
+
+void GameManager::SaveClearStageEvent(int iStage2, int iSplit2) {
+  services::ActiveAnalytics().LogEvent("stage_clear", "chapter=" + std::to_string(iChapter) + ";stage=" +
+                                                          std::to_string(iStage2) + ";split=" + std::to_string(iSplit2) + ";");
+}
+
+void GameManager::SaveNewChapterEvent() {
+  services::ActiveAnalytics().LogEvent("start_chapter", static_cast<long long>(iChapter));
+}

@@ -1,0 +1,132 @@
+#include "services/folder_play_games.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/platform/player_prefs.h"
+#include "services/atomic_file.h"
+#include "services/completion_queue.h"
+
+namespace services {
+
+namespace {
+
+// Saved-game names become file names: plain names only, never a path.
+bool IsPlainName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+         name.find('\0') == std::string::npos;
+}
+
+}  // namespace
+
+FolderPlayGames::FolderPlayGames(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+void FolderPlayGames::SetFailure(Step step, bool fail) { failing_[static_cast<int>(step)] = fail; }
+
+void FolderPlayGames::Initialize(const PlayGamesClientConfiguration& configuration) {
+  savedGamesEnabled_ = configuration.savedGamesEnabled;
+}
+
+SavedGameClient* FolderPlayGames::SavedGame() { return savedGamesEnabled_ ? this : nullptr; }
+
+bool FolderPlayGames::FolderUsable(std::string* why) const {
+  std::error_code error;
+  std::filesystem::create_directories(folder_, error);
+  if (!std::filesystem::is_directory(folder_, error)) {
+    *why = "is not a folder that can be created";
+    return false;
+  }
+  std::string writeError;
+  if (!WriteFileAtomically(folder_ / ".signin", {}, &writeError)) {
+    *why = writeError;
+    return false;
+  }
+  std::filesystem::remove(folder_ / ".signin", error);
+  return true;
+}
+
+void FolderPlayGames::Authenticate(std::function<void(bool)> done) {
+  PostCompletion(latency_, [self = shared_from_this(), done = std::move(done)] {
+    std::string why = "sign-in refused";
+    self->signedIn_ = !self->Fails(Step::SignIn) && self->FolderUsable(&why);
+    if (!self->signedIn_) engine::Log::Warning("saved games: cannot sign in with " + self->folder_.string() + ": " + why);
+    if (done) done(self->signedIn_);
+  });
+}
+
+SavedGameRequestStatus FolderPlayGames::CheckGame(const SavedGameMetadata& game) const {
+  if (!signedIn_) return SavedGameRequestStatus::AuthenticationError;
+  if (!game.isOpen || !IsPlainName(game.filename)) return SavedGameRequestStatus::BadInputError;
+  return SavedGameRequestStatus::Success;
+}
+
+void FolderPlayGames::OpenWithAutomaticConflictResolution(const std::string& filename, DataSource,
+                                                          ConflictResolutionStrategy, OpenCallback done) {
+  // One machine holds one copy, so there is no conflict to resolve and no cache to prefer.
+  PostCompletion(latency_, [self = shared_from_this(), filename, done = std::move(done)] {
+    SavedGameMetadata game{filename, false};
+    SavedGameRequestStatus status = SavedGameRequestStatus::Success;
+    std::error_code error;
+    if (!self->signedIn_) status = SavedGameRequestStatus::AuthenticationError;
+    else if (!IsPlainName(filename)) status = SavedGameRequestStatus::BadInputError;
+    else if (self->Fails(Step::Open) || !std::filesystem::is_directory(self->folder_, error))
+      status = SavedGameRequestStatus::InternalError;
+    game.isOpen = status == SavedGameRequestStatus::Success;
+    if (done) done(status, game);
+  });
+}
+
+void FolderPlayGames::CommitUpdate(const SavedGameMetadata& game, const SavedGameMetadataUpdate&,
+                                   std::vector<uint8_t> data, CommitCallback done) {
+  PostCompletion(latency_, [self = shared_from_this(), game, data = std::move(data), done = std::move(done)] {
+    SavedGameRequestStatus status = self->CheckGame(game);
+    if (status == SavedGameRequestStatus::Success) {
+      std::string why = "commit refused";
+      if (self->Fails(Step::Commit) || !WriteFileAtomically(self->folder_ / game.filename, data, &why)) {
+        engine::Log::Warning("saved games: cannot commit " + game.filename + ": " + why);
+        status = SavedGameRequestStatus::InternalError;
+      }
+    }
+    if (done) done(status, game);
+  });
+}
+
+void FolderPlayGames::ReadBinaryData(const SavedGameMetadata& game, ReadCallback done) {
+  PostCompletion(latency_, [self = shared_from_this(), game, done = std::move(done)] {
+    std::vector<uint8_t> data;
+    SavedGameRequestStatus status = self->CheckGame(game);
+    const std::filesystem::path file = self->folder_ / game.filename;
+    std::error_code error;
+    if (status == SavedGameRequestStatus::Success) {
+      if (self->Fails(Step::Read)) {
+        status = SavedGameRequestStatus::InternalError;
+      } else if (std::filesystem::exists(file, error)) {  // a saved game never committed reads empty
+        std::ifstream in(file, std::ios::binary);
+        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in.good() && !in.eof()) status = SavedGameRequestStatus::InternalError;
+      } else if (error) {
+        status = SavedGameRequestStatus::InternalError;
+      }
+    }
+    if (status != SavedGameRequestStatus::Success) data.clear();
+    if (done) done(status, data);
+  });
+}
+
+namespace {
+std::shared_ptr<PlayGamesPlatform>& InstalledPlatform() {
+  static std::shared_ptr<PlayGamesPlatform> platform;
+  return platform;
+}
+}  // namespace
+
+void SetPlayGamesPlatform(std::shared_ptr<PlayGamesPlatform> platform) { InstalledPlatform() = std::move(platform); }
+
+std::shared_ptr<PlayGamesPlatform> ActivePlayGamesPlatform() {
+  if (!InstalledPlatform()) InstalledPlatform() = std::make_shared<FolderPlayGames>(engine::DataDir() / "cloud");
+  return InstalledPlatform();
+}
+
+}  // namespace services

@@ -1,0 +1,58 @@
+#include "services/json_lines_analytics.h"
+
+#include <chrono>
+#include <ctime>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/platform/player_prefs.h"
+
+namespace services {
+
+namespace {
+
+std::string UtcNow() {
+  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
+}
+
+}  // namespace
+
+JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file) : file_(std::move(file)) {}
+
+void JsonLinesAnalytics::LogEvent(std::string_view name, const AnalyticsValue& value) {
+  nlohmann::json line{{"time", UtcNow()}, {"event", name}};
+  std::visit([&](const auto& v) { line["value"] = v; }, value);
+  std::error_code error;
+  if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), error);
+  std::ofstream out(file_, std::ios::app);
+  // Events must never disturb the game; a failing file is reported once and the event dropped.
+  out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  out.flush();
+  if (!out && !reportedFailure_) {
+    reportedFailure_ = true;
+    engine::Log::Warning("analytics: cannot append to " + file_.string() + "; events are dropped");
+  }
+}
+
+namespace {
+std::shared_ptr<Analytics>& InstalledAnalytics() {
+  static std::shared_ptr<Analytics> analytics;
+  return analytics;
+}
+}  // namespace
+
+void SetAnalytics(std::shared_ptr<Analytics> analytics) { InstalledAnalytics() = std::move(analytics); }
+
+Analytics& ActiveAnalytics() {
+  if (!InstalledAnalytics()) InstalledAnalytics() = std::make_shared<JsonLinesAnalytics>(engine::DataDir() / "analytics.jsonl");
+  return *InstalledAnalytics();
+}
+
+}  // namespace services
