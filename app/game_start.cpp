@@ -1,8 +1,9 @@
-// Until the game's own start-up lands here, the program shows a scene file given with --scene,
-// and logs the clicks of its buttons so scripted runs can be checked.
+// The game starts from its splash scene. With --scene FILE the program shows that scene file
+// instead, and logs the clicks of its buttons so scripted runs can be checked.
 #include "app/game_start.h"
 
-#include <filesystem>
+#include <memory>
+#include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -10,6 +11,8 @@
 #include "engine/core/world.h"
 #include "engine/platform/assets.h"
 #include "engine/ui/button.h"
+#include "game/shell/scene_names.h"
+#include "services/folder_play_games.h"
 
 namespace app {
 namespace {
@@ -31,8 +34,8 @@ bool ReportIssues(const std::vector<engine::SceneIssue>& issues) {
 
 bool StartGame(const Options& options, engine::World& world) {
   if (options.sceneFile.empty()) {
-    engine::Log::Error("the game's scenes are not part of this build yet; show a scene file with --scene FILE");
-    return false;
+    if (!options.cloudDir.empty()) services::SetPlayGamesPlatform(std::make_shared<services::FolderPlayGames>(options.cloudDir));
+    return world.scenes().LoadScene(kSplashScene);
   }
   std::vector<engine::SceneIssue> issues;
   std::vector<engine::GameObject*> roots = world.scenes().Instantiate(options.sceneFile, &issues);
@@ -45,11 +48,10 @@ bool StartGame(const Options& options, engine::World& world) {
 }
 
 int CheckContent(const Options& options) {
+  // The other scene files are parts of the game's scenes and are checked through their includes.
   std::vector<std::string> files;
   if (!options.sceneFile.empty()) files.push_back(options.sceneFile);
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(engine::AssetPath("scenes"), ec))
-    if (entry.path().extension() == ".json") files.push_back(entry.path().string());
+  for (const char* scene : kGameScenes) files.push_back(engine::AssetPath(std::string("scenes/") + scene + ".json").string());
   bool ok = true;
   for (const std::string& file : files) ok = ReportIssues(engine::SceneManager::Validate(file)) && ok;
   if (ok) engine::Log::Info("content: " + std::to_string(files.size()) + " scene file(s) checked, no problem found");
