@@ -5,8 +5,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
-#include "engine/platform/player_prefs.h"
-#include "services/atomic_file.h"
+#include "engine/platform/atomic_file.h"
 #include "services/completion_queue.h"
 
 namespace services {
@@ -39,7 +38,7 @@ bool FolderPlayGames::FolderUsable(std::string* why) const {
     return false;
   }
   std::string writeError;
-  if (!WriteFileAtomically(folder_ / ".signin", {}, &writeError)) {
+  if (!engine::WriteFileAtomically(folder_ / ".signin", "", &writeError)) {
     *why = writeError;
     return false;
   }
@@ -84,7 +83,7 @@ void FolderPlayGames::CommitUpdate(const SavedGameMetadata& game, const SavedGam
     SavedGameRequestStatus status = self->CheckGame(game);
     if (status == SavedGameRequestStatus::Success) {
       std::string why = "commit refused";
-      if (self->Fails(Step::Commit) || !WriteFileAtomically(self->folder_ / game.filename, data, &why)) {
+      if (self->Fails(Step::Commit) || !engine::WriteFileAtomically(self->folder_ / game.filename, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), &why)) {
         engine::Log::Warning("saved games: cannot commit " + game.filename + ": " + why);
         status = SavedGameRequestStatus::InternalError;
       }
@@ -113,20 +112,6 @@ void FolderPlayGames::ReadBinaryData(const SavedGameMetadata& game, ReadCallback
     if (status != SavedGameRequestStatus::Success) data.clear();
     if (done) done(status, data);
   });
-}
-
-namespace {
-std::shared_ptr<PlayGamesPlatform>& InstalledPlatform() {
-  static std::shared_ptr<PlayGamesPlatform> platform;
-  return platform;
-}
-}  // namespace
-
-void SetPlayGamesPlatform(std::shared_ptr<PlayGamesPlatform> platform) { InstalledPlatform() = std::move(platform); }
-
-std::shared_ptr<PlayGamesPlatform> ActivePlayGamesPlatform() {
-  if (!InstalledPlatform()) InstalledPlatform() = std::make_shared<FolderPlayGames>(engine::DataDir() / "cloud");
-  return InstalledPlatform();
 }
 
 }  // namespace services

@@ -70,7 +70,7 @@ class GameManager : public MonoSingleton<GameManager> {
   void SaveNewChapterEvent();
 
  private:
-  Picross::PicrossMgr* Catalogue() const;
+  Picross::PicrossMgr* FindPicrossMgr() const;
   void WriteFirstRunPreferences();
   void LoadStoredProgress();
   void ClearListStartsAgain();

@@ -105,7 +105,9 @@ Evaluation Evaluate(const CellPicture& pic, const Cut& cut) {
           e.stuck_pieces.push_back(r * cut.columns + c);
         continue;
       }
-      e.score += 20 * (std::max(0.0, 0.3 - a.fill) + std::max(0.0, a.fill - 0.7)) + 2 * a.first_pass;
+      // Pieces far outside 30-70 % filled make dull puzzles; nearly blank ones weigh most.
+      e.score += 60 * (std::max(0.0, 0.3 - a.fill) + std::max(0.0, a.fill - 0.7)) + 2 * a.first_pass;
+      if (a.fill < 0.12) e.score += 40;
     }
   const double enclosed = double(pic.EnclosedEmptyCells()) / (pic.width * pic.height);
   e.score -= 4 * std::min(enclosed, 0.12) * cut.columns * cut.rows;
