@@ -139,6 +139,22 @@ class BoardTest : public ::testing::Test {
     Release(Cell(r1, c1));
   }
 
+  // Press and release at the centre of an object below the board screen ("PlayBtns/BtnUndo").
+  engine::Vec2 Centre(const std::string& path) const {
+    engine::Vec2 corners[4];
+    board->gameObject()->Find(path)->rectTransform().GetCanvasCorners(corners);
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  }
+  void TapAt(const std::string& path) {
+    Press(Centre(path));
+    Release(Centre(path));
+  }
+  void UseCross() { TapAt("PlayBtns/Pad/Key_X"); }
+  void UseFill() { TapAt("PlayBtns/Pad/Key_V"); }
+  bool Interactable(const std::string& path) const {
+    return board->gameObject()->Find(path)->GetComponent<engine::Button>()->IsInteractable();
+  }
+
   // The board's marks as rows of '.' empty, '#' filled, 'x' crossed, '!' error mark.
   std::vector<std::string> Marks() const {
     std::vector<std::string> rows;
