@@ -76,6 +76,11 @@ class BoardTest : public ::testing::Test {
     stage.index = o.stageIndex;
     stage.iClearIdx = o.slot;
     chapter.stages.push_back(stage);
+    // A second, unsolved stage keeps a clear from completing the chapter.
+    Picross::Stage other;
+    other.index = o.stageIndex + 1;
+    other.iClearIdx = o.slot + 1;
+    chapter.stages.push_back(other);
     catalogue->chapters.assign(10, std::nullopt);
     catalogue->chapters[o.chapter - 1] = chapter;
     catalogue->SetActiveChapter();
@@ -104,7 +109,12 @@ class BoardTest : public ::testing::Test {
     gm->v2PuzzleSize = {static_cast<int>(rows[0].size()), static_cast<int>(rows.size())};
   }
 
+  // Shows the board afresh, as the stage list does (from the map).
   void Show() {
+    if (screens->ActiveScreen && screens->ActiveScreen->id == ScreenMgr::ScreenId::Play) {
+      board->gameObject()->SetActive(false);
+      screens->ShowScreenById(ScreenMgr::ScreenId::Main, false, 0.5f);
+    }
     screens->ShowScreenById(ScreenMgr::ScreenId::Play, false, 0.5f);
     Wait(1.1f);
   }
