@@ -120,7 +120,7 @@ TEST_F(BoardTest, RewardedContinueKeepsTheBoardWithThreeLives) {
   for (int c = 0; c < 6; ++c) Tap(0, c);
   ASSERT_EQ(screens->ActiveScreen->id, ScreenMgr::ScreenId::Fail);
   Wait(2.0f);
-  TapAt("../FailScreen/Content/BtnAd");
+  TapAt("/Screen/UIResolution/FailScreen/Content/BtnAd");
   EXPECT_EQ(screens->ActiveScreen->id, ScreenMgr::ScreenId::Play);
   Wait(1.1f);
   EXPECT_EQ(board->iRemainLife, 3);

@@ -150,9 +150,16 @@ class BoardTest : public ::testing::Test {
   }
 
   // Press and release at the centre of an object below the board screen ("PlayBtns/BtnUndo").
+  // A path from the board's object, or from a root when it starts with "/".
+  engine::GameObject* Object(const std::string& path) const {
+    engine::GameObject* found =
+        path.starts_with("/") ? world.FindByPath(path.substr(1)) : board->gameObject()->Find(path);
+    EXPECT_NE(found, nullptr) << path;
+    return found;
+  }
   engine::Vec2 Centre(const std::string& path) const {
     engine::Vec2 corners[4];
-    board->gameObject()->Find(path)->rectTransform().GetCanvasCorners(corners);
+    Object(path)->rectTransform().GetCanvasCorners(corners);
     return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
   }
   void TapAt(const std::string& path) {
@@ -162,7 +169,7 @@ class BoardTest : public ::testing::Test {
   void UseCross() { TapAt("PlayBtns/Pad/Key_X"); }
   void UseFill() { TapAt("PlayBtns/Pad/Key_V"); }
   bool Interactable(const std::string& path) const {
-    return board->gameObject()->Find(path)->GetComponent<engine::Button>()->IsInteractable();
+    return Object(path)->GetComponent<engine::Button>()->IsInteractable();
   }
 
   // The board's marks as rows of '.' empty, '#' filled, 'x' crossed, '!' error mark.
