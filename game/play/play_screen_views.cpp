@@ -72,7 +72,6 @@ void PlayScreen::DescribeFields(engine::FieldList& fields) {
 
 void PlayScreen::BuildViewPools() {
   GameObject* self = gameObject();
-  canvasGroup = GetComponent<engine::CanvasGroup>();
   tHintNum = ChildComponent<engine::Text>(self, "PlayBtns/BtnHint/BgNum/TextNum");
   tStageNum = ChildComponent<engine::Text>(self, "TopMenu/TxtStage");
   goBoard = Child(self, "Board");
