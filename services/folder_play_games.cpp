@@ -5,7 +5,6 @@
 #include <system_error>
 
 #include "engine/core/log.h"
-#include "engine/platform/player_prefs.h"
 #include "services/atomic_file.h"
 #include "services/completion_queue.h"
 
@@ -113,20 +112,6 @@ void FolderPlayGames::ReadBinaryData(const SavedGameMetadata& game, ReadCallback
     if (status != SavedGameRequestStatus::Success) data.clear();
     if (done) done(status, data);
   });
-}
-
-namespace {
-std::shared_ptr<PlayGamesPlatform>& InstalledPlatform() {
-  static std::shared_ptr<PlayGamesPlatform> platform;
-  return platform;
-}
-}  // namespace
-
-void SetPlayGamesPlatform(std::shared_ptr<PlayGamesPlatform> platform) { InstalledPlatform() = std::move(platform); }
-
-std::shared_ptr<PlayGamesPlatform> ActivePlayGamesPlatform() {
-  if (!InstalledPlatform()) InstalledPlatform() = std::make_shared<FolderPlayGames>(engine::DataDir() / "cloud");
-  return InstalledPlatform();
 }
 
 }  // namespace services

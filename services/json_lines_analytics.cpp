@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
-#include "engine/platform/player_prefs.h"
 
 namespace services {
 
@@ -39,20 +38,6 @@ void JsonLinesAnalytics::LogEvent(std::string_view name, const AnalyticsValue& v
     reportedFailure_ = true;
     engine::Log::Warning("analytics: cannot append to " + file_.string() + "; events are dropped");
   }
-}
-
-namespace {
-std::shared_ptr<Analytics>& InstalledAnalytics() {
-  static std::shared_ptr<Analytics> analytics;
-  return analytics;
-}
-}  // namespace
-
-void SetAnalytics(std::shared_ptr<Analytics> analytics) { InstalledAnalytics() = std::move(analytics); }
-
-Analytics& ActiveAnalytics() {
-  if (!InstalledAnalytics()) InstalledAnalytics() = std::make_shared<JsonLinesAnalytics>(engine::DataDir() / "analytics.jsonl");
-  return *InstalledAnalytics();
 }
 
 }  // namespace services

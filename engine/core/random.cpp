@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 
-// splitmix64: tiny, fast and fully specified, unlike the standard distributions, whose output
+// splitmix64: tiny, fast and the same everywhere, unlike the standard distributions, whose output
 // differs between standard libraries.
 struct SplitMix64 {
   uint64_t state;

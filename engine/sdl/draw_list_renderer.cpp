@@ -48,7 +48,9 @@ bool SameDrawList(const DrawList& a, const DrawList& b) {
 }
 
 DrawListRenderer::DrawListRenderer(SdlWindow& window, SdlFonts& fonts)
-    : window_(window), textures_(window.renderer()), text_(window.renderer(), fonts) {}
+    : window_(window),
+      textures_(window.renderer(), window.rendererName() == "software"),
+      text_(window.renderer(), fonts) {}
 
 DrawListRenderer::~DrawListRenderer() = default;
 
@@ -118,6 +120,7 @@ void DrawListRenderer::DrawQuad(const DrawItem& item) {
     SDL_RenderFillRectF(r, &rect);
     return;
   }
+  if (texture && DrawPictureRect(item, texture, p)) return;
   // Picture uv has its origin at the bottom-left; texture coordinates at the top-left.
   const Rect& uv = item.uv;
   const SDL_FPoint tex[4] = {{uv.x, 1 - uv.y},
@@ -129,6 +132,44 @@ void DrawListRenderer::DrawQuad(const DrawItem& item) {
   for (int i = 0; i < 4; ++i) v[i] = {{p[i].x, p[i].y}, c, tex[i]};
   const int indices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(r, texture, v, 4, indices, 6);
+}
+
+// A picture on a rectangle, upright, turned or mirrored, is a copy of part of the texture:
+// exact texel placement and the asked-for sampling on every renderer (SDL's software renderer
+// draws textured triangles unfiltered and about a texel off).
+bool DrawListRenderer::DrawPictureRect(const DrawItem& item, SDL_Texture* texture, const Vec2 p[4]) {
+  Vec2 top = p[2] - p[1], side = p[0] - p[1];  // along the top edge, down the left edge
+  float w = std::hypot(top.x, top.y), h = std::hypot(side.x, side.y);
+  if (w < 1e-3f || h < 1e-3f) return true;  // nothing to see
+  Vec2 opposite = p[3] - p[0];
+  if (std::abs(top.x * side.x + top.y * side.y) > 1e-3f * w * h || !Near(opposite.x, top.x) ||
+      !Near(opposite.y, top.y))
+    return false;  // sheared: triangles
+  const Rect& uv = item.uv;
+  if (uv.width <= 0 || uv.height <= 0) return false;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  int x0 = static_cast<int>(std::lround(uv.x * tw)), x1 = static_cast<int>(std::lround(uv.xMax() * tw));
+  int y0 = static_cast<int>(std::lround((1 - uv.yMax()) * th)), y1 = static_cast<int>(std::lround((1 - uv.y) * th));
+  if (x1 <= x0 || y1 <= y0) return true;  // less than a texel shown
+  SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+  SDL_Color c = ToSdl(item.color);
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  // Mirrored quads (a negative scale) turn the other way round: draw flipped.
+  bool mirrored = top.x * side.y - top.y * side.x < 0;
+  Vec2 across = mirrored ? top * -1.0f : top;
+  double angle = std::atan2(across.y, across.x) * 180.0 / 3.14159265358979323846;
+  Vec2 centre = (p[0] + p[1] + p[2] + p[3]) / 4;
+  SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+  SDL_Renderer* r = window_.renderer();
+  if (!mirrored && std::abs(angle) < 1e-3)
+    SDL_RenderCopyF(r, texture, &src, &dst);
+  else
+    SDL_RenderCopyExF(r, texture, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  return true;
 }
 
 void DrawListRenderer::DrawTriangles(const DrawList& list, const DrawItem& item) {

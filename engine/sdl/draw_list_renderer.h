@@ -13,6 +13,7 @@
 #include "engine/sdl/texture_cache.h"
 
 struct SDL_Vertex;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -32,6 +33,7 @@ class DrawListRenderer {
 
  private:
   void DrawQuad(const DrawItem& item);
+  bool DrawPictureRect(const DrawItem& item, SDL_Texture* texture, const Vec2 corners[4]);
   void DrawTriangles(const DrawList& list, const DrawItem& item);
   bool SameAsShown(const DrawList& list) const;
   void Remember(const DrawList& list);

@@ -21,8 +21,11 @@ void TextureCache::Destroy(Entry& entry) {
 }
 
 bool TextureCache::Upload(Entry& entry, const Picture& picture) {
-  int w = picture.width(), h = picture.height();
-  if (w <= 0 || h <= 0) return false;
+  int pw = picture.width(), ph = picture.height();
+  if (pw <= 0 || ph <= 0) return false;
+  auto widen = [this](int n) { return !widenTiny_ || n >= 3 ? 1 : n == 1 ? 4 : 2; };  // to 4 pixels
+  int kx = widen(pw), ky = widen(ph);
+  int w = pw * kx, h = ph * ky;
   if (!entry.texture || entry.width != w || entry.height != h) {
     Destroy(entry);
     entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
@@ -39,8 +42,13 @@ bool TextureCache::Upload(Entry& entry, const Picture& picture) {
   // Pictures keep their bottom row first; textures want the top row first.
   size_t rowBytes = static_cast<size_t>(w) * 4;
   scratch_.resize(rowBytes * h);
-  const uint8_t* src = reinterpret_cast<const uint8_t*>(picture.pixels().data());
-  for (int y = 0; y < h; ++y) std::memcpy(&scratch_[(h - 1 - y) * rowBytes], src + y * rowBytes, rowBytes);
+  const Color32* src = picture.pixels().data();
+  for (int y = 0; y < h; ++y) {
+    const Color32* row = src + static_cast<size_t>(y / ky) * pw;
+    uint8_t* out = &scratch_[(h - 1 - y) * rowBytes];
+    if (kx == 1) std::memcpy(out, row, rowBytes);
+    else for (int x = 0; x < w; ++x) std::memcpy(out + x * 4, row + x / kx, 4);
+  }
   SDL_UpdateTexture(entry.texture, nullptr, scratch_.data(), static_cast<int>(rowBytes));
   entry.version = picture.version();
   ++uploads_;

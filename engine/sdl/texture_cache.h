@@ -14,7 +14,10 @@ namespace engine {
 
 class TextureCache {
  public:
-  explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // softwareRenderer: SDL's software renderer samples textures of one or two pixels across
+  // wrongly in SDL_RenderGeometry (always the first texel); such pictures go up with every pixel
+  // repeated, which looks the same.
+  TextureCache(SDL_Renderer* renderer, bool softwareRenderer) : renderer_(renderer), widenTiny_(softwareRenderer) {}
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -40,6 +43,7 @@ class TextureCache {
   void Destroy(Entry& entry);
 
   SDL_Renderer* renderer_;
+  bool widenTiny_;
   std::unordered_map<const Picture*, Entry> entries_;
   std::vector<uint8_t> scratch_;
   uint64_t frame_ = 0;

@@ -11,8 +11,11 @@ TweenLink::~TweenLink() {
 }
 
 void WatchForDestroy(GameObject* object) {
-  if (!object || object->GetComponent<TweenLink>()) return;
-  object->AddComponent<TweenLink>()->manager_ = TweenManager::Current().aliveToken();
+  if (!object) return;
+  TweenLink* link = object->GetComponent<TweenLink>();
+  // A copy made by Instantiate has a link that watches for no manager yet.
+  if (!link) link = object->AddComponent<TweenLink>();
+  if (link->manager_.expired()) link->manager_ = TweenManager::Current().aliveToken();
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include "game/progress/clear_list.h"
 #include "game/progress/cloud_text.h"
 #include "game/progress/gpgs_mgr.h"
+#include "game/services/max_ad_manager.h"
+#include "game/shell/sound_mgr.h"
 #include "services/analytics.h"
 
 ENGINE_REGISTER_COMPONENT(GameManager);
@@ -41,8 +43,9 @@ void StoreStartingValues() {
 }  // namespace
 
 void GameManager::DescribeFields(engine::FieldList& fields) {
-  // soundMgr and maxAd join the list with their classes.
+  fields.Add("soundMgr", soundMgr);
   fields.Add("picrossMgr", picrossMgr);
+  fields.Add("maxAd", maxAd);
   fields.Add("iMaxSplit", iMaxSplit);
 }
 
@@ -85,7 +88,7 @@ void GameManager::LoadStoredProgress() {
   iChapter = std::min(progress, kLastViewedChapter);
 }
 
-Picross::PicrossMgr* GameManager::Catalogue() const {
+Picross::PicrossMgr* GameManager::FindPicrossMgr() const {
   Picross::PicrossMgr* catalogue = picrossMgr ? picrossMgr : Picross::PicrossMgr::Instance();
   if (!catalogue) engine::Log::Warning("GameManager: no catalogue to update");
   return catalogue;
@@ -109,7 +112,7 @@ void GameManager::SaveClearData(bool bChapterClear) {
     StoreClearList();
     const int next = PlayerPrefs::GetInt("iChapter") + 1;
     PlayerPrefs::SetInt("iChapter", next);
-    if (Picross::PicrossMgr* catalogue = Catalogue()) catalogue->ResetNewChapterClearIdx(next);
+    if (Picross::PicrossMgr* catalogue = FindPicrossMgr()) catalogue->ResetNewChapterClearIdx(next);
   } else {
     StoreClearList();
   }
@@ -120,7 +123,7 @@ void GameManager::ResetAllPuzzle() {
   sPopType = "";
   StoreStartingValues();
   iChapter = 1;
-  if (Picross::PicrossMgr* catalogue = Catalogue()) catalogue->SetActiveChapter();
+  if (Picross::PicrossMgr* catalogue = FindPicrossMgr()) catalogue->SetActiveChapter();
   ClearListStartsAgain();
   StoreClearList();
   UploadProgress();
@@ -153,7 +156,7 @@ void GameManager::ProcessCloudData(std::optional<std::string> cloudData) {
       break;
   }
   iChapter = std::min(PlayerPrefs::GetInt("iChapter"), kLastViewedChapter);
-  if (Picross::PicrossMgr* catalogue = Catalogue()) {
+  if (Picross::PicrossMgr* catalogue = FindPicrossMgr()) {
     catalogue->SetActiveChapter();
     catalogue->ResetNewChapterClearIdx(iChapter);
   }

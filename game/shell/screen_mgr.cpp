@@ -1,6 +1,7 @@
 #include "game/shell/screen_mgr.h"
 
 #include "engine/core/log.h"
+#include "engine/ui/image.h"
 #include "game/shell/game_screen.h"
 
 ENGINE_REGISTER_COMPONENT(ScreenMgr);
@@ -8,6 +9,8 @@ ENGINE_REGISTER_COMPONENT(ScreenMgr);
 void ScreenMgr::DescribeFields(engine::FieldList& fields) {
   fields.Add("screens", screens);
   fields.Add("sBeforeId", sBeforeId);
+  fields.Add("fader", fader);
+  fields.Add("colorFader", colorFader);
 }
 
 void ScreenMgr::ShowScreenById(ScreenId screenId, bool /*useFade*/, float /*fadeTime*/) {

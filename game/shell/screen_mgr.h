@@ -3,8 +3,12 @@
 #include <vector>
 
 #include "engine/core/fields.h"
+#include "engine/core/math.h"
 #include "game/shell/mono_singleton.h"
 
+namespace engine {
+class Image;
+}
 class GameScreen;
 
 class ScreenMgr : public MonoSingleton<ScreenMgr> {
@@ -31,6 +35,10 @@ class ScreenMgr : public MonoSingleton<ScreenMgr> {
   std::vector<GameScreen*> screens;  // scene references
   GameScreen* ActiveScreen = nullptr;
   ScreenId sBeforeId = ScreenId::Start;
+  // A full-screen fade cover and its colour; no screen change uses them yet.
+  engine::Image* fader = nullptr;
+  engine::Color colorFader = engine::Color::Black();
+  bool IsFading = false;
 
   void DescribeFields(engine::FieldList& fields) override;
 

@@ -134,6 +134,17 @@ TEST_F(TweenTest, DestroyingATweenedObjectKillsItsTweensWithoutCrashing) {
   EXPECT_EQ(world.Get<TweenManager>().liveCount(), 0);
 }
 
+TEST_F(TweenTest, ACopyOfATweenedObjectIsWatchedToo) {
+  GameObject* original = GameObject::Create("Cell");
+  tween::Scale(&original->rectTransform(), 2, 1);
+  GameObject* copy = GameObject::Instantiate(*original);
+  Tween t = tween::Scale(&copy->rectTransform(), 2, 1);
+  Frames(2);
+  GameObject::Destroy(copy);
+  Frames(2);
+  EXPECT_FALSE(t.IsActive());
+}
+
 TEST(TweenWorldTest, TweensDieWithTheirWorldAndOldHandlesStayHarmless) {
   Sequence kept;
   {

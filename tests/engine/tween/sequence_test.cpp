@@ -204,6 +204,7 @@ TEST_F(TweenTest, LaterTweensStartFromWhereEarlierOnesLeftTheValue) {
     EXPECT_FLOAT_EQ(alpha, 1);
     Until(1.0f + round * 1.0f);
     seq.Restart();
+    EXPECT_FLOAT_EQ(alpha, 1);  // rewound to the first tween's start, not the second's
   }
 }
 

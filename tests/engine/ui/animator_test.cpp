@@ -1,0 +1,104 @@
+#include "engine/ui/animator.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "ui_test_util.h"
+
+using namespace engine;
+
+namespace {
+
+const nlohmann::json kOwl = nlohmann::json::parse(R"({
+  "defaultState": "Idle",
+  "states": [
+    {"name": "Idle", "length": 2, "loop": true, "curves": [
+      {"property": "anchoredPosition.y", "keys": [[0, 0], [1, 10], [2, 0]]}]},
+    {"name": "Fly", "length": 1, "curves": [
+      {"path": "Wing", "property": "rotation", "keys": [[0, 0], [1, 90]]},
+      {"path": "Wing", "property": "active", "keys": [[0, 1], [0.5, 0]]},
+      {"property": "alpha", "keys": [[0, 1], [1, 0.5]]}]}
+  ],
+  "transitions": [
+    {"from": "Idle", "to": "Fly", "trigger": "Fly"},
+    {"from": "Fly", "to": "Idle", "exitTime": 1}
+  ]
+})");
+
+struct Owl {
+  World world;
+  GameObject* owl = uitest::Box("Owl", nullptr, 0, 0, 10, 10);
+  GameObject* wing = uitest::Box("Wing", owl, 0, 0, 5, 5);
+  CanvasGroup* group = owl->AddComponent<CanvasGroup>();
+  Animator* animator = owl->AddComponent<Animator>();
+  Owl() { EXPECT_EQ(uitest::ReadFields(*animator, kOwl), ""); }
+  void Frames(int n, float dt = 0.25f) {
+    for (int i = 0; i < n; ++i) world.Step(dt);
+  }
+};
+
+TEST(Animator, TriggersMoveBetweenStatesAndClipsDriveProperties) {
+  Owl o;
+  o.animator->Rebind();
+  EXPECT_TRUE(o.animator->IsInState("Idle"));
+  o.Frames(2);  // 0.5 s into the looping idle clip
+  EXPECT_FLOAT_EQ(o.owl->rectTransform().anchoredPosition.y, 5);
+  o.Frames(8);  // 2.5 s: looped round
+  EXPECT_FLOAT_EQ(o.owl->rectTransform().anchoredPosition.y, 5);
+
+  o.animator->SetTrigger("Fly");
+  o.Frames(1);
+  EXPECT_TRUE(o.animator->IsInState("Fly"));
+  EXPECT_FALSE(o.animator->IsTriggerSet("Fly"));  // used up by the transition
+  EXPECT_TRUE(o.wing->activeSelf());
+  o.Frames(1);  // 0.25 s into Fly
+  EXPECT_FLOAT_EQ(o.wing->rectTransform().localEulerAngles.z, 22.5f);
+  EXPECT_FLOAT_EQ(o.group->alpha, 0.875f);  // "alpha" drives the group when there is one
+  o.Frames(1);
+  EXPECT_FALSE(o.wing->activeSelf());  // stepped, not blended
+  o.Frames(2);  // the clip ends: back to idle by exit time
+  EXPECT_TRUE(o.animator->IsInState("Idle"));
+}
+
+TEST(Animator, TriggersWaitForATransitionAndResetOnActivation) {
+  Owl o;
+  o.Frames(1);
+  o.animator->Play("Fly");
+  o.animator->SetTrigger("Fly");  // no transition leaves Fly on "Fly": the trigger waits
+  o.Frames(4);
+  EXPECT_TRUE(o.animator->IsInState("Idle"));
+  EXPECT_TRUE(o.animator->IsTriggerSet("Fly"));
+  o.Frames(1);  // Idle takes it
+  EXPECT_TRUE(o.animator->IsInState("Fly"));
+  EXPECT_FALSE(o.animator->IsTriggerSet("Fly"));
+  o.animator->SetTrigger("Other");
+  o.owl->SetActive(false);
+  o.owl->SetActive(true);
+  EXPECT_TRUE(o.animator->IsInState("Idle"));
+  EXPECT_FALSE(o.animator->IsTriggerSet("Other"));
+  o.animator->speed = 0;  // a stopped controller holds its pose
+  o.animator->SetTrigger("Fly");
+  o.Frames(1);
+  EXPECT_TRUE(o.animator->IsInState("Fly"));
+  EXPECT_FLOAT_EQ(o.animator->normalizedTime(), 0);
+}
+
+TEST(Animator, BadClipDataIsReportedAndMissingTargetsWarn) {
+  World world;
+  Animator* a = uitest::Box("A", nullptr, 0, 0, 1, 1)->AddComponent<Animator>();
+  EXPECT_NE(uitest::ReadFields(*a, {{"states", {{{"name", "S"}, {"curves", {{{"property", "colour"}, {"keys", {{0, 1}}}}}}}}}}), "");
+  EXPECT_NE(uitest::ReadFields(*a, {{"states", {{{"name", "S"}, {"curves", {{{"property", "scale"}, {"keys", "x"}}}}}}}}), "");
+  EXPECT_NE(uitest::ReadFields(*a, {{"transitions", {{{"from", "S"}}}}}), "");
+  EXPECT_EQ(uitest::ReadFields(*a, {{"states", {{{"name", "S"}, {"curves", {{{"path", "Nope"}, {"property", "scale"}, {"keys", {{0, 2}}}}}}}}}}), "");
+  LogCapture capture;
+  a->Rebind();
+  world.Step(0.1f);
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Nope"));
+  a->Play("Missing");
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Missing"));
+}
+
+}  // namespace

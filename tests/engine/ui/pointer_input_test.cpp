@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointer_input.h"
+#include "ui_test_util.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>& Log() {
+  static std::vector<std::string> log;
+  return log;
+}
+
+// Writes every pointer event it gets as "Name.Event".
+class PointerProbe : public Component,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler,
+                     public IPointerEnterHandler,
+                     public IPointerExitHandler,
+                     public IBeginDragHandler,
+                     public IDragHandler,
+                     public IEndDragHandler {
+  ENGINE_COMPONENT(PointerProbe)
+ public:
+  void DescribeFields(FieldList&) override {}
+  void OnPointerDown(PointerEventData& e) override { Note("Down", e); }
+  void OnPointerUp(PointerEventData& e) override { Note("Up", e); }
+  void OnPointerClick(PointerEventData& e) override { Note("Click", e); }
+  void OnPointerEnter(PointerEventData& e) override { Note("Enter", e); }
+  void OnPointerExit(PointerEventData& e) override { Note("Exit", e); }
+  void OnBeginDrag(PointerEventData& e) override { Note("BeginDrag", e); }
+  void OnDrag(PointerEventData& e) override { Note("Drag", e); }
+  void OnEndDrag(PointerEventData& e) override { Note("EndDrag", e); }
+  Vec2 lastPosition;
+
+ private:
+  void Note(const char* what, PointerEventData& e) {
+    Log().push_back(name() + "." + what);
+    lastPosition = PointerInput::Current().position();
+    EXPECT_EQ(lastPosition, e.position);
+  }
+};
+
+std::vector<std::string> Take() {
+  auto out = Log();
+  Log().clear();
+  return out;
+}
+
+struct Fixture {
+  World world;
+  PointerInput& input = world.Get<PointerInput>();
+  Fixture() { Log().clear(); }
+  GameObject* Target(const std::string& name, GameObject* parent, float x, float y, float w, float h, bool probe = true) {
+    GameObject* o = uitest::Box(name, parent, x, y, w, h);
+    o->AddComponent<Image>();
+    if (probe) o->AddComponent<PointerProbe>();
+    return o;
+  }
+  void Frame() { world.Step(1 / 30.0f); }
+  void Tap(Vec2 p) {
+    input.PointerDown(p);
+    input.PointerUp(p);
+    Frame();
+  }
+};
+
+TEST(PointerInput, TheTopMostRaycastTargetWins) {
+  Fixture f;
+  GameObject* back = f.Target("Back", nullptr, 0, 0, 100, 100);
+  GameObject* front = f.Target("Front", nullptr, 50, 50, 100, 100);
+  EXPECT_EQ(f.input.Raycast({60, 60}), front);
+  EXPECT_EQ(f.input.Raycast({10, 10}), back);
+  EXPECT_EQ(f.input.Raycast({200, 200}), nullptr);
+
+  front->GetComponent<Image>()->raycastTarget = false;
+  EXPECT_EQ(f.input.Raycast({60, 60}), back);
+  front->GetComponent<Image>()->raycastTarget = true;
+  auto* group = front->AddComponent<CanvasGroup>();
+  group->blocksRaycasts = false;
+  EXPECT_EQ(f.input.Raycast({60, 60}), back);
+  group->blocksRaycasts = true;
+  front->rectTransform().localScale = {0, 0, 1};  // a collapsed rect catches nothing
+  EXPECT_EQ(f.input.Raycast({60, 60}), back);
+
+  // A child drawn over its parent wins; its own group can let it through.
+  front->rectTransform().localScale = {1, 1, 1};
+  GameObject* child = f.Target("Child", front, 0, 0, 20, 20);
+  EXPECT_EQ(f.input.Raycast({55, 55}), child);
+  child->rectTransform().localEulerAngles = {0, 0, 45};  // turned about its lower-left pivot
+  EXPECT_EQ(f.input.Raycast({58, 52}), front);
+  EXPECT_EQ(f.input.Raycast({50, 60}), child);
+  back->SetAsLastSibling();
+  EXPECT_EQ(f.input.Raycast({60, 60}), back);
+}
+
+TEST(PointerInput, PressMoveOutAndReleaseSendsExitAndNoClick) {
+  Fixture f;
+  f.Target("Area", nullptr, 0, 0, 100, 100);
+  f.input.PointerDown({10, 10});
+  f.Frame();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"Area.Enter", "Area.Down"}));
+  f.input.PointerMove({150, 10});
+  f.input.PointerUp({150, 10});
+  f.Frame();
+  // The area also handles drag: the move past the threshold began one.
+  EXPECT_EQ(Take(), (std::vector<std::string>{"Area.Exit", "Area.BeginDrag", "Area.Drag", "Area.Up", "Area.EndDrag"}));
+}
+
+TEST(PointerInput, DragBeginsPastTheThresholdAndEventsBubbleToTheHandler) {
+  Fixture f;
+  GameObject* board = f.Target("Board", nullptr, 0, 0, 200, 200);
+  f.Target("Cell", board, 10, 10, 20, 20, false);  // no handler of its own
+  f.input.PointerDown({15, 15});
+  f.input.PointerMove({19, 15});  // under the threshold
+  f.Frame();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"Board.Enter", "Board.Down"}));
+  f.input.PointerMove({40, 15});
+  f.Frame();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"Board.BeginDrag", "Board.Drag"}));
+  f.input.PointerMove({60, 15});
+  f.input.PointerUp({60, 15});
+  f.Frame();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"Board.Drag", "Board.Up", "Board.Click", "Board.EndDrag", "Board.Exit"}));
+  EXPECT_EQ(board->GetComponent<PointerProbe>()->lastPosition, (Vec2{60, 15}));
+  EXPECT_FALSE(f.input.pointerPressed());
+}
+
+TEST(PointerInput, ButtonsClickOnlyOnDownAndUpOverThemWhileInteractable) {
+  Fixture f;
+  GameObject* panel = f.Target("Panel", nullptr, 0, 0, 400, 400, false);
+  GameObject* go = f.Target("Btn", panel, 100, 100, 50, 50, false);
+  auto* button = go->AddComponent<Button>();
+  int clicks = 0;
+  button->onClick.AddListener([&] { ++clicks; });
+  f.world.Step(0);
+
+  f.Tap({120, 120});
+  EXPECT_EQ(clicks, 1);
+
+  f.input.PointerDown({120, 120});  // off the button before release
+  f.input.PointerMove({300, 300});
+  f.input.PointerUp({300, 300});
+  f.Frame();
+  f.input.PointerDown({300, 300});  // onto the button before release
+  f.input.PointerMove({120, 120});
+  f.input.PointerUp({120, 120});
+  f.Frame();
+  EXPECT_EQ(clicks, 1);
+
+  button->interactable = false;
+  f.Tap({120, 120});
+  button->interactable = true;
+  auto* group = panel->AddComponent<CanvasGroup>();
+  group->interactable = false;
+  f.Tap({120, 120});
+  EXPECT_EQ(clicks, 1);
+  group->interactable = true;
+  f.Tap({120, 120});
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST(PointerInput, SwipingAListFromOneOfItsButtonsCancelsTheClick) {
+  Fixture f;
+  GameObject* list = f.Target("List", nullptr, 0, 0, 400, 400);
+  GameObject* item = f.Target("Item", list, 100, 100, 50, 50, false);
+  int clicks = 0;
+  item->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+  f.Frame();
+  f.input.PointerDown({120, 120});
+  f.Frame();
+  EXPECT_TRUE(item->GetComponent<Button>()->isPressed());
+  f.input.PointerMove({135, 120});
+  f.Frame();
+  EXPECT_FALSE(item->GetComponent<Button>()->isPressed());
+  f.input.PointerMove({120, 120});
+  f.input.PointerUp({120, 120});
+  f.Frame();
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"List.Enter", "List.BeginDrag", "List.Drag", "List.Drag", "List.EndDrag", "List.Exit"}));
+}
+
+TEST(PointerInput, KeysGoDownForOneFrame) {
+  Fixture f;
+  f.input.KeyDown(KeyCode::Escape);
+  f.input.KeyUp(KeyCode::Escape);  // pressed and released between two frames
+  f.input.KeyDown(KeyCode::LeftArrow);
+  f.Frame();
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+  EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+  EXPECT_TRUE(Input::GetKey(KeyCode::LeftArrow));
+  EXPECT_FALSE(Input::GetKeyDown(KeyCode::Fill));
+  f.Frame();
+  EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+  EXPECT_FALSE(Input::GetKeyDown(KeyCode::LeftArrow));
+  EXPECT_TRUE(Input::GetKey(KeyCode::LeftArrow));
+}
+
+TEST(PointerInput, DestroyedPressTargetsAreForgotten) {
+  Fixture f;
+  GameObject* area = f.Target("Area", nullptr, 0, 0, 100, 100);
+  f.input.PointerDown({10, 10});
+  f.Frame();
+  GameObject::Destroy(area);
+  f.Frame();
+  f.input.PointerMove({50, 50});
+  f.input.PointerUp({50, 50});
+  f.Frame();  // nothing is sent to the freed object (the sanitizer build would see it)
+  EXPECT_EQ(Take(), (std::vector<std::string>{"Area.Enter", "Area.Down"}));
+}
+
+TEST(RectTransformUtility, CanvasPointToLocalPoint) {
+  Fixture f;
+  GameObject* board = uitest::Box("Board", nullptr, 100, 200, 300, 300);
+  board->rectTransform().pivot = {0, 1};  // origin at the top-left corner, as the board's
+  board->rectTransform().anchoredPosition = {100, 500};
+  board->rectTransform().localScale = {2, 2, 1};
+  Vec2 local;
+  ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(board->rectTransform(), {130, 480}, &local));
+  EXPECT_EQ(local, (Vec2{15, -10}));
+  EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(board->rectTransform(), {130, 480}));
+  EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(board->rectTransform(), {90, 480}));
+  board->rectTransform().localScale = {0, 0, 1};
+  EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(board->rectTransform(), {130, 480}, &local));
+}
+
+}  // namespace

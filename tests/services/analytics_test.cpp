@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "services/json_lines_analytics.h"
+#include "tests/fixtures/catalogue/support.h"
+
+namespace {
+
+TEST(JsonLinesAnalytics, AppendsOneObjectPerEventAndSurvivesAFailingFile) {
+  engine::LogCapture log;
+  fixture::TempDir temp;
+  services::JsonLinesAnalytics analytics(temp.path() / "deep/analytics.jsonl");
+  analytics.LogEvent("start_chapter", 4LL);
+  analytics.LogEvent("odd \"name\"\n", std::string("a\xff"));  // escaped, never a broken line
+  std::istringstream lines(fixture::ReadText(analytics.file()));
+  std::string line;
+  ASSERT_TRUE(std::getline(lines, line));
+  EXPECT_EQ(nlohmann::json::parse(line)["value"], 4);
+  ASSERT_TRUE(std::getline(lines, line));
+  EXPECT_EQ(nlohmann::json::parse(line)["event"], "odd \"name\"\n");
+  EXPECT_FALSE(std::getline(lines, line));
+
+  std::ofstream(temp.path() / "file") << "x";
+  services::JsonLinesAnalytics broken(temp.path() / "file/analytics.jsonl");
+  broken.LogEvent("stage_clear", std::string("chapter=1;stage=1;split=0;"));
+  broken.LogEvent("stage_clear", std::string("chapter=1;stage=2;split=0;"));
+  int warnings = 0;
+  for (const engine::LogLine& l : log.lines()) warnings += l.text.find("analytics: cannot append") != std::string::npos;
+  EXPECT_EQ(warnings, 1);
+}
+
+}  // namespace
