@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/assets.h"
 #include "engine/ui/button.h"
+#include "game/play/direct_play.h"
 
 namespace app {
 namespace {
@@ -41,6 +42,7 @@ bool StartGame(const Options& options, engine::World& world) {
     return false;
   }
   for (engine::GameObject* root : roots) LogClicks(root);
+  if (options.play) ScheduleDirectPlay(options.play->chapter, options.play->stage, options.play->piece);
   return true;
 }
 
