@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/assets.h"
 #include "engine/ui/button.h"
+#include "game/play/direct_play.h"
 #include "game/shell/scene_names.h"
 #include "services/folder_play_games.h"
 
@@ -35,15 +36,17 @@ bool ReportIssues(const std::vector<engine::SceneIssue>& issues) {
 bool StartGame(const Options& options, engine::World& world) {
   if (options.sceneFile.empty()) {
     if (!options.cloudDir.empty()) services::SetPlayGamesPlatform(std::make_shared<services::FolderPlayGames>(options.cloudDir));
-    return world.scenes().LoadScene(kSplashScene);
+    if (!world.scenes().LoadScene(kSplashScene)) return false;
+  } else {
+    std::vector<engine::SceneIssue> issues;
+    std::vector<engine::GameObject*> roots = world.scenes().Instantiate(options.sceneFile, &issues);
+    if (!issues.empty() || roots.empty()) {
+      if (roots.empty() && issues.empty()) engine::Log::Error(options.sceneFile + ": the scene holds no object");
+      return false;
+    }
+    for (engine::GameObject* root : roots) LogClicks(root);
   }
-  std::vector<engine::SceneIssue> issues;
-  std::vector<engine::GameObject*> roots = world.scenes().Instantiate(options.sceneFile, &issues);
-  if (!issues.empty() || roots.empty()) {
-    if (roots.empty() && issues.empty()) engine::Log::Error(options.sceneFile + ": the scene holds no object");
-    return false;
-  }
-  for (engine::GameObject* root : roots) LogClicks(root);
+  if (options.play) ScheduleDirectPlay(options.play->chapter, options.play->stage, options.play->piece);
   return true;
 }
 

@@ -40,10 +40,7 @@ struct SdlAudioBackend::ClipData {
   }
 
   Mix_Chunk* Decoded() {
-    if (!chunk) {
-      chunk = Mix_LoadWAV(file.c_str());
-      if (!chunk) Log::Warning("cannot decode " + file + ": " + Mix_GetError());
-    }
+    if (!chunk) chunk = Mix_LoadWAV(file.c_str());
     return chunk;
   }
 
@@ -143,7 +140,10 @@ int SdlAudioBackend::StartStreamed(ClipData& data, const VoiceSettings& settings
 
 int SdlAudioBackend::StartOnChannel(ClipData& data, const VoiceSettings& settings) {
   Mix_Chunk* chunk = data.AtPitch(settings.pitch);
-  if (!chunk) return 0;
+  if (!chunk) {
+    Log::Warning("cannot decode " + data.file + ": " + Mix_GetError());
+    return 0;
+  }
   int channel = Mix_PlayChannel(-1, chunk, settings.loop ? -1 : 0);
   if (channel < 0) {
     // Every channel busy: the effect is dropped, as on a phone with its voices used up.

@@ -41,6 +41,7 @@ class SdlRuntime {
   bool SaveScreenshot(World& world, const std::filesystem::path& file, std::string& error);
 
   SdlWindow& window() { return window_; }
+  const SdlWindow& window() const { return window_; }
   DrawListRenderer& renderer() { return *renderer_; }
   const DrawList& drawList() const { return list_; }
 

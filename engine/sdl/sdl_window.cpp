@@ -17,7 +17,12 @@ SdlWindow::~SdlWindow() {
 
 bool SdlWindow::Open(const WindowSettings& settings, std::string& error) {
   headless_ = settings.headless;
-  if (headless_) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (headless_) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // The software renderer writes the window's pixels itself; without this SDL would put an
+    // OpenGL renderer (and a software GL of some 70 MB) under them.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+  }
   // The game is drawn for a phone that never sleeps while it runs.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
   // Touch is the primary pointer too: let SDL report touches as the mouse, not both ways.
@@ -50,6 +55,12 @@ bool SdlWindow::Open(const WindowSettings& settings, std::string& error) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   UpdateFit();
   return true;
+}
+
+void SdlWindow::SetSize(int width, int height) {
+  SDL_SetWindowSize(window_, width, height);
+  SDL_PumpEvents();  // lets the software renderer take the new window surface
+  UpdateFit();
 }
 
 void SdlWindow::UpdateFit() {

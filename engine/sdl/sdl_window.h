@@ -32,6 +32,8 @@ class SdlWindow {
   bool headless() const { return headless_; }
   const std::string& rendererName() const { return rendererName_; }
 
+  // Resizes the window (points) and re-reads the fit.
+  void SetSize(int width, int height);
   // Re-reads the drawable size (after a resize or a move to a screen of another density).
   void UpdateFit();
   const CanvasFit& fit() const { return fit_; }

@@ -30,6 +30,7 @@ const std::array<engine::Color, 6> PlayScreen::COMPLETED_NUM_BG_COLOR = {
 void PlayScreen::Awake() {
   iBackMax = 50;
   gm = GameManager::Instance();
+  canvasGroup = GetComponent<engine::CanvasGroup>();
   BuildSequences();
   WireControls();
   BuildViewPools();

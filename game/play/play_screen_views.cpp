@@ -20,6 +20,7 @@
 #include "game/results/popup_set.h"
 #include "game/results/complete_screen.h"
 #include "game/services/max_ad_manager.h"
+#include "game/shell/sound_mgr.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -72,7 +73,6 @@ void PlayScreen::DescribeFields(engine::FieldList& fields) {
 
 void PlayScreen::BuildViewPools() {
   GameObject* self = gameObject();
-  canvasGroup = GetComponent<engine::CanvasGroup>();
   tHintNum = ChildComponent<engine::Text>(self, "PlayBtns/BtnHint/BgNum/TextNum");
   tStageNum = ChildComponent<engine::Text>(self, "TopMenu/TxtStage");
   goBoard = Child(self, "Board");
@@ -483,5 +483,5 @@ void PlayScreen::ShowBanner(bool show) const {
 }
 
 void PlayScreen::PlayEfx(const std::string& name) const {
-  (void)name;
+  if (SoundMgr* sound = gm && gm->soundMgr ? gm->soundMgr : SoundMgr::Instance()) sound->PlayEfx(name);
 }

@@ -4,7 +4,9 @@
 #include "engine/core/fields.h"
 #include "game/shell/screen_mgr.h"
 
+// A page with nothing of its own but its identity can use GameScreen itself.
 class GameScreen : public engine::Component {
+  ENGINE_COMPONENT(GameScreen)
  public:
   ScreenMgr::ScreenId id = ScreenMgr::ScreenId::Empty;
   ScreenMgr::ScreenId ID() const { return id; }

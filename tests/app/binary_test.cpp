@@ -1,0 +1,93 @@
+// The ravelune program run headless with scripts, as a player's scripted session would be.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "engine/sdl/sdl_picture_loader.h"
+#include "tests/engine/platform/temp_dir.h"
+
+namespace {
+
+using engine::test::ReadText;
+using engine::test::TempDir;
+using engine::test::WriteText;
+
+const std::string kScenes = std::string(RAVELUNE_TEST_DIR) + "/fixtures/scenes";
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+// Runs the program with the arguments (none holds a quote) and its output kept.
+Outcome Ravelune(const TempDir& dir, const std::string& args) {
+  std::string command = std::string("'") + RAVELUNE_BINARY + "' " + args + " >'" + (dir / "out.txt").string() +
+                        "' 2>'" + (dir / "err.txt").string() + "'";
+  int raw = std::system(command.c_str());
+  Outcome run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.out = ReadText(dir / "out.txt");
+  run.err = ReadText(dir / "err.txt");
+  return run;
+}
+
+std::string Scripted(const TempDir& dir, const std::string& scene, const std::string& script) {
+  WriteText(dir / "run.txt", script);
+  return "--headless --assets '" + kScenes + "' --scene '" + kScenes + "/" + scene + "' --data-dir '" +
+         (dir / "data").string() + "' --script '" + (dir / "run.txt").string() + "' --screenshot-dir '" +
+         (dir / "shots").string() + "'";
+}
+
+TEST(Ravelune, TapsReachTheButtonUnderThemByPathAndByPoint) {
+  TempDir dir;
+  // BtnA spans x 100..350, y 500..650 (y up); from the top-left that is y 598..748.
+  Outcome run = Ravelune(dir, Scripted(dir, "buttons.json",
+                                   "tap Screen/Buttons/BtnB\n"
+                                   "wait 0.2\n"
+                                   "tap 385 673   # between the buttons\n"
+                                   "tap 225 673\n"
+                                   "shot after\n"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  size_t b = run.err.find("click Screen/Buttons/BtnB"), a = run.err.find("click Screen/Buttons/BtnA");
+  ASSERT_NE(b, std::string::npos) << run.err;
+  ASSERT_NE(a, std::string::npos) << run.err;
+  EXPECT_LT(b, a);
+  EXPECT_EQ(run.err.find("click", a + 1), std::string::npos) << "the gap between them clicks nothing: " << run.err;
+  std::string error;
+  auto shot = engine::SdlPictureLoader().Load(dir / "shots" / "after.png", &error);
+  ASSERT_TRUE(shot) << error;
+  EXPECT_EQ(shot->width(), 480);
+  EXPECT_EQ(shot->height(), 780);
+}
+
+TEST(Ravelune, ABadScriptStopsAtItsLineBeforeAnythingRuns) {
+  TempDir dir;
+  Outcome run = Ravelune(dir, Scripted(dir, "buttons.json", "wait 1\n# fine so far\ntap Screen/Buttons/BtnA\npress 1\n"));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("run.txt:4: press takes 2 numbers"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("click"), std::string::npos) << "nothing ran: " << run.err;
+}
+
+TEST(Ravelune, AScriptThatFailsWhileRunningNamesItsLine) {
+  TempDir dir;
+  Outcome run = Ravelune(dir, Scripted(dir, "buttons.json", "wait 0.1\ntap Screen/Buttons/Nothing\nshot never\n"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("run.txt:2: no object at Screen/Buttons/Nothing"), std::string::npos) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(dir / "shots" / "never.png"));
+}
+
+TEST(Ravelune, HelpAndBadFlags) {
+  TempDir dir;
+  Outcome help = Ravelune(dir, "--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--screenshot-dir"), std::string::npos);
+  Outcome bad = Ravelune(dir, "--lang fr");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("--lang must be en or ko"), std::string::npos) << bad.err;
+  Outcome broken = Ravelune(dir, "--headless --scene '" + (dir / "missing.json").string() + "'");
+  EXPECT_EQ(broken.status, 1);
+  EXPECT_NE(broken.err.find("missing.json"), std::string::npos) << broken.err;
+}
+
+}  // namespace
