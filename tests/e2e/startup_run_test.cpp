@@ -54,26 +54,36 @@ size_t Colours(const engine::Picture& shot) {
 TEST(StartUpRun, FromLaunchToTheTitleAndIntoTheMap) {
   TempDir dir;
   // The logo ends at 3 s, the title shows 0.8 s after the main scene and is ready 3.5 s later.
-  // Both start buttons sit on the same spot, so the tap works by day and by night.
+  // Both start buttons sit on the same spot, so the tap works by day and by night. No shot is
+  // taken before the title: a shot costs real time, which would hide a clock outrunning the load.
   Outcome run = Ravelune(dir,
-                     "wait 1.5\n"
-                     "shot splash\n"
-                     "wait 6.5\n"
-                     "shot title\n"
-                     "tap 384 1012\n"
-                     "wait 2.5\n"
-                     "shot map\n");
+                         "wait 8\n"
+                         "shot title\n"
+                         "tap 384 1012\n"
+                         "wait 2.5\n"
+                         "shot map\n");
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_NE(run.log.find("first frame shown"), std::string::npos) << run.log;
   EXPECT_EQ(run.log.find("error:"), std::string::npos) << run.log;
-  for (const char* name : {"splash", "title", "map"}) {
+  for (const char* name : {"title", "map"}) {
     engine::PicturePtr shot = Shot(dir, name);
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->width(), 480);
     EXPECT_GT(Colours(*shot), 8u) << name << " looks blank";
   }
+  // The title and the map differ: the tap left the title.
+  EXPECT_NE(Shot(dir, "title")->GetPixel(240, 700).r, Shot(dir, "map")->GetPixel(240, 700).r);
   // The first start wrote the player's preferences into the given data folder.
   EXPECT_NE(ReadText(dir / "data/prefs.json").find("\"iGameNum\""), std::string::npos);
+}
+
+TEST(StartUpRun, SplashShowsTheLogo) {
+  TempDir dir;
+  Outcome run = Ravelune(dir, "wait 1.5\nshot splash\nquit\n");
+  ASSERT_EQ(run.status, 0) << run.log;
+  engine::PicturePtr shot = Shot(dir, "splash");
+  ASSERT_TRUE(shot);
+  EXPECT_GT(Colours(*shot), 8u);
 }
 
 }  // namespace

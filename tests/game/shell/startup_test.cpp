@@ -2,9 +2,7 @@
 // clients, the hand-over to the main scene and the title screen.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -41,11 +39,11 @@ class Boot {
   void Seconds(float seconds) { shell_test::Seconds(world, seconds); }
 
   // Frames until the main scene takes over (or `limit` seconds after the splash started): the
-  // seconds it took, or -1. The main scene is read on a thread; near the end of the logo the run
-  // waits in real time for that read, so a slow machine cannot shift the hand-over.
+  // seconds it took, or -1. Every frame waits for the background read of the main scene, so the
+  // load is as quick as it can be in game time.
   float RunUntilMain(float limit) {
     while (SinceStart() < limit) {
-      if (SinceStart() > 2.9f) WaitForTheRead();
+      world.scenes().WaitForBackgroundReads();
       world.Step(kFrame);
       sawSignIn |= GPGSMgr::Instance().Authenticating();
       if (world.scenes().currentSceneName() == kMainScene) {
@@ -62,15 +60,6 @@ class Boot {
   float start = 0;
   bool sawSignIn = false;
 
- private:
-  // Frames of no time pick up the read's progress.
-  void WaitForTheRead() {
-    if (!splash || !splash->loading()) return;
-    for (int i = 0; i < 5000 && splash->loading()->progress() < 0.9f; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      world.Step(0);
-    }
-  }
 };
 
 TEST(StartUp, OutsideClientsStartAtTheirOffsets) {
