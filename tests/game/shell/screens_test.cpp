@@ -155,6 +155,7 @@ TEST_F(BackKey, DeadUntilTheTitleHasBeenShown) {
 
 TEST_F(BackKey, MissingPopupIsReportedAndNothingElseGetsTheKey) {
   GameObject::Destroy(world.FindByPath("Popup/UIResolution/PopupLock"));
+  popup.erase("Lock");
   shell_test::Frames(world, 1);
   gm->sPopType = "Lock";
   shell_test::PressBack(world);
