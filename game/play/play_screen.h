@@ -60,6 +60,7 @@ class PlayScreen : public GameScreen, public UndoHistory {
   void SetEndLine_L(int iN);
   void SetEndLine_U(int iN);
   void StartEndLineEffect(engine::Image* targetImg);
+  void StartEndLineEffect(bool row, int index);
 
   // --- Pointer input (called by ClickArea)
   void CheckMouseDown();
@@ -91,6 +92,10 @@ class PlayScreen : public GameScreen, public UndoHistory {
   void GameEndFail();
   void Clicked_Hint();
   void ShowHint(const std::vector<std::pair<int, int>>& aList);
+
+  // The selection rectangle: its top-left corner in board coordinates and its size, which
+  // decides the cells the next ChangeDataUp edits.
+  void PlaceSelection(engine::Vec2 topLeft, engine::Vec2 size);
 
   // --- Keypad cursor (KeyPadEvent drives these)
   void MoveCursor(int iDirX, int iDirY);
@@ -177,6 +182,7 @@ class PlayScreen : public GameScreen, public UndoHistory {
   std::vector<Block> blocks;
   std::vector<engine::Image*> listUpNum, listLeftNum;
   std::vector<engine::Text*> upText, leftText;
+  std::vector<engine::Tween> upFlash, leftFlash;  // the clue slots' completion flashes
   std::vector<engine::GameObject*> gridLineH, gridLineV;
   engine::GameObject* goSel = nullptr;
   engine::RectTransform* rtS = nullptr;
@@ -230,11 +236,11 @@ class PlayScreen : public GameScreen, public UndoHistory {
   void SetClueLabel(bool row, int index, const std::string& text);
   void SetClueBackground(bool row, int index, engine::Color color);
   engine::Image* ClueBackground(bool row, int index) const;
+  engine::Tween FlashTween(engine::Image* targetImg);
   void ShowHearts();
   void ShowSelection(bool shown);
   void ShowHintCount();
   void SetStageTitle();
-  void PlaceSelection(engine::Vec2 topLeft, engine::Vec2 size);
   void PlaceColumnHighlight(float x);
   void PlaceRowHighlight(float y);
   void SetSelectionSize(engine::Vec2 size);

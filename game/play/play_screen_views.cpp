@@ -85,6 +85,8 @@ void PlayScreen::BuildViewPools() {
     listLeftNum.push_back(ChildComponent<engine::Image>(self, left));
     leftText.push_back(ChildComponent<engine::Text>(self, left + "/NumText"));
   }
+  upFlash.resize(20);
+  leftFlash.resize(20);
   auto makeLines = [&](const char* parentPath, std::vector<GameObject*>& lines) {
     GameObject* parent = Child(self, parentPath);
     if (!parent || parent->childCount() == 0) return;
@@ -244,10 +246,8 @@ void PlayScreen::CreateLine(int width, int height, int cellSize) {
 void PlayScreen::ClearBoardViews() {
   for (int k = 0; k < iRow * iRow && k < static_cast<int>(blocks.size()); ++k) {
     Block& b = blocks[k];
-    if (b.rtB) {
-      engine::tween::Kill(b.rtB);
-      b.rtB->localScale = {0, 0, 1};
-    }
+    b.fill.Kill();
+    if (b.rtB) b.rtB->localScale = {0, 0, 1};
     if (b.xr) b.xr->SetActive(false);
     if (b.xw) b.xw->SetActive(false);
   }
@@ -260,10 +260,8 @@ void PlayScreen::drawDotX(int iType, int ic, int ir, float fDelay) {
   Block& b = blocks[k];
   switch (iType) {
     case 1:
-      if (b.rtB) {
-        engine::tween::Kill(b.rtB);
-        b.rtB->localScale = {0, 0, 1};
-      }
+      b.fill.Kill();
+      if (b.rtB) b.rtB->localScale = {0, 0, 1};
       if (b.xr) b.xr->SetActive(false);
       if (b.xw) b.xw->SetActive(false);
       break;
@@ -283,13 +281,13 @@ void PlayScreen::drawDotX(int iType, int ic, int ir, float fDelay) {
         color = gm->aMapDataColor2[ic][ir];
       b.bg->color = color;
       engine::RectTransform* rt = b.rtB;
-      engine::tween::Kill(rt);
+      b.fill.Kill();
       rt->localScale = {0, 0, 1};
-      engine::tween::To<float>([rt] { return rt->localScale.x; },
-                               [rt](float s) { rt->localScale = {s, s, 1}; }, 1.0f, 0.2f)
-          .SetDelay(fDelay)
-          .SetTarget(rt)
-          .SetLink(b.bg->gameObject());
+      b.fill = engine::tween::To<float>([rt] { return rt->localScale.x; },
+                                        [rt](float s) { rt->localScale = {s, s, 1}; }, 1.0f, 0.2f)
+                   .SetDelay(fDelay)
+                   .SetTarget(rt)
+                   .SetLink(b.bg->gameObject());
       break;
     }
   }
@@ -320,7 +318,7 @@ engine::Image* PlayScreen::ClueBackground(bool row, int index) const {
 
 void PlayScreen::SetClueBackground(bool row, int index, engine::Color color) {
   if (engine::Image* img = ClueBackground(row, index)) {
-    engine::tween::Kill(img);
+    (row ? leftFlash : upFlash)[index].Kill();
     img->color = color;
   }
 }
@@ -330,14 +328,27 @@ void PlayScreen::SetClueLabel(bool row, int index, const std::string& text) {
   if (index >= 0 && index < static_cast<int>(labels.size()) && labels[index]) labels[index]->text = text;
 }
 
-void PlayScreen::StartEndLineEffect(engine::Image* targetImg) {
-  if (!targetImg) return;
+engine::Tween PlayScreen::FlashTween(engine::Image* targetImg) {
   targetImg->color = GetRandomEffectColor();
-  engine::tween::Kill(targetImg);
-  engine::tween::To<float>([targetImg] { return targetImg->color.a; },
-                           [targetImg](float a) { targetImg->color.a = a; }, 0.0f, 0.7f)
+  return engine::tween::To<float>([targetImg] { return targetImg->color.a; },
+                                  [targetImg](float a) { targetImg->color.a = a; }, 0.0f, 0.7f)
       .SetTarget(targetImg)
       .SetLink(targetImg->gameObject());
+}
+
+void PlayScreen::StartEndLineEffect(engine::Image* targetImg) {
+  if (!targetImg) return;
+  engine::tween::Kill(targetImg);
+  FlashTween(targetImg);
+}
+
+// The same for a clue slot of the board, whose flash is remembered so a restart stops it cheaply.
+void PlayScreen::StartEndLineEffect(bool row, int index) {
+  engine::Image* img = ClueBackground(row, index);
+  if (!img) return;
+  engine::Tween& flash = (row ? leftFlash : upFlash)[index];
+  flash.Kill();
+  flash = FlashTween(img);
 }
 
 void PlayScreen::ShowHearts() {
