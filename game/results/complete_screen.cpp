@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/raw_image.h"
 #include "game/play/play_screen.h"
+#include "game/play/scene_lookup.h"
 
 ENGINE_REGISTER_COMPONENT(CompleteScreen);
 
@@ -18,6 +19,7 @@ void CompleteScreen::DescribeFields(engine::FieldList& f) {
 }
 
 void CompleteScreen::Awake() {
+  if (!playScreen) playScreen = FindComponentAt<PlayScreen>(kPlayScreenPath);
   for (const char* path : {"Content/PlayBtnExit", "Content/Btns1/BackBtn"}) {
     engine::GameObject* found = gameObject()->Find(path);
     if (auto* button = found ? found->GetComponent<engine::Button>() : nullptr)
