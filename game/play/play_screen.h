@@ -28,6 +28,7 @@ class Sequence;
 
 class GameManager;
 class PlayBtns;
+class KeyPadEvent;
 class LineClearEffect;
 class CompleteScreen;
 class PopupPause;
@@ -44,6 +45,7 @@ class PlayScreen : public GameScreen, public UndoHistory {
   void DescribeFields(engine::FieldList& fields) override;
   void Awake() override;
   void OnEnable() override;
+  void Update() override;  // the keyboard's arrow, fill, cross and apply keys drive the keypad
   void EscapeButton() override;
 
   // --- Set-up (entering the screen, a new puzzle, a restart)
@@ -182,6 +184,7 @@ class PlayScreen : public GameScreen, public UndoHistory {
   std::vector<Block> blocks;
   std::vector<engine::Image*> listUpNum, listLeftNum;
   std::vector<engine::Text*> upText, leftText;
+  std::vector<KeyPadEvent*> keypadKeys;
   std::vector<engine::Tween> upFlash, leftFlash;  // the clue slots' completion flashes
   std::vector<engine::GameObject*> gridLineH, gridLineV;
   engine::GameObject* goSel = nullptr;

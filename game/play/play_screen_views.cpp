@@ -11,6 +11,7 @@
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/text.h"
 #include "game/play/board_geometry.h"
+#include "game/play/key_pad_event.h"
 #include "game/play/line_clear_effect.h"
 #include "game/play/play_btns.h"
 #include "game/play/play_screen.h"
@@ -106,6 +107,7 @@ void PlayScreen::BuildViewPools() {
   textSelNum = ChildComponent<engine::Text>(self, "Board/SelnumSum/TextNum");
   if (goSelNum) goSelNum->SetActive(false);
   playBtns = ChildComponent<PlayBtns>(self, "PlayBtns");
+  if (playBtns) keypadKeys = playBtns->gameObject()->GetComponentsInChildren<KeyPadEvent>(true);
   goLife = Child(self, "Life");
   if (goLife)
     for (GameObject* heart : goLife->children()) lifes.push_back(heart);
