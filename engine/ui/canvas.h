@@ -1,13 +1,15 @@
 #pragma once
 // The canvas the UI is laid out on. Screens are designed for 768 x 1248 units; a window of
-// another shape may show more of the canvas than that (the letterbox bars cover the excess), and
-// the runtime tells the canvas its full size here.
+// another shape shows more of the canvas than that around the design area (the letterbox bars
+// cover the excess). The runtime tells the canvas the size it shows, in units, through SetSize;
+// layout code such as the letterbox bars reads it from size().
 #include "engine/core/math.h"
+#include "engine/core/rect_transform.h"
 
 namespace engine {
 
 namespace Canvas {
-inline constexpr Vec2 kDesignSize{768, 1248};
+inline constexpr Vec2 kDesignSize = kCanvasSize;  // what root objects lay out against
 Vec2 size();  // the design size unless the runtime set another
 void SetSize(Vec2 size);
 }  // namespace Canvas

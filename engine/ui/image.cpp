@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace engine {
 
@@ -24,23 +25,8 @@ Vec2 UvAt(Vec2 p, const Rect& r, const Rect& uv) {
 
 }  // namespace
 
-const PicturePtr& Image::sprite() {
-  if (spriteFile != loadedFile_) {
-    loadedFile_ = spriteFile;
-    sprite_ = spriteFile.empty() ? nullptr : Pictures::Load(spriteFile);
-  }
-  return sprite_;
-}
-
-void Image::SetSprite(PicturePtr picture, FloatRect part) {
-  sprite_ = std::move(picture);
-  spriteRect = part;
-  spriteFile.clear();
-  loadedFile_.clear();
-}
-
 void Image::SetNativeSize() {
-  const PicturePtr& pic = sprite();
+  const PicturePtr& pic = sprite_;
   if (!pic) return;
   if (spriteRect.IsEmpty())
     rectTransform().SetSize({static_cast<float>(pic->width()), static_cast<float>(pic->height())});
@@ -50,7 +36,7 @@ void Image::SetNativeSize() {
 
 void Image::DescribeFields(FieldList& f) {
   Graphic::DescribeFields(f);
-  f.Add("sprite", spriteFile);
+  f.Add("sprite", sprite_);
   f.Add("spriteRect", spriteRect);
   f.Add("type", type);
   f.Add("fillMethod", fillMethod);
@@ -70,7 +56,7 @@ Rect Image::SpriteUv(const Picture& pic) const {
 void Image::Populate(DrawContext& c) {
   Color color = FinalColor(c.groupAlpha);
   if (color.a <= 0) return;
-  const PicturePtr& pic = sprite();
+  const PicturePtr& pic = sprite_;
   if (type == Type::Filled && fillAmount < 1) {
     AddFilled(c, pic, color);
   } else if (type == Type::Sliced && pic && !border.IsZero()) {

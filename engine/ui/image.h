@@ -5,7 +5,7 @@
 //
 // Scene fields (enums as integers):
 //   "color", "material", "raycastTarget"   from Graphic
-//   "sprite": picture file under the assets folder
+//   "sprite": picture file under the assets folder (in code: SetSprite with any picture)
 //   "spriteRect": [x, y, w, h] pixel part of the picture (default: all of it)
 //   "type": 0 simple, 1 sliced, 3 filled
 //   "fillMethod": 0 horizontal, 1 vertical, 4 radial 360
@@ -13,7 +13,7 @@
 //                 radial 0 bottom, 1 right, 2 top, 3 left
 //   "fillAmount" 0..1, "fillClockwise", "preserveAspect"
 //   "border": [left, bottom, right, top] of the 9-slice, in picture pixels = canvas units
-#include <string>
+#include <utility>
 
 #include "engine/gfx/picture.h"
 #include "engine/ui/graphic.h"
@@ -27,8 +27,7 @@ class Image : public Graphic {
   enum class Type { Simple = 0, Sliced = 1, Filled = 3 };
   enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 4 };
 
-  std::string spriteFile;  // scene field "sprite"; loaded on first use through Pictures::Load
-  FloatRect spriteRect;    // empty: the whole picture
+  FloatRect spriteRect;  // pixels of the picture shown; empty: all of it
   Type type = Type::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
   int fillOrigin = 0;
@@ -37,10 +36,12 @@ class Image : public Graphic {
   bool preserveAspect = false;
   SpriteBorder border;
 
-  // The picture shown (nullptr: a solid colour). Loads spriteFile when it changed.
-  const PicturePtr& sprite();
-  // Shows a picture made in code; forgets spriteFile.
-  void SetSprite(PicturePtr picture, FloatRect part = {});
+  // The picture shown; nullptr: a solid colour.
+  const PicturePtr& sprite() const { return sprite_; }
+  void SetSprite(PicturePtr picture, FloatRect part = {}) {
+    sprite_ = std::move(picture);
+    spriteRect = part;
+  }
   // Sizes the rect to the picture's (part's) pixel size.
   void SetNativeSize();
 
@@ -54,7 +55,6 @@ class Image : public Graphic {
   Rect SpriteUv(const Picture& pic) const;
 
   PicturePtr sprite_;
-  std::string loadedFile_;
 };
 
 }  // namespace engine

@@ -24,8 +24,12 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
 }
 
 void LayoutGroup::PlaceChild(RectTransform& child, float x, float y, Vec2 size) const {
-  Vec2 current = child.rect().size();
-  Vec2 s{size.x >= 0 ? size.x : current.x, size.y >= 0 ? size.y : current.y};
+  Vec2 s = size;
+  if (s.x < 0 || s.y < 0) {
+    Vec2 current = child.rect().size();
+    if (s.x < 0) s.x = current.x;
+    if (s.y < 0) s.y = current.y;
+  }
   child.anchorMin = child.anchorMax = {0, 1};
   child.sizeDelta = s;
   child.anchoredPosition = {x + s.x * child.pivot.x, -(y + s.y * (1 - child.pivot.y))};

@@ -22,18 +22,28 @@ MaterialPtr Materials::Find(const std::string& name) const {
   return it == byName_.end() ? nullptr : it->second;
 }
 
+namespace {
+// Shared through the current world; a file checked with no world around gets a material of its own.
+MaterialPtr Named(const std::string& name) {
+  if (World::HasCurrent()) return Materials::Current().Get(name);
+  auto m = std::make_shared<Material>();
+  m->name = name;
+  return m;
+}
+}  // namespace
+
 void from_json(const nlohmann::json& j, MaterialPtr& material) {
   if (j.is_null()) {
     material = nullptr;
     return;
   }
   if (j.is_string()) {
-    material = Materials::Current().Get(j.get<std::string>());
+    material = Named(j.get<std::string>());
     return;
   }
   if (!j.is_object() || !j.contains("name") || !j["name"].is_string())
     throw nlohmann::json::type_error::create(302, "a material is a name or {\"name\": ..., \"color\": ...}", &j);
-  material = Materials::Current().Get(j["name"].get<std::string>());
+  material = Named(j["name"].get<std::string>());
   if (j.contains("color")) {
     std::string error;
     Color c;

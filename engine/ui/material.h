@@ -31,7 +31,8 @@ class Materials : public System {
   std::unordered_map<std::string, MaterialPtr> byName_;
 };
 
-// Scene form: a name, or {"name": "...", "color": "#RRGGBBAA"}; null for none.
+// Scene form: a name, or {"name": "...", "color": "#RRGGBBAA"} (the colour is the shared
+// material's, so give it in one place); null for none.
 void from_json(const nlohmann::json& j, MaterialPtr& material);
 void to_json(nlohmann::json& j, const MaterialPtr& material);
 

@@ -36,22 +36,8 @@ void ParticleSystem::DescribeFields(FieldList& f) {
   f.Add("startColor", startColor);
   f.Add("endColor", endColor);
   f.Add("endSizeScale", endSizeScale);
-  f.Add("sprite", spriteFile);
+  f.Add("sprite", sprite_);
   f.Add("seed", seed);
-}
-
-const PicturePtr& ParticleSystem::sprite() {
-  if (spriteFile != loadedFile_) {
-    loadedFile_ = spriteFile;
-    sprite_ = spriteFile.empty() ? nullptr : Pictures::Load(spriteFile);
-  }
-  return sprite_;
-}
-
-void ParticleSystem::SetSprite(PicturePtr picture) {
-  sprite_ = std::move(picture);
-  spriteFile.clear();
-  loadedFile_.clear();
 }
 
 float ParticleSystem::Random01() {
@@ -135,7 +121,7 @@ void ParticleSystem::Populate(DrawContext& c) {
   if (particles_.empty()) return;
   Color base = FinalColor(c.groupAlpha);
   if (base.a <= 0) return;
-  DrawItem& item = c.list.BeginTriangles(sprite());
+  DrawItem& item = c.list.BeginTriangles(sprite_);
   item.source = gameObject();
   for (const Particle& p : particles_) {
     float life = p.age / p.lifetime;

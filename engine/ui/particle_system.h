@@ -11,12 +11,12 @@
 // "endSizeScale", "startRotation" [min, max] and "rotationSpeed" [min, max] (degrees),
 // "sprite", "seed", and Graphic's "color", "material".
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/gfx/picture.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_values.h"
 
 namespace engine {
 
@@ -43,7 +43,6 @@ class ParticleSystem : public Graphic {
   Color startColor = Color::White();
   Color endColor = Color::White();
   float endSizeScale = 1;
-  std::string spriteFile;  // scene field "sprite"
   int seed = 1;
 
   void Play();   // from the start unless already playing
@@ -57,8 +56,8 @@ class ParticleSystem : public Graphic {
   // Advances by dt seconds (Update does it with the frame's delta).
   void Simulate(float dt);
 
-  const PicturePtr& sprite();
-  void SetSprite(PicturePtr picture);
+  const PicturePtr& sprite() const { return sprite_; }  // nullptr: square particles
+  void SetSprite(PicturePtr picture) { sprite_ = std::move(picture); }
 
   void DescribeFields(FieldList& fields) override;
   void OnEnable() override;
@@ -83,7 +82,6 @@ class ParticleSystem : public Graphic {
   float emitDebt_ = 0;
   uint32_t random_ = 1;
   PicturePtr sprite_;
-  std::string loadedFile_;
 };
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 #include "engine/ui/ui_values.h"
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
+
+#include "engine/platform/assets.h"
 
 namespace engine {
 
@@ -12,6 +16,19 @@ void ReadNumbers(const nlohmann::json& j, float* out[], size_t n, const char* wh
   for (size_t i = 0; i < n; ++i) *out[i] = j.at(i).get<float>();
 }
 }  // namespace
+
+void from_json(const nlohmann::json& j, PicturePtr& picture) {
+  picture = nullptr;
+  if (j.is_null()) return;
+  if (!j.is_string()) throw nlohmann::json::type_error::create(302, "a picture is a file name", &j);
+  std::string name = j.get<std::string>();
+  if (name.empty()) return;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(AssetPath(name), ec))
+    throw nlohmann::json::type_error::create(302, "no picture file \"" + name + "\" in the assets", &j);
+  if (Pictures::HasLoader()) picture = Pictures::Load(name);
+}
+void to_json(nlohmann::json& j, const PicturePtr&) { j = nullptr; }  // pictures do not know their file
 
 void from_json(const nlohmann::json& j, FloatRect& r) {
   float* parts[] = {&r.x, &r.y, &r.width, &r.height};

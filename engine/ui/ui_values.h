@@ -3,8 +3,15 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/math.h"
+#include "engine/gfx/picture.h"
 
 namespace engine {
+
+// A picture field: a file name under the assets folder, loaded through Pictures::Load (null or ""
+// for none). A name with no file behind it is a bad value; without a picture loader (logic tests)
+// the field stays empty.
+void from_json(const nlohmann::json& j, PicturePtr& picture);
+void to_json(nlohmann::json& j, const PicturePtr& picture);
 
 // A rectangle field written as [x, y, w, h].
 struct FloatRect {

@@ -160,6 +160,9 @@ TEST(DrawList, FilledAndSlicedImages) {
   radial->type = Image::Type::Filled;
   radial->fillMethod = Image::FillMethod::Radial360;
   radial->fillAmount = 0.375f;  // 135 degrees clockwise from the bottom: past the left side to (25, 50)
+  Image* aspect = Img("Aspect", nullptr, Color::White(), 0, 0, 100, 100);
+  aspect->SetSprite(picture);  // 2:1 in a square keeps its shape against the pivot (lower-left)
+  aspect->preserveAspect = true;
   Image* sliced = Img("Sliced", nullptr, Color::White(), 0, 0, 100, 50);
   sliced->SetSprite(picture);
   sliced->type = Image::Type::Sliced;
@@ -178,6 +181,9 @@ TEST(DrawList, FilledAndSlicedImages) {
   const DrawItem* r = ItemOf(list, "Radial");
   ASSERT_EQ(r->kind, DrawKind::Triangles);
   EXPECT_NEAR(Area(list, *r), 625 + 1250 + 312.5f, 1e-2);  // fan over (50,0) (0,0) (0,50) (25,50)
+  const DrawItem* a = ItemOf(list, "Aspect");
+  EXPECT_EQ(a->corners[0], (Vec2{0, 0}));
+  EXPECT_EQ(a->corners[2], (Vec2{100, 50}));
   const DrawItem* s = ItemOf(list, "Sliced");
   ASSERT_EQ(s->kind, DrawKind::Triangles);
   EXPECT_EQ(s->count, 9u * 6);

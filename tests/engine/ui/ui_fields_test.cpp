@@ -1,0 +1,69 @@
+// Scene fields of the UI components: values read as a scene file gives them, and clones.
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "engine/platform/assets.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "ui_test_util.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(UiFields, ReadSceneValuesAndReportBadOnes) {
+  World world;
+  auto assets = std::filesystem::temp_directory_path() / ("ravelune_ui_fields_" + std::to_string(getpid()));
+  std::filesystem::create_directories(assets);
+  std::ofstream(assets / "cell.png") << "not decoded here";
+  auto oldRoot = AssetRoot();
+  SetAssetRoot(assets);
+
+  GameObject* o = uitest::Box("Cell", nullptr, 0, 0, 10, 10);
+  Image* img = o->AddComponent<Image>();
+  EXPECT_EQ(uitest::ReadFields(*img, nlohmann::json::parse(R"({
+      "color": "#FF000080", "sprite": "cell.png", "type": 3, "fillMethod": 1, "fillOrigin": 1,
+      "fillAmount": 0.5, "border": [1, 2, 3, 4], "spriteRect": [0, 0, 8, 8], "material": "mat_a",
+      "raycastTarget": false})")),
+            "");
+  EXPECT_EQ(img->type, Image::Type::Filled);
+  EXPECT_EQ(img->fillMethod, Image::FillMethod::Vertical);
+  EXPECT_EQ(img->border, (SpriteBorder{1, 2, 3, 4}));
+  EXPECT_FALSE(img->raycastTarget);
+  EXPECT_EQ(img->material, Materials::Current().Find("mat_a"));
+
+  EXPECT_NE(uitest::ReadFields(*img, {{"sprite", "missing.png"}}), "");
+  EXPECT_NE(uitest::ReadFields(*img, {{"border", {1, 2}}}), "");
+  EXPECT_NE(uitest::ReadFields(*img, {{"material", 3}}), "");
+  Text* label = uitest::Box("Label", nullptr, 0, 0, 10, 10)->AddComponent<Text>();
+  EXPECT_EQ(uitest::ReadFields(*label, {{"text", "<b>x</b>"}, {"alignment", 4}, {"resizeTextForBestFit", true}}), "");
+  EXPECT_EQ(label->alignment, TextAnchor::MiddleCenter);
+  Button* button = o->AddComponent<Button>();
+  EXPECT_EQ(uitest::ReadFields(*button, {{"targetGraphic", "Cell"}, {"interactable", false}}), "");
+  EXPECT_EQ(button->targetGraphic, img);
+
+  SetAssetRoot(oldRoot);
+  std::filesystem::remove_all(assets);
+}
+
+TEST(UiFields, ClonesSharePicturesAndMaterials) {
+  World world;
+  GameObject* templ = uitest::Box("Block", nullptr, 0, 0, 10, 10);
+  Image* img = templ->AddComponent<Image>();
+  img->SetSprite(std::make_shared<Picture>(4, 4));
+  img->material = Materials::Current().Get("mat_board");
+  GameObject* copy = GameObject::Instantiate(*templ);
+  Image* copied = copy->GetComponent<Image>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->sprite(), img->sprite());
+  EXPECT_EQ(copied->material, img->material);
+}
+
+}  // namespace
