@@ -1,8 +1,10 @@
 #pragma once
-// Where the game plugs into the desktop program. run_app.cpp has set the language, the data
-// and asset folders and opened the window, the fonts and the sound device; the world exists
-// and is current. StartGame builds what the first frame shows; the frame loop then runs the
-// world until it quits.
+// Where the game plugs into the desktop program (game_start.cpp is the game's to fill in).
+// Before StartGame, run_app.cpp has applied --lang, --data-dir and --assets, and opened the
+// window, the fonts (label metrics installed), the picture loader and the sound device; the
+// world exists and is current. StartGame builds what the first frame shows (a scene through
+// world.scenes(), the services from the options); the frame loop then runs the world until
+// the window closes, a script ends or engine::Platform::Quit() is called.
 #include "app/options.h"
 
 namespace engine {

@@ -92,7 +92,7 @@ int RunLoop(engine::World& world, engine::SdlRuntime& runtime, const LoopSetting
     }
     engine::EventOutcome events = runtime.PollEvents(world);
     if (events.quit) break;
-    if (settings.script) {
+    if (settings.script && !firstFrame) {  // scripts begin once the first frame is up
       ScriptRunner::Status s = settings.script->BeforeFrame(host, dt);
       if (s == ScriptRunner::Status::Failed) {
         engine::Log::Error(settings.script->error());

@@ -39,6 +39,10 @@ void HandleEvent(const SDL_Event& e, SdlWindow& window, PointerInput& input, Eve
           window.UpdateFit();
           outcome.redraw = true;
           break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          // A press that the window will never see released (another window took the mouse).
+          if (input.pointerPressed()) input.PointerUp(input.position());
+          break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN: outcome.redraw = true; break;

@@ -17,11 +17,15 @@ SdlWindow::~SdlWindow() {
 
 bool SdlWindow::Open(const WindowSettings& settings, std::string& error) {
   headless_ = settings.headless;
+  // One renderer for the screen, the screenshots and the tests: SDL's software renderer,
+  // writing the window's pixels itself. Without this hint SDL would put an OpenGL renderer
+  // (and, without a GPU, a software GL of some 70 MB) under it. SDL_FRAMEBUFFER_ACCELERATION=1
+  // in the environment brings that back for a window.
   if (headless_) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    // The software renderer writes the window's pixels itself; without this SDL would put an
-    // OpenGL renderer (and a software GL of some 70 MB) under them.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+  } else {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   // The game is drawn for a phone that never sleeps while it runs.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
@@ -44,8 +48,7 @@ bool SdlWindow::Open(const WindowSettings& settings, std::string& error) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 160, 260);
-  if (!headless_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     error = std::string("cannot create a renderer: ") + SDL_GetError();
     return false;
