@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
-#include "services/atomic_file.h"
+#include "engine/platform/atomic_file.h"
 #include "services/completion_queue.h"
 
 namespace services {
@@ -38,7 +38,7 @@ bool FolderPlayGames::FolderUsable(std::string* why) const {
     return false;
   }
   std::string writeError;
-  if (!WriteFileAtomically(folder_ / ".signin", {}, &writeError)) {
+  if (!engine::WriteFileAtomically(folder_ / ".signin", "", &writeError)) {
     *why = writeError;
     return false;
   }
@@ -83,7 +83,7 @@ void FolderPlayGames::CommitUpdate(const SavedGameMetadata& game, const SavedGam
     SavedGameRequestStatus status = self->CheckGame(game);
     if (status == SavedGameRequestStatus::Success) {
       std::string why = "commit refused";
-      if (self->Fails(Step::Commit) || !WriteFileAtomically(self->folder_ / game.filename, data, &why)) {
+      if (self->Fails(Step::Commit) || !engine::WriteFileAtomically(self->folder_ / game.filename, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), &why)) {
         engine::Log::Warning("saved games: cannot commit " + game.filename + ": " + why);
         status = SavedGameRequestStatus::InternalError;
       }

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/platform/atomic_file.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -49,19 +50,7 @@ std::optional<std::string> ReadFile(const fs::path& file, std::string& error) {
   return text;
 }
 
-bool WriteAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// Writes <file>.tmp, flushes it to disk and renames it over the file, so the file always holds
-// either the old or the new text, whatever happens in between.
+// Creates the folder when missing, then writes the file atomically.
 bool WriteAtomically(const fs::path& file, const std::string& text, std::string& error) {
   fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
   std::error_code ec;
@@ -70,37 +59,7 @@ bool WriteAtomically(const fs::path& file, const std::string& text, std::string&
     error = "cannot create the folder " + folder.string() + " (" + ec.message() + ")";
     return false;
   }
-  fs::path tmp = file;
-  tmp += ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = "cannot create " + tmp.string() + " (" + SystemError(errno) + ")";
-    return false;
-  }
-  bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
-  int writeErr = errno;
-  if (::close(fd) != 0 && written) {
-    written = false;
-    writeErr = errno;
-  }
-  if (!written) {
-    error = "cannot write " + tmp.string() + " (" + SystemError(writeErr) + ")";
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  if (::rename(tmp.c_str(), file.c_str()) != 0) {
-    error = "cannot replace " + file.string() + " (" + SystemError(errno) + ")";
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  // Makes the rename itself durable; some file systems refuse fsync on folders, and the new
-  // file is in place either way.
-  int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
-  return true;
+  return WriteFileAtomically(file, text, &error);
 }
 
 std::string Timestamp() {

@@ -11,6 +11,7 @@
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/image.h"
 #include "game/progress/gpgs_mgr.h"
+#include "game/shell/scene_names.h"
 #include "services/analytics.h"
 #include "services/service_config.h"
 #include "services/social.h"

@@ -14,7 +14,6 @@ class Image;
 class SplashScene : public engine::Component {
   ENGINE_COMPONENT(SplashScene)
  public:
-  static constexpr const char* kMainScene = "Main";
   static constexpr const char* kServiceConfig = "config/services.json";
 
   bool isFinished = false;

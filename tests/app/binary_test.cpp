@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "engine/sdl/sdl_picture_loader.h"
-#include "tests/engine/platform/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/gfx/picture.h"
 #include "engine/sdl/sdl_picture_loader.h"
 #include "engine/sdl/sdl_runtime.h"
-#include "tests/engine/platform/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine::test {
 

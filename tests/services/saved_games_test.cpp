@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/progress/gpgs_mgr.h"
-#include "services/atomic_file.h"
+#include "engine/platform/atomic_file.h"
 #include "services/completion_queue.h"
 #include "tests/fixtures/catalogue/support.h"
 
@@ -156,10 +156,10 @@ TEST(AtomicFile, ReplacesWholeOrNotAtAll) {
   fixture::TempDir temp;
   const auto file = temp.path() / "data";
   std::string error;
-  ASSERT_TRUE(services::WriteFileAtomically(file, {'a', 'b'}, &error)) << error;
-  ASSERT_TRUE(services::WriteFileAtomically(file, {'c'}, &error)) << error;
+  ASSERT_TRUE(engine::WriteFileAtomically(file, "ab", &error)) << error;
+  ASSERT_TRUE(engine::WriteFileAtomically(file, "c", &error)) << error;
   EXPECT_EQ(fixture::ReadText(file), "c");
-  EXPECT_FALSE(services::WriteFileAtomically(temp.path() / "missing/data", {'d'}, &error));
+  EXPECT_FALSE(engine::WriteFileAtomically(temp.path() / "missing/data", "d", &error));
   EXPECT_NE(error.find("cannot create"), std::string::npos);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path()), {}), 1);
 }

@@ -12,7 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/assets.h"
 #include "tests/engine/audio/audio_files.h"
-#include "tests/engine/platform/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/audio/audio_files.h"
-#include "tests/engine/platform/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 namespace {

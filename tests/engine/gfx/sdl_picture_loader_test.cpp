@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/platform/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 namespace {

@@ -14,7 +14,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/player_prefs.h"
-#include "tests/engine/platform/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/assets.h"
-#include "tests/engine/platform/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// A fresh folder under /tmp for one test, removed with everything in it afterwards.
+// Shared by every suite. A fresh folder under /tmp for one test, removed with everything in it afterwards.
 #include <unistd.h>
 
 #include <filesystem>
