@@ -54,7 +54,6 @@ class BoardTest : public ::testing::Test {
       catalogue = world.FindRoot("Managers")->GetComponent<Picross::PicrossMgr>();
       catalogue->totalTexture = std::make_shared<engine::Picture>(4, 4);
       catalogue->Initialize();
-      gm->maxAd = world.FindRoot("Managers")->GetComponent<MaxAdManager>();
       world.Step(kFrame);
     }
     for (const auto& issue : issues) ADD_FAILURE() << issue.file << " " << issue.objectPath << ": " << issue.message;
