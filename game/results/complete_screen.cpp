@@ -15,6 +15,7 @@ void CompleteScreen::DescribeFields(engine::FieldList& f) {
   f.Add("canvasGroup", canvasGroup);
   f.Add("groupCont", groupCont);
   f.Add("completeImage", completeImage);
+  f.Add("v3OriPos", v3OriPos);
   f.Add("playScreen", playScreen);
 }
 
@@ -28,6 +29,8 @@ void CompleteScreen::Awake() {
 }
 
 void CompleteScreen::InitializeClear() {
+  // The board calls this before the screen has ever been active.
+  if (!playScreen) playScreen = FindComponentAt<PlayScreen>(kPlayScreenPath);
   isFading = true;
   if (canvasGroup) canvasGroup->alpha = 1;
   if (groupCont) groupCont->alpha = 0;
