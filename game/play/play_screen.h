@@ -23,7 +23,6 @@ class Image;
 class Text;
 class CanvasGroup;
 class GridLayoutGroup;
-class Sequence;
 }  // namespace engine
 
 class GameManager;
@@ -62,7 +61,6 @@ class PlayScreen : public GameScreen, public UndoHistory {
   void SetEndLine_L(int iN);
   void SetEndLine_U(int iN);
   void StartEndLineEffect(engine::Image* targetImg);
-  void StartEndLineEffect(bool row, int index);
 
   // --- Pointer input (called by ClickArea)
   void CheckMouseDown();
@@ -239,7 +237,6 @@ class PlayScreen : public GameScreen, public UndoHistory {
   void SetClueLabel(bool row, int index, const std::string& text);
   void SetClueBackground(bool row, int index, engine::Color color);
   engine::Image* ClueBackground(bool row, int index) const;
-  engine::Tween FlashTween(engine::Image* targetImg);
   void ShowHearts();
   void ShowSelection(bool shown);
   void ShowHintCount();

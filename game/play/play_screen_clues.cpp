@@ -102,7 +102,7 @@ void PlayScreen::RefreshLineClue(bool row, int index, bool complete, const std::
   } else {
     SetClueBackground(row, index, INI_NUM_BG_COLOR_END);
     if (flag == 0) {
-      StartEndLineEffect(row, index);
+      StartEndLineEffect(ClueBackground(row, index));
       (row ? aEndX : aEndY).push_back(index);
     }
     flag = 1;

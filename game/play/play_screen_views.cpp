@@ -330,27 +330,21 @@ void PlayScreen::SetClueLabel(bool row, int index, const std::string& text) {
   if (index >= 0 && index < static_cast<int>(labels.size()) && labels[index]) labels[index]->text = text;
 }
 
-engine::Tween PlayScreen::FlashTween(engine::Image* targetImg) {
-  targetImg->color = GetRandomEffectColor();
-  return engine::tween::To<float>([targetImg] { return targetImg->color.a; },
-                                  [targetImg](float a) { targetImg->color.a = a; }, 0.0f, 0.7f)
-      .SetTarget(targetImg)
-      .SetLink(targetImg->gameObject());
-}
-
 void PlayScreen::StartEndLineEffect(engine::Image* targetImg) {
   if (!targetImg) return;
-  engine::tween::Kill(targetImg);
-  FlashTween(targetImg);
-}
-
-// The same for a clue slot of the board, whose flash is remembered so a restart stops it cheaply.
-void PlayScreen::StartEndLineEffect(bool row, int index) {
-  engine::Image* img = ClueBackground(row, index);
-  if (!img) return;
-  engine::Tween& flash = (row ? leftFlash : upFlash)[index];
-  flash.Kill();
-  flash = FlashTween(img);
+  // The slot's flash is remembered, so a restart stops it without searching every tween.
+  engine::Tween* flash = nullptr;
+  for (int i = 0; i < 20 && !flash; ++i) {
+    if (listUpNum[i] == targetImg) flash = &upFlash[i];
+    if (listLeftNum[i] == targetImg) flash = &leftFlash[i];
+  }
+  if (!flash) return;
+  flash->Kill();
+  targetImg->color = GetRandomEffectColor();
+  *flash = engine::tween::To<float>([targetImg] { return targetImg->color.a; },
+                                    [targetImg](float a) { targetImg->color.a = a; }, 0.0f, 0.7f)
+               .SetTarget(targetImg)
+               .SetLink(targetImg->gameObject());
 }
 
 void PlayScreen::ShowHearts() {
