@@ -3,6 +3,8 @@
 // and its cross (for boards of 5, 10, 15 and 20 cells).
 #include <vector>
 
+#include "engine/tween/tween.h"
+
 namespace engine {
 class GameObject;
 class Image;
@@ -17,4 +19,5 @@ struct Block {
   engine::GameObject* xw = nullptr;  // the cross in use
   std::vector<engine::GameObject*> listXr;
   std::vector<engine::GameObject*> listXw;
+  engine::Tween fill;  // the fill square's pop, stopped before the next one
 };

@@ -23,11 +23,11 @@ class Image;
 class Text;
 class CanvasGroup;
 class GridLayoutGroup;
-class Sequence;
 }  // namespace engine
 
 class GameManager;
 class PlayBtns;
+class KeyPadEvent;
 class LineClearEffect;
 class CompleteScreen;
 class PopupPause;
@@ -44,6 +44,7 @@ class PlayScreen : public GameScreen, public UndoHistory {
   void DescribeFields(engine::FieldList& fields) override;
   void Awake() override;
   void OnEnable() override;
+  void Update() override;  // the keyboard's arrow, fill, cross and apply keys drive the keypad
   void EscapeButton() override;
 
   // --- Set-up (entering the screen, a new puzzle, a restart)
@@ -91,6 +92,10 @@ class PlayScreen : public GameScreen, public UndoHistory {
   void GameEndFail();
   void Clicked_Hint();
   void ShowHint(const std::vector<std::pair<int, int>>& aList);
+
+  // The selection rectangle: its top-left corner in board coordinates and its size, which
+  // decides the cells the next ChangeDataUp edits.
+  void PlaceSelection(engine::Vec2 topLeft, engine::Vec2 size);
 
   // --- Keypad cursor (KeyPadEvent drives these)
   void MoveCursor(int iDirX, int iDirY);
@@ -177,6 +182,8 @@ class PlayScreen : public GameScreen, public UndoHistory {
   std::vector<Block> blocks;
   std::vector<engine::Image*> listUpNum, listLeftNum;
   std::vector<engine::Text*> upText, leftText;
+  std::vector<KeyPadEvent*> keypadKeys;
+  std::vector<engine::Tween> upFlash, leftFlash;  // the clue slots' completion flashes
   std::vector<engine::GameObject*> gridLineH, gridLineV;
   engine::GameObject* goSel = nullptr;
   engine::RectTransform* rtS = nullptr;
@@ -234,7 +241,6 @@ class PlayScreen : public GameScreen, public UndoHistory {
   void ShowSelection(bool shown);
   void ShowHintCount();
   void SetStageTitle();
-  void PlaceSelection(engine::Vec2 topLeft, engine::Vec2 size);
   void PlaceColumnHighlight(float x);
   void PlaceRowHighlight(float y);
   void SetSelectionSize(engine::Vec2 size);

@@ -12,7 +12,11 @@
 #include "game/play/play_screen.h"
 #include "game/play/play_state_text.h"
 #include "game/progress/game_manager.h"
+#include "game/play/scene_lookup.h"
+#include "game/results/complete_screen.h"
 #include "game/results/popup_howto_game.h"
+#include "game/results/popup_pause.h"
+#include "game/results/popup_set.h"
 
 using engine::PlayerPrefs;
 
@@ -31,6 +35,9 @@ void PlayScreen::Awake() {
   iBackMax = 50;
   gm = GameManager::Instance();
   canvasGroup = GetComponent<engine::CanvasGroup>();
+  if (!completeScreen) completeScreen = FindComponentAt<CompleteScreen>("Screen/UIResolution/CompleteScreen");
+  if (!popupPause) popupPause = FindComponentAt<PopupPause>("Popup/UIResolution/PopupPause");
+  if (!popupSet) popupSet = FindComponentAt<PopupSet>("Popup/UIResolution/PopupSet");
   BuildSequences();
   WireControls();
   BuildViewPools();

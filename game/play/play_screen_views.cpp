@@ -11,6 +11,7 @@
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/text.h"
 #include "game/play/board_geometry.h"
+#include "game/play/key_pad_event.h"
 #include "game/play/line_clear_effect.h"
 #include "game/play/play_btns.h"
 #include "game/play/play_screen.h"
@@ -85,6 +86,8 @@ void PlayScreen::BuildViewPools() {
     listLeftNum.push_back(ChildComponent<engine::Image>(self, left));
     leftText.push_back(ChildComponent<engine::Text>(self, left + "/NumText"));
   }
+  upFlash.resize(20);
+  leftFlash.resize(20);
   auto makeLines = [&](const char* parentPath, std::vector<GameObject*>& lines) {
     GameObject* parent = Child(self, parentPath);
     if (!parent || parent->childCount() == 0) return;
@@ -104,6 +107,7 @@ void PlayScreen::BuildViewPools() {
   textSelNum = ChildComponent<engine::Text>(self, "Board/SelnumSum/TextNum");
   if (goSelNum) goSelNum->SetActive(false);
   playBtns = ChildComponent<PlayBtns>(self, "PlayBtns");
+  if (playBtns) keypadKeys = playBtns->gameObject()->GetComponentsInChildren<KeyPadEvent>(true);
   goLife = Child(self, "Life");
   if (goLife)
     for (GameObject* heart : goLife->children()) lifes.push_back(heart);
@@ -244,10 +248,8 @@ void PlayScreen::CreateLine(int width, int height, int cellSize) {
 void PlayScreen::ClearBoardViews() {
   for (int k = 0; k < iRow * iRow && k < static_cast<int>(blocks.size()); ++k) {
     Block& b = blocks[k];
-    if (b.rtB) {
-      engine::tween::Kill(b.rtB);
-      b.rtB->localScale = {0, 0, 1};
-    }
+    b.fill.Kill();
+    if (b.rtB) b.rtB->localScale = {0, 0, 1};
     if (b.xr) b.xr->SetActive(false);
     if (b.xw) b.xw->SetActive(false);
   }
@@ -260,10 +262,8 @@ void PlayScreen::drawDotX(int iType, int ic, int ir, float fDelay) {
   Block& b = blocks[k];
   switch (iType) {
     case 1:
-      if (b.rtB) {
-        engine::tween::Kill(b.rtB);
-        b.rtB->localScale = {0, 0, 1};
-      }
+      b.fill.Kill();
+      if (b.rtB) b.rtB->localScale = {0, 0, 1};
       if (b.xr) b.xr->SetActive(false);
       if (b.xw) b.xw->SetActive(false);
       break;
@@ -283,13 +283,13 @@ void PlayScreen::drawDotX(int iType, int ic, int ir, float fDelay) {
         color = gm->aMapDataColor2[ic][ir];
       b.bg->color = color;
       engine::RectTransform* rt = b.rtB;
-      engine::tween::Kill(rt);
+      b.fill.Kill();
       rt->localScale = {0, 0, 1};
-      engine::tween::To<float>([rt] { return rt->localScale.x; },
-                               [rt](float s) { rt->localScale = {s, s, 1}; }, 1.0f, 0.2f)
-          .SetDelay(fDelay)
-          .SetTarget(rt)
-          .SetLink(b.bg->gameObject());
+      b.fill = engine::tween::To<float>([rt] { return rt->localScale.x; },
+                                        [rt](float s) { rt->localScale = {s, s, 1}; }, 1.0f, 0.2f)
+                   .SetDelay(fDelay)
+                   .SetTarget(rt)
+                   .SetLink(b.bg->gameObject());
       break;
     }
   }
@@ -320,7 +320,7 @@ engine::Image* PlayScreen::ClueBackground(bool row, int index) const {
 
 void PlayScreen::SetClueBackground(bool row, int index, engine::Color color) {
   if (engine::Image* img = ClueBackground(row, index)) {
-    engine::tween::Kill(img);
+    (row ? leftFlash : upFlash)[index].Kill();
     img->color = color;
   }
 }
@@ -332,12 +332,19 @@ void PlayScreen::SetClueLabel(bool row, int index, const std::string& text) {
 
 void PlayScreen::StartEndLineEffect(engine::Image* targetImg) {
   if (!targetImg) return;
+  // The slot's flash is remembered, so a restart stops it without searching every tween.
+  engine::Tween* flash = nullptr;
+  for (int i = 0; i < 20 && !flash; ++i) {
+    if (listUpNum[i] == targetImg) flash = &upFlash[i];
+    if (listLeftNum[i] == targetImg) flash = &leftFlash[i];
+  }
+  if (!flash) return;
+  flash->Kill();
   targetImg->color = GetRandomEffectColor();
-  engine::tween::Kill(targetImg);
-  engine::tween::To<float>([targetImg] { return targetImg->color.a; },
-                           [targetImg](float a) { targetImg->color.a = a; }, 0.0f, 0.7f)
-      .SetTarget(targetImg)
-      .SetLink(targetImg->gameObject());
+  *flash = engine::tween::To<float>([targetImg] { return targetImg->color.a; },
+                                    [targetImg](float a) { targetImg->color.a = a; }, 0.0f, 0.7f)
+               .SetTarget(targetImg)
+               .SetLink(targetImg->gameObject());
 }
 
 void PlayScreen::ShowHearts() {

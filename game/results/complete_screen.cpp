@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/raw_image.h"
 #include "game/play/play_screen.h"
+#include "game/play/scene_lookup.h"
 
 ENGINE_REGISTER_COMPONENT(CompleteScreen);
 
@@ -14,10 +15,12 @@ void CompleteScreen::DescribeFields(engine::FieldList& f) {
   f.Add("canvasGroup", canvasGroup);
   f.Add("groupCont", groupCont);
   f.Add("completeImage", completeImage);
+  f.Add("v3OriPos", v3OriPos);
   f.Add("playScreen", playScreen);
 }
 
 void CompleteScreen::Awake() {
+  if (!playScreen) playScreen = FindComponentAt<PlayScreen>(kPlayScreenPath);
   for (const char* path : {"Content/PlayBtnExit", "Content/Btns1/BackBtn"}) {
     engine::GameObject* found = gameObject()->Find(path);
     if (auto* button = found ? found->GetComponent<engine::Button>() : nullptr)
@@ -26,6 +29,8 @@ void CompleteScreen::Awake() {
 }
 
 void CompleteScreen::InitializeClear() {
+  // The board calls this before the screen has ever been active.
+  if (!playScreen) playScreen = FindComponentAt<PlayScreen>(kPlayScreenPath);
   isFading = true;
   if (canvasGroup) canvasGroup->alpha = 1;
   if (groupCont) groupCont->alpha = 0;

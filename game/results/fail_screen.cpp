@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "game/play/play_screen.h"
+#include "game/play/scene_lookup.h"
 #include "game/progress/game_manager.h"
 #include "game/services/max_ad_manager.h"
 
@@ -15,6 +16,7 @@ void FailScreen::DescribeFields(engine::FieldList& f) {
 }
 
 void FailScreen::Awake() {
+  if (!playScreen) playScreen = FindComponentAt<PlayScreen>(kPlayScreenPath);
   auto wire = [this](const char* path, void (FailScreen::*handler)()) {
     engine::GameObject* found = gameObject()->Find(path);
     if (auto* button = found ? found->GetComponent<engine::Button>() : nullptr)

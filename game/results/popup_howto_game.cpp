@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/pointer_input.h"
 #include "game/play/play_screen.h"
+#include "game/play/scene_lookup.h"
 #include "game/progress/game_manager.h"
 
 ENGINE_REGISTER_COMPONENT(PopupHowtoGame);
@@ -19,6 +20,7 @@ void PopupHowtoGame::DescribeFields(engine::FieldList& f) {
 }
 
 void PopupHowtoGame::Awake() {
+  if (!playScreen) playScreen = FindComponentAt<PlayScreen>(kPlayScreenPath);
   const std::array<int, 3> none{-1, -1, -1};
   auto column = [](int c, std::array<int, 5> required) {
     std::vector<std::array<int, 3>> line;

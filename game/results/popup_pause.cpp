@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "game/play/play_screen.h"
+#include "game/play/scene_lookup.h"
 #include "game/progress/game_manager.h"
 
 ENGINE_REGISTER_COMPONENT(PopupPause);
@@ -13,6 +14,7 @@ void PopupPause::DescribeFields(engine::FieldList& f) {
 }
 
 void PopupPause::Awake() {
+  if (!playScreen) playScreen = FindComponentAt<PlayScreen>(kPlayScreenPath);
   id = ScreenMgr::ScreenId::Empty;
   auto wire = [this](const char* path, void (PopupPause::*handler)()) {
     engine::GameObject* found = gameObject()->Find(path);

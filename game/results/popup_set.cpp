@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "game/play/play_screen.h"
+#include "game/play/scene_lookup.h"
 #include "game/progress/game_manager.h"
 
 ENGINE_REGISTER_COMPONENT(PopupSet);
@@ -13,6 +14,7 @@ void PopupSet::DescribeFields(engine::FieldList& f) {
 }
 
 void PopupSet::Awake() {
+  if (!playScreen) playScreen = FindComponentAt<PlayScreen>(kPlayScreenPath);
   engine::GameObject* exit = gameObject()->Find("Content/BtnExit");
   if (auto* button = exit ? exit->GetComponent<engine::Button>() : nullptr)
     button->onClick.AddListener([this] { ClickExit(); });

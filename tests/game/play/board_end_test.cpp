@@ -1,5 +1,6 @@
 // The end of every action and of the puzzle: sweeps, saving, solving, the reveal, losing.
 #include "board_fixture.h"
+#include "engine/ui/raw_image.h"
 #include "game/play/line_clear_effect.h"
 
 using namespace boardtest;
@@ -52,6 +53,14 @@ TEST_F(BoardTest, SolvingRecordsTheClearOnceAndRevealsRowByRow) {
   EXPECT_FALSE(gm->bCompleteChapter);
   auto* complete = world.FindByPath("Screen/UIResolution/CompleteScreen");
   EXPECT_TRUE(complete->activeSelf());
+  // It shows the board's picture, laid over the board, while the board reveals it.
+  auto* picture = complete->Find("Picture/Image")->GetComponent<engine::RawImage>();
+  EXPECT_EQ(picture->texture(), board->texDot2);
+  engine::Vec2 boardCorners[4], pictureCorners[4];
+  board->goBoardPos->rectTransform().GetCanvasCorners(boardCorners);
+  picture->rectTransform().GetCanvasCorners(pictureCorners);
+  EXPECT_NEAR(pictureCorners[1].x, boardCorners[1].x, 0.5f);
+  EXPECT_NEAR(pictureCorners[1].y, boardCorners[1].y, 0.5f);
   // Rows appear from the top, one every 0.06 s, only on picture cells.
   Wait(0.07f);
   EXPECT_EQ(board->iEndEffectCount, 1);

@@ -54,7 +54,6 @@ class BoardTest : public ::testing::Test {
       catalogue = world.FindRoot("Managers")->GetComponent<Picross::PicrossMgr>();
       catalogue->totalTexture = std::make_shared<engine::Picture>(4, 4);
       catalogue->Initialize();
-      gm->maxAd = world.FindRoot("Managers")->GetComponent<MaxAdManager>();
       world.Step(kFrame);
     }
     for (const auto& issue : issues) ADD_FAILURE() << issue.file << " " << issue.objectPath << ": " << issue.message;
@@ -111,10 +110,8 @@ class BoardTest : public ::testing::Test {
 
   // Shows the board afresh, as the stage list does (from the map).
   void Show() {
-    if (screens->ActiveScreen && screens->ActiveScreen->id == ScreenMgr::ScreenId::Play) {
-      board->gameObject()->SetActive(false);
-      screens->ShowScreenById(ScreenMgr::ScreenId::Main, false, 0.5f);
-    }
+    board->gameObject()->SetActive(false);
+    screens->ShowScreenById(ScreenMgr::ScreenId::Main, false, 0.5f);
     screens->ShowScreenById(ScreenMgr::ScreenId::Play, false, 0.5f);
     Wait(1.1f);
   }
@@ -186,6 +183,8 @@ class BoardTest : public ::testing::Test {
 
   std::string Saved(int slot = 7) const { return engine::PlayerPrefs::GetString("sSaveData_" + std::to_string(slot)); }
 
+  // The board's sounds have no files in the tests; their warnings stay here.
+  engine::LogCapture quietLog;
   engine::World world;
   GameManager* gm = nullptr;
   Picross::PicrossMgr* catalogue = nullptr;

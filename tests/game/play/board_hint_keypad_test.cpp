@@ -120,3 +120,19 @@ TEST_F(BoardTest, HoldingFillWhileMovingPaintsEachNewCell) {
   EXPECT_TRUE(engine::tween::IsTweening(key("Key_D")->rtCont));
   gm->sPopType = "";
 }
+
+TEST_F(BoardTest, KeyboardKeysDriveTheKeypad) {
+  Open(kFive, {.autoX = 0});
+  input().KeyDown(engine::KeyCode::RightArrow);
+  world.Step(kFrame);
+  input().KeyUp(engine::KeyCode::RightArrow);
+  world.Step(kFrame);
+  EXPECT_EQ(board->iMoveX, 2);
+  EXPECT_EQ(board->iConType, 2);
+  input().KeyDown(engine::KeyCode::Fill);
+  input().KeyUp(engine::KeyCode::Fill);
+  world.Step(kFrame);
+  EXPECT_EQ(Marks()[0], ".#...");
+  Wait(0.5f);
+  EXPECT_EQ(board->iMoveX, 2);  // released: no repeat
+}
