@@ -1,28 +1,45 @@
-// The game's start-up. Until the game's own lands here, the program can only show a scene file
-// given with --scene (see scene_viewer.h).
+// The game's start-up: the splash scene, which hands over to the main scene. With --scene FILE
+// the program shows that scene file instead (see scene_viewer.h).
 #include "app/game_start.h"
 
-#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "app/scene_viewer.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/core/world.h"
 #include "engine/platform/assets.h"
+#include "engine/platform/player_prefs.h"
+#include "game/play/direct_play.h"
+#include "game/shell/scene_names.h"
+#include "services/folder_play_games.h"
 
 namespace app {
 
+namespace {
+constexpr const char* kPrefsFile = "prefs.json";
+}  // namespace
+
 bool StartGame(const Options& options, engine::World& world) {
-  if (!options.sceneFile.empty()) return ShowSceneFile(options.sceneFile, world);
-  engine::Log::Error("the game's scenes are not part of this build yet; show a scene file with --scene FILE");
-  return false;
+  if (!options.sceneFile.empty()) {
+    if (!ShowSceneFile(options.sceneFile, world)) return false;
+  } else {
+    // Progress and settings live in one file of the data folder, kept from run to run.
+    engine::PlayerPrefs::Open(engine::DataDir() / kPrefsFile);
+    if (!options.cloudDir.empty()) services::SetPlayGamesPlatform(std::make_shared<services::FolderPlayGames>(options.cloudDir));
+    if (!world.scenes().LoadScene(kSplashScene)) return false;
+  }
+  if (options.play) ScheduleDirectPlay(options.play->chapter, options.play->stage, options.play->piece);
+  return true;
 }
 
 int CheckContent(const Options& options) {
+  // The other scene files are parts of the game's scenes and are checked through their includes.
   std::vector<std::string> files;
   if (!options.sceneFile.empty()) files.push_back(options.sceneFile);
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(engine::AssetPath("scenes"), ec))
-    if (entry.path().extension() == ".json") files.push_back(entry.path().string());
+  for (const char* scene : kGameScenes) files.push_back(engine::AssetPath(std::string("scenes/") + scene + ".json").string());
   bool ok = true;
   for (const std::string& file : files)
     for (const auto& issue : engine::SceneManager::Validate(file)) {

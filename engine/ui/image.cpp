@@ -39,6 +39,7 @@ void Image::DescribeFields(FieldList& f) {
   f.Add("sprite", sprite_);
   f.Add("spriteRect", spriteRect);
   f.Add("type", type);
+  f.Add("imageType", type);  // the name scene files use: "type" names the component there
   f.Add("fillMethod", fillMethod);
   f.Add("fillOrigin", fillOrigin);
   f.Add("fillAmount", fillAmount);

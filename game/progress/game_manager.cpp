@@ -8,6 +8,8 @@
 #include "game/progress/clear_list.h"
 #include "game/progress/cloud_text.h"
 #include "game/progress/gpgs_mgr.h"
+#include "game/services/max_ad_manager.h"
+#include "game/shell/sound_mgr.h"
 #include "services/analytics.h"
 
 ENGINE_REGISTER_COMPONENT(GameManager);
@@ -41,8 +43,9 @@ void StoreStartingValues() {
 }  // namespace
 
 void GameManager::DescribeFields(engine::FieldList& fields) {
-  // soundMgr and maxAd join the list with their classes.
+  fields.Add("soundMgr", soundMgr);
   fields.Add("picrossMgr", picrossMgr);
+  fields.Add("maxAd", maxAd);
   fields.Add("iMaxSplit", iMaxSplit);
 }
 

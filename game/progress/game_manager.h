@@ -50,7 +50,13 @@ class GameManager : public MonoSingleton<GameManager> {
   // first-run preferences, reads the clear list and the viewed chapter.
   void Awake() override;
 
-  // Back-key routing, once per frame, comes with the screen manager (Update).
+  // When the main scene starts: catalogue, audio, the cloud request, and the title screen
+  // kTitleDelay seconds later (game/shell/main_scene_start.cpp).
+  static constexpr float kTitleDelay = 0.8f;
+  void Start() override;
+  void ShowMainScreen();
+  // The back key, once per frame (game/shell/back_key.cpp).
+  void Update() override;
 
   // Stores the clear list, and on a completed chapter starts the next one; then uploads.
   void SaveClearData(bool bChapterClear);

@@ -1,0 +1,3 @@
+#include "game/browser/list_view.h"
+
+ENGINE_REGISTER_COMPONENT(ListView);

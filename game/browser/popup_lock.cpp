@@ -1,0 +1,3 @@
+#include "game/browser/popup_lock.h"
+
+ENGINE_REGISTER_COMPONENT(PopupLock);

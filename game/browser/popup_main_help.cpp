@@ -1,0 +1,3 @@
+#include "game/browser/popup_main_help.h"
+
+ENGINE_REGISTER_COMPONENT(PopupMainHelp);

@@ -1,0 +1,3 @@
+#include "game/browser/popup_open_chapter.h"
+
+ENGINE_REGISTER_COMPONENT(PopupOpenChapter);

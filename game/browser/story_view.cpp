@@ -1,0 +1,3 @@
+#include "game/browser/story_view.h"
+
+ENGINE_REGISTER_COMPONENT(StoryView);

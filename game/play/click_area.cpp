@@ -1,0 +1,20 @@
+#include "game/play/click_area.h"
+
+#include "game/play/play_screen.h"
+
+ENGINE_REGISTER_COMPONENT(ClickArea);
+
+void ClickArea::DescribeFields(engine::FieldList& f) { f.Add("game", game); }
+
+void ClickArea::OnPointerDown(engine::PointerEventData&) {
+  if (game) game->CheckMouseDown();
+}
+void ClickArea::OnPointerMove(engine::PointerEventData&) {
+  if (game) game->CheckMouseDrag();
+}
+void ClickArea::OnPointerUp(engine::PointerEventData&) {
+  if (game) game->CheckMouseUp();
+}
+void ClickArea::OnPointerExit(engine::PointerEventData&) {
+  if (game) game->CheckMouseExit();
+}

@@ -1,0 +1,65 @@
+#include "game/play/clue_rules.h"
+
+#include <cstddef>
+
+std::vector<int> LineClue(const std::vector<int>& solution) {
+  std::vector<int> clue;
+  int run = 0;
+  for (int v : solution) {
+    if (v != 0) {
+      ++run;
+    } else if (run > 0) {
+      clue.push_back(run);
+      run = 0;
+    }
+  }
+  if (run > 0) clue.push_back(run);
+  return clue;
+}
+
+std::vector<int> PlayerRuns(const std::vector<int>& marks) {
+  std::vector<int> runs;
+  bool inRun = false;
+  int length = 0;
+  for (int v : marks) {
+    if (v != 0) {
+      inRun = true;
+      if (v == 1) ++length;
+    } else if (inRun) {
+      runs.push_back(length);
+      inRun = false;
+      length = 0;
+    }
+  }
+  if (inRun) runs.push_back(length);
+  return runs;
+}
+
+std::vector<int> FilledPerRun(const std::vector<int>& solution, const std::vector<int>& frames) {
+  std::vector<int> counts;
+  bool inRun = false;
+  for (std::size_t i = 0; i < solution.size(); ++i) {
+    if (solution[i] != 0) {
+      if (!inRun) counts.push_back(0);
+      inRun = true;
+      if (i < frames.size() && frames[i] == 2) ++counts.back();
+    } else {
+      inRun = false;
+    }
+  }
+  return counts;
+}
+
+std::string ClueLabelText(const std::vector<int>& clue, const std::vector<bool>& satisfied,
+                          const ClueColors& colors, std::string_view separator) {
+  if (clue.empty()) return "<color=" + colors.off + ">0</color>";
+  std::string text;
+  for (std::size_t i = 0; i < clue.size(); ++i) {
+    int n = clue[i];
+    bool done = i < satisfied.size() && satisfied[i];
+    const std::string& color = done ? colors.off : n > 9 ? colors.two : colors.on;
+    if (i > 0) text += separator;
+    text += "<color=" + color + ">" + std::to_string(n) + "</color>";
+  }
+  return text;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Run-length clues of the board's lines and the rich text of their labels.
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Lengths of the maximal runs of solution cells of a line, in order.
+std::vector<int> LineClue(const std::vector<int>& solution);
+
+// The player's runs of a line in normal mode (the board's aNo values): each maximal stretch of
+// non-zero entries is one run; its length counts the entries equal to 1.
+std::vector<int> PlayerRuns(const std::vector<int>& marks);
+
+// Life mode: for each run of solution cells, how many of its cells are filled (frames 2).
+std::vector<int> FilledPerRun(const std::vector<int>& solution, const std::vector<int>& frames);
+
+struct ClueColors {
+  std::string on;   // a number still to satisfy
+  std::string off;  // a satisfied number, or the 0 of an empty line
+  std::string two;  // a number of two digits still to satisfy
+};
+
+// "<color=#..>n</color>" per number joined by separator (" " beside a row, "\n" above a
+// column); satisfied[i] turns number i grey. An empty clue reads as a grey 0.
+std::string ClueLabelText(const std::vector<int>& clue, const std::vector<bool>& satisfied,
+                          const ClueColors& colors, std::string_view separator);

@@ -1,0 +1,153 @@
+// The end of every action (line sweeps, saving, solved or lost) and the clear sequence.
+#include <algorithm>
+
+#include "engine/platform/player_prefs.h"
+#include "game/catalogue/picross_mgr.h"
+#include "game/play/line_clear_effect.h"
+#include "game/play/play_screen.h"
+#include "game/progress/game_manager.h"
+#include "game/results/complete_screen.h"
+#include "game/results/popup_howto_game.h"
+#include "game/shell/screen_mgr.h"
+
+engine::Color PlayScreen::GetRandomEffectColor() const {
+  return COMPLETED_NUM_BG_COLOR[std::clamp(iBlockColor, 0, static_cast<int>(COMPLETED_NUM_BG_COLOR.size()) - 1)];
+}
+
+void PlayScreen::CheckGameEnd(bool bHint) {
+  if (gm && gm->bHowtoMode) {
+    // A page without a target line holds a single triple and never passes.
+    auto line = howToPopup ? howToPopup->GetCurrentCheckLine() : std::vector<std::array<int, 3>>{};
+    if (line.size() < 5) return;
+    for (std::size_t i = 0; i < 5; ++i) {
+      auto [row, column, required] = line[i];
+      if (required != 1) continue;
+      if (row < 0 || row >= iCol || column < 0 || column >= iRow) return;
+      if (aD[row][column].iFrame != 2) return;
+    }
+    howToPopup->OpenNextPage();
+    if (iRcount == iRNum) {
+      gm->bHowtoMode = false;
+      GameEndDelay();
+    }
+    return;
+  }
+  CheckClearLine(bHint);
+  bool solved = iRcount == iRNum && (iLifeMode == 1 || iWNum == 0);
+  if (iLifeMode == 1 && iRemainLife <= 0) {
+    RemoveSaveGame();
+    GameEndFail();
+  } else if (!solved) {
+    SavePlayingGame();
+  } else {
+    RemoveSaveGame();
+    GameEndDelay();
+  }
+}
+
+void PlayScreen::CheckClearLine(bool bHint) {
+  int originX = bHint ? iRow / 2 : iMoveX;
+  int originY = bHint ? iCol / 2 : iMoveY;
+  engine::Color color = GetRandomEffectColor();
+  float delay = 0;
+  for (int row : aEndX) {
+    if (rtLineX.empty()) break;
+    LineClearEffect* strip = rtLineX.front();
+    strip->StartEffect(color, row, originX, originY, delay);
+    rtLineX.pop_front();
+    rtLineX.push_back(strip);
+    delay += 0.01f;
+  }
+  for (int column : aEndY) {
+    if (rtLineY.empty()) break;
+    delay += 0.01f;
+    LineClearEffect* strip = rtLineY.front();
+    strip->StartEffect(color, column, originX, originY, delay);
+    rtLineY.pop_front();
+    rtLineY.push_back(strip);
+  }
+}
+
+void PlayScreen::GameEndDelay() {
+  bDownV = bDownX = false;
+  bEnd = true;
+  isFading = true;
+  CancelInvoke();
+  Invoke("GameEnd", 0.5f, [this] { GameEnd(); });
+}
+
+void PlayScreen::GameEnd() {
+  bDownV = bDownX = false;
+  bEnd = true;
+  isFading = true;
+  CancelInvoke();
+  if (lineX) lineX->SetActive(false);
+  if (lineY) lineY->SetActive(false);
+
+  auto* catalogue = Picross::PicrossMgr::Instance();
+  Picross::Stage* stage = catalogue ? catalogue->ActiveStage() : nullptr;
+  if (gm && stage && gm->iChapter == engine::PlayerPrefs::GetInt("iChapter")) {
+    auto markSlot = [this](int slot) {
+      if (slot >= 0 && slot < static_cast<int>(gm->clearInfoList.size())) gm->clearInfoList[slot] = "1";
+    };
+    bool big = !stage->splitInfos.empty();
+    if (big) {
+      int k = stage->iSelBigSplit;
+      if (k >= 0 && k < static_cast<int>(stage->splitInfos.size()) && !stage->splitInfos[k].completed) {
+        gm->bCompleteStage = true;
+        stage->splitInfos[k].completed = true;
+        markSlot(stage->splitInfos[k].iClearIdx);
+        auto& done = catalogue->bigCompleteIdx;
+        if (std::find(done.begin(), done.end(), k) == done.end()) done.push_back(k);
+        gm->bCompleteBigStage = stage->IsCompleted();
+      }
+    } else if (!stage->completed) {
+      gm->bCompleteStage = true;
+      stage->completed = true;
+      markSlot(stage->iClearIdx);
+    }
+    if (gm->bCompleteStage) {
+      Picross::Chapter* chapter = catalogue->ActiveChapter();
+      gm->bCompleteChapter = chapter && chapter->IsCompleted();
+      gm->SaveClearData(gm->bCompleteChapter);
+      gm->SaveClearStageEvent(stage->index, big ? stage->iSelBigSplit + 1 : 0);
+    }
+  }
+  if (completeScreen) completeScreen->InitializeClear();
+  CheckClearLineEnd();
+  PlayEfx("Puzzle_Clear1");
+  RestartClearFade();
+}
+
+void PlayScreen::CheckClearLineEnd() {
+  for (int r = 0; r < iCol && r < static_cast<int>(rtLineX2.size()); ++r)
+    rtLineX2[r]->StartEffect(INI_NUM_BG_COLOR, r, iRow / 2, iCol / 2, 0.06f * r);
+  iEndEffectCount = 0;
+  InvokeRepeating("CompleteAniProcess2", 0.06f, 0.06f, [this] { CompleteAniProcess2(); });
+}
+
+void PlayScreen::CompleteAniProcess2() {
+  ++iEndEffectCount;
+  int r = iEndEffectCount - 1;
+  if (r < static_cast<int>(aData.size()))
+    for (int c = 0; c < iRow && c < static_cast<int>(aData[r].size()); ++c)
+      if (aData[r][c] == 1) drawDotXEnd(r, c);
+  if (texDot2) texDot2->Apply();
+  if (iEndEffectCount >= iCol) {
+    CancelInvoke("CompleteAniProcess2");
+    Invoke("NextClearGame", 0.3f, [this] { NextClearGame(); });
+  }
+}
+
+void PlayScreen::drawDotXEnd(int ic, int ir) {
+  if (!texDot2 || !gm || ic >= static_cast<int>(gm->aMapDataColor.size()) ||
+      ir >= static_cast<int>(gm->aMapDataColor[ic].size()))
+    return;
+  texDot2->SetPixel(ir, iCol - 1 - ic, engine::ToColor32(gm->aMapDataColor[ic][ir]));
+}
+
+void PlayScreen::NextClearGame() {
+  RestartExit();
+  if (completeScreen) completeScreen->ShowClearScreen();
+  if (auto* screens = ScreenMgr::Instance()) screens->ShowScreenById(ScreenMgr::ScreenId::Complete, false, 0.5f);
+}

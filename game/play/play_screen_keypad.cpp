@@ -1,0 +1,36 @@
+// The keypad cursor: moving it with wrapping and placing its views.
+#include "engine/ui/pointer_input.h"
+#include "game/play/board_geometry.h"
+#include "game/play/key_pad_event.h"
+#include "game/play/play_screen.h"
+
+void PlayScreen::MoveCursor(int iDirX, int iDirY) {
+  if (iDirX != 0) iMoveX = WrapCursor(iMoveX, iDirX, iRow);
+  if (iDirY != 0) iMoveY = WrapCursor(iMoveY, iDirY, iCol);
+  PlaceCursorViews(iDirX != 0, iDirY != 0);
+}
+
+void PlayScreen::PlaceCursorViews(bool moveColumn, bool moveRow) {
+  float cs = static_cast<float>(iCellSize);
+  PlaceSelection({cs * (iMoveX - 1), (1 - iMoveY) * cs}, selSize_);
+  if (moveColumn) PlaceColumnHighlight(cs * (iMoveX - 1));
+  if (moveRow) PlaceRowHighlight((1 - iMoveY) * cs);
+}
+
+void PlayScreen::Update() {
+  using engine::KeyCode;
+  static constexpr std::pair<KeyCode, const char*> kKeys[] = {
+      {KeyCode::UpArrow, "U"}, {KeyCode::DownArrow, "D"}, {KeyCode::LeftArrow, "L"}, {KeyCode::RightArrow, "R"},
+      {KeyCode::Fill, "V"},    {KeyCode::Cross, "X"},     {KeyCode::Apply, "C"},
+  };
+  for (auto [code, role] : kKeys) {
+    bool down = engine::Input::GetKeyDown(code), up = engine::Input::GetKeyUp(code);
+    if (!down && !up) continue;
+    for (KeyPadEvent* key : keypadKeys) {
+      if (key->sName != role || !key->gameObject()->activeInHierarchy()) continue;
+      if (down) key->Press();
+      if (up) key->Release();
+      break;
+    }
+  }
+}

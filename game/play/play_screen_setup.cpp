@@ -1,0 +1,272 @@
+// Set-up of the board: construction, entering the screen, a new puzzle and a restart.
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/platform/player_prefs.h"
+#include "engine/ui/canvas_group.h"
+#include "game/catalogue/picross_mgr.h"
+#include "game/play/board_geometry.h"
+#include "game/play/play_btns.h"
+#include "game/play/play_screen.h"
+#include "game/play/play_state_text.h"
+#include "game/progress/game_manager.h"
+#include "game/play/scene_lookup.h"
+#include "game/results/complete_screen.h"
+#include "game/results/popup_howto_game.h"
+#include "game/results/popup_pause.h"
+#include "game/results/popup_set.h"
+
+using engine::PlayerPrefs;
+
+ENGINE_REGISTER_COMPONENT(PlayScreen);
+
+const std::array<engine::Color, 6> PlayScreen::COMPLETED_NUM_BG_COLOR = {
+    engine::Color{0.8f, 0.9019608f, 0.81960785f, 0.6f},
+    engine::Color{0.99215686f, 0.5803922f, 0.46666667f, 0.8f},
+    engine::Color{0.9411765f, 0.39215687f, 0.39607844f, 0.8f},
+    engine::Color{0.36078432f, 0.49803922f, 0.36862746f, 0.8f},
+    engine::Color{0.9607843f, 0.8627451f, 0.6392157f, 0.8f},
+    engine::Color{0.38431373f, 0.49803922f, 0.7647059f, 0.8f},
+};
+
+void PlayScreen::Awake() {
+  iBackMax = 50;
+  gm = GameManager::Instance();
+  canvasGroup = GetComponent<engine::CanvasGroup>();
+  if (!completeScreen) completeScreen = FindComponentAt<CompleteScreen>("Screen/UIResolution/CompleteScreen");
+  if (!popupPause) popupPause = FindComponentAt<PopupPause>("Popup/UIResolution/PopupPause");
+  if (!popupSet) popupSet = FindComponentAt<PopupSet>("Popup/UIResolution/PopupSet");
+  BuildSequences();
+  WireControls();
+  BuildViewPools();
+}
+
+void PlayScreen::OnEnable() {
+  isFading = true;
+  RestartEntrance();
+  if (bReturnSet) return;
+  SetupGameIni();
+  if (cgTopMenu) cgTopMenu->alpha = 0;
+  if (cgPlayBtns) cgPlayBtns->alpha = 0;
+  Invoke("SetBtnInOutAni", 0.5f, [this] { SetBtnInOutAni(); });
+}
+
+bool PlayScreen::IsTutorialPuzzle() const {
+  auto* catalogue = Picross::PicrossMgr::Instance();
+  if (!catalogue || !catalogue->ActiveChapter() || !catalogue->ActiveStage()) return false;
+  const auto& stage = *catalogue->ActiveStage();
+  return catalogue->ActiveChapter()->index == 1 && stage.index == 1 && stage.iClearIdx == 0;
+}
+
+void PlayScreen::OnEntranceDone() {
+  isFading = false;
+  if (bReturnSet) {
+    if (sReturnType == "Reward") {
+      iRemainLife = 3;
+      sReturnType = "";
+      ShowHearts();
+      bEnd = false;
+      SavePlayingGame();
+    }
+    bReturnSet = false;
+  } else if (IsTutorialPuzzle()) {
+    iAutoXMode = 1;
+    iLifeMode = 1;
+    iBlockColor = 0;
+    iLifeNum = 6;
+    if (playBtns) playBtns->ChangeCheckError(1);
+    if (gm) {
+      gm->sPopType = "Howto";
+      gm->bHowtoMode = true;
+    }
+    isFading = true;
+    engine::GameObject* popupRoot = engine::World::Current().FindRoot("Popup", false);
+    engine::GameObject* howTo = popupRoot ? popupRoot->Find("UIResolution/PopupHowtoGame") : nullptr;
+    howToPopup = howTo ? howTo->GetComponent<PopupHowtoGame>() : nullptr;
+    if (howTo) {
+      howTo->SetActive(true);
+    } else {
+      engine::Log::Warning("PlayScreen: Popup/UIResolution/PopupHowtoGame not found; the tutorial cannot start");
+      isFading = false;
+      if (gm) {
+        gm->sPopType = "";
+        gm->bHowtoMode = false;
+      }
+    }
+  }
+  if (gm && !gm->bHowtoMode) ShowBanner(true);
+}
+
+void PlayScreen::SetupGameIni() {
+  iLifeMode = PlayerPrefs::GetInt("iCheckError");
+  iBlockColor = PlayerPrefs::GetInt("iBColor");
+  iAutoXMode = PlayerPrefs::GetInt("iAutoX");
+  if (gm) {
+    iCol = static_cast<int>(gm->v2PuzzleSize.y);
+    iRow = static_cast<int>(gm->v2PuzzleSize.x);
+    aData = gm->aMapData;
+  }
+  if (auto size = BoardSizeFor(iRow)) {
+    iCellSize = size->iCellSize;
+    iLifeNum = size->iLifeNum;
+    iOnceHintNum = size->iOnceHintNum;
+    clueMaxFontSize = size->clueMaxFontSize;
+  } else {
+    engine::Log::Warning("PlayScreen: a board " + std::to_string(iRow) +
+                         " cells wide is not a supported size; keeping the previous cell size");
+  }
+  iRemainLife = iLifeNum;
+  v2BgSize = {static_cast<float>(iRow * iCellSize), static_cast<float>(iCol * iCellSize)};
+  LayoutViews();
+  StartGame();
+}
+
+void PlayScreen::StartGame() {
+  bDown = bDownV = bDownX = bSaveMode = false;
+  ClearHistory();
+  iRNum = iWNum = iRcount = 0;
+  aD.clear();
+  aNo.clear();
+  aData2.clear();
+  aLe.clear();
+  aUe.clear();
+  aYRnum.clear();
+  aXRnum.clear();
+  aEndX.clear();
+  aEndY.clear();
+  aXCheck.clear();
+  bEnd = false;
+  ShowButtonBar(true);
+  iMoveX = iMoveY = 1;
+
+  SetStageTitle();
+  ClearPicture();
+
+  // The solution must cover the board; a short map reads as empty cells.
+  auto solution = [this](int r, int c) {
+    return r < static_cast<int>(aData.size()) && c < static_cast<int>(aData[r].size()) ? aData[r][c] : 0;
+  };
+  for (int i = 0; i < 20; ++i) {
+    if (i < iRow) SetClueBackground(false, i, INI_NUM_BG_COLOR);
+    if (i < iCol) SetClueBackground(true, i, INI_NUM_BG_COLOR);
+  }
+  aLe.assign(iCol, 0);
+  aUe.assign(iRow, 0);
+  for (int r = 0; r < iCol; ++r) {
+    std::vector<CellRecord> row;
+    std::vector<int> copy;
+    for (int c = 0; c < iRow; ++c) {
+      row.push_back({1, 1, solution(r, c)});
+      copy.push_back(solution(r, c));
+    }
+    aD.push_back(std::move(row));
+    aNo.emplace_back(iRow, 0);
+    aData2.push_back(std::move(copy));
+  }
+  for (int r = 0; r < iCol; ++r) {
+    int n = static_cast<int>(std::count(aData2[r].begin(), aData2[r].end(), 1));
+    aXRnum.push_back({n, 0});
+    if (n == 0) aLe[r] = 1;
+    iRNum += n;
+  }
+  for (int c = 0; c < iRow; ++c) {
+    int n = 0;
+    for (int r = 0; r < iCol; ++r) n += aData2[r][c] == 1;
+    aYRnum.push_back({n, 0});
+    if (n == 0) aUe[c] = 1;
+  }
+  iRemainLife = iLifeNum;
+  iRemainHint = 3;
+  ClearBoardViews();
+
+  int slot = gm ? gm->iSaveIndex : -1;
+  std::string saved = slot != -1 ? PlayerPrefs::GetString("sSaveData_" + std::to_string(slot)) : "";
+  if (!saved.empty()) {
+    ApplyResume(saved);
+  } else if (gm && gm->bClearMode) {
+    for (int r = 0; r < iCol; ++r)
+      for (int c = 0; c < iRow; ++c)
+        if (aD[r][c].iAns == 1) {
+          aD[r][c].iFrame = 2;
+          drawDotX(4, r, c, 0);
+        }
+    bEnd = true;
+    gm->bClearMode = false;
+    ShowButtonBar(false);
+  }
+  bSaveMode = slot != -1;
+
+  ShowHintCount();
+  if (playBtns) playBtns->CheckHintStatus(iRemainHint > 0);
+  if (iLifeMode == 1) {
+    iRemainLife = std::max(iRemainLife, 0);
+    if (goLife) goLife->SetActive(true);
+    ShowHearts();
+  } else if (goLife) {
+    goLife->SetActive(false);
+  }
+  JesiNum();
+
+  bFMode = true;
+  bXMode = false;
+  PlaceCursorViews(true, true);
+  iConType = 1;
+  if (playBtns) {
+    playBtns->ChangeOneHandMode();
+    playBtns->ChangeCheckError();
+  }
+  ResetGameController();
+  if (IsTutorialPuzzle() && goLife) goLife->SetActive(false);
+}
+
+void PlayScreen::ApplyResume(const std::string& text) {
+  std::string key = "sSaveData_" + std::to_string(gm->iSaveIndex);
+  PlayStateRead read = ReadPlayState(text, iLifeMode, iCol * iRow);
+  if (read.result == PlayStateRead::Result::OtherMode) return;
+  if (read.result == PlayStateRead::Result::Damaged) {
+    engine::Log::Warning("PlayScreen: saved play state " + key + " is damaged (" + read.problem +
+                         "); the puzzle starts empty");
+    return;
+  }
+  for (int r = 0; r < iCol; ++r) {
+    for (int c = 0; c < iRow; ++c) {
+      CellRecord& cell = aD[r][c];
+      cell = read.cells[r * iRow + c];
+      if (cell.iFrame == 3) {
+        ++iWNum;
+        --iRemainLife;
+        drawDotX(3, r, c, 0);
+      } else if (cell.iFrame == 2) {
+        if (iLifeMode == 1) {
+          ++iRcount;
+          ++aXRnum[r].iRnum2;
+          ++aYRnum[c].iRnum2;
+          if (aXRnum[r].iRnum == aXRnum[r].iRnum2) aLe[r] = 1;
+          if (aYRnum[c].iRnum == aYRnum[c].iRnum2) aUe[c] = 1;
+        } else {
+          aNo[r][c] = 1;
+          if (cell.iAns == 1)
+            ++iRcount;
+          else
+            ++iWNum;
+        }
+        drawDotX(4, r, c, 0);
+      } else if (cell.iXFrame == 2) {
+        drawDotX(2, r, c, 0);
+      }
+    }
+  }
+  iRemainLife = read.iRemainLife;
+  iRemainHint = read.iRemainHint;
+}
+
+void PlayScreen::ResetGame() {
+  if (playBtns) {
+    playBtns->ChangeOneHandMode();
+    playBtns->ChangeCheckError();
+  }
+  RemoveSaveGame();
+  StartGame();
+}

@@ -1,0 +1,494 @@
+// The board's views: the pools made once, their layout for a puzzle size, the grid lines, the
+// drawing of one cell, and the screen's animations.
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/grid_layout_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointer_input.h"
+#include "engine/ui/text.h"
+#include "game/play/board_geometry.h"
+#include "game/play/key_pad_event.h"
+#include "game/play/line_clear_effect.h"
+#include "game/play/play_btns.h"
+#include "game/play/play_screen.h"
+#include "game/catalogue/picross_mgr.h"
+#include "game/progress/game_manager.h"
+#include "game/results/popup_pause.h"
+#include "game/results/popup_set.h"
+#include "game/results/complete_screen.h"
+#include "game/services/max_ad_manager.h"
+#include "game/shell/sound_mgr.h"
+
+using engine::GameObject;
+using engine::Vec2;
+
+struct PlayScreen::Animations {
+  engine::Sequence entrance, exit, clearFade;
+};
+
+PlayScreen::PlayScreen() : anim_(std::make_unique<Animations>()) {}
+PlayScreen::~PlayScreen() = default;
+
+namespace {
+
+// A child found at construction; a missing one is reported once and left out.
+GameObject* Child(const GameObject* root, const std::string& path) {
+  GameObject* found = root->Find(path);
+  if (!found) engine::Log::Warning("PlayScreen: " + root->Path() + "/" + path + " not found");
+  return found;
+}
+
+template <class T> T* ChildComponent(const GameObject* root, const std::string& path) {
+  GameObject* found = Child(root, path);
+  T* component = found ? found->GetComponent<T>() : nullptr;
+  if (found && !component) engine::Log::Warning("PlayScreen: " + found->Path() + " has no " + T::kTypeName);
+  return component;
+}
+
+engine::Tween FadeGroup(engine::CanvasGroup* group, float to, float duration) {
+  return engine::tween::To<float>([group] { return group->alpha; }, [group](float a) { group->alpha = a; }, to,
+                                  duration)
+      .SetLink(group->gameObject());
+}
+
+}  // namespace
+
+void PlayScreen::DescribeFields(engine::FieldList& fields) {
+  GameScreen::DescribeFields(fields);
+  fields.Add("iOneHandMode", iOneHandMode);
+  fields.Add("fAniScene", fAniScene);
+  fields.Add("fGameClearAniDelay", fGameClearAniDelay);
+  fields.Add("fDelayAniGap", fDelayAniGap);
+  fields.Add("textColorOn", textColorOn);
+  fields.Add("textColorOff", textColorOff);
+  fields.Add("textColorTwo", textColorTwo);
+  fields.Add("endGroup", endGroup);
+  fields.Add("completeScreen", completeScreen);
+  fields.Add("popupPause", popupPause);
+  fields.Add("popupSet", popupSet);
+}
+
+void PlayScreen::BuildViewPools() {
+  GameObject* self = gameObject();
+  tHintNum = ChildComponent<engine::Text>(self, "PlayBtns/BtnHint/BgNum/TextNum");
+  tStageNum = ChildComponent<engine::Text>(self, "TopMenu/TxtStage");
+  goBoard = Child(self, "Board");
+  goBoardPos = Child(self, "Board/BgColor");
+  for (int i = 1; i <= 20; ++i) {
+    std::string up = "Board/Topnums/UpNum" + std::to_string(i);
+    std::string left = "Board/Leftnums/LeftNum" + std::to_string(i);
+    listUpNum.push_back(ChildComponent<engine::Image>(self, up));
+    upText.push_back(ChildComponent<engine::Text>(self, up + "/NumText"));
+    listLeftNum.push_back(ChildComponent<engine::Image>(self, left));
+    leftText.push_back(ChildComponent<engine::Text>(self, left + "/NumText"));
+  }
+  upFlash.resize(20);
+  leftFlash.resize(20);
+  auto makeLines = [&](const char* parentPath, std::vector<GameObject*>& lines) {
+    GameObject* parent = Child(self, parentPath);
+    if (!parent || parent->childCount() == 0) return;
+    GameObject* templ = parent->GetChild(0);
+    lines.push_back(templ);
+    for (int i = 1; i <= 20; ++i) lines.push_back(GameObject::Instantiate(*templ, parent));
+  };
+  makeLines("Board/HLines", gridLineH);
+  makeLines("Board/VLines", gridLineV);
+  goSel = Child(self, "Board/SelectCell");
+  rtS = goSel ? &goSel->rectTransform() : nullptr;
+  lineX = Child(self, "Board/NowLineUp");
+  rtX = lineX ? &lineX->rectTransform() : nullptr;
+  lineY = Child(self, "Board/NowLineLeft");
+  rtY = lineY ? &lineY->rectTransform() : nullptr;
+  goSelNum = Child(self, "Board/SelnumSum");
+  textSelNum = ChildComponent<engine::Text>(self, "Board/SelnumSum/TextNum");
+  if (goSelNum) goSelNum->SetActive(false);
+  playBtns = ChildComponent<PlayBtns>(self, "PlayBtns");
+  if (playBtns) keypadKeys = playBtns->gameObject()->GetComponentsInChildren<KeyPadEvent>(true);
+  goLife = Child(self, "Life");
+  if (goLife)
+    for (GameObject* heart : goLife->children()) lifes.push_back(heart);
+
+  goBoardEffect = Child(self, "BoardEffect");
+  for (int i = 1; i <= 10; ++i) {
+    if (auto* strip = ChildComponent<LineClearEffect>(self, "BoardEffect/LineX_" + std::to_string(i)))
+      rtLineX.push_back(strip);
+    if (auto* strip = ChildComponent<LineClearEffect>(self, "BoardEffect/LineY_" + std::to_string(i)))
+      rtLineY.push_back(strip);
+  }
+  if (completeScreen)
+    for (int i = 1; i <= 20; ++i)
+      if (auto* strip = ChildComponent<LineClearEffect>(completeScreen->gameObject(),
+                                                        "BoardEffect/LineX_" + std::to_string(i)))
+        rtLineX2.push_back(strip);
+
+  GameObject* cells = Child(self, "Board/Blocks");
+  gridBlock = cells ? cells->GetComponent<engine::GridLayoutGroup>() : nullptr;
+  if (cells && cells->childCount() > 0) {
+    GameObject* templ = cells->GetChild(0);
+    blocks.reserve(400);
+    for (int k = 0; k < 400; ++k) {
+      GameObject* view = k == 0 ? templ : GameObject::Instantiate(*templ, cells);
+      Block block;
+      block.goHost = view;
+      GameObject* bg = view->Find("Bg");
+      block.bg = bg ? bg->GetComponent<engine::Image>() : nullptr;
+      block.rtB = bg ? &bg->rectTransform() : nullptr;
+      for (const char* size : {"5", "10", "15", "20"}) {
+        block.listXr.push_back(view->Find(std::string("Xr/") + size));
+        block.listXw.push_back(view->Find(std::string("Xw/") + size));
+      }
+      view->SetActive(false);
+      blocks.push_back(std::move(block));
+    }
+    if (blocks.front().listXr.front() == nullptr || blocks.front().listXw.front() == nullptr || !blocks.front().bg)
+      engine::Log::Warning("PlayScreen: the cell template lacks Bg, Xr/5..20 or Xw/5..20");
+  }
+
+  if (GameObject* top = Child(self, "TopMenu")) {
+    rtTopMenu = &top->rectTransform();
+    cgTopMenu = top->GetComponent<engine::CanvasGroup>();
+    topMenuRestY_ = rtTopMenu->anchoredPosition.y;
+  }
+  if (playBtns) {
+    rtPlayBtns = &playBtns->rectTransform();
+    cgPlayBtns = playBtns->GetComponent<engine::CanvasGroup>();
+    playBtnsRestY_ = rtPlayBtns->anchoredPosition.y;
+  }
+  if (completeScreen) completeScreen->SetIniAni();
+}
+
+void PlayScreen::LayoutViews() {
+  CreateLine(iRow, iCol, iCellSize);
+  float cs = static_cast<float>(iCellSize);
+  for (int i = 0; i < 20; ++i) {
+    bool top = i < iRow, left = i < iCol;
+    if (listUpNum[i]) {
+      listUpNum[i]->gameObject()->SetActive(top);
+      auto& rt = listUpNum[i]->rectTransform();
+      rt.anchoredPosition = {i * cs, rt.anchoredPosition.y};
+      rt.SetSizeWithCurrentAnchors(engine::Axis::Horizontal, cs);
+    }
+    if (listLeftNum[i]) {
+      listLeftNum[i]->gameObject()->SetActive(left);
+      auto& rt = listLeftNum[i]->rectTransform();
+      rt.anchoredPosition = {rt.anchoredPosition.x, -i * cs};
+      rt.SetSizeWithCurrentAnchors(engine::Axis::Vertical, cs);
+    }
+    if (top && upText[i]) upText[i]->resizeTextMaxSize = clueMaxFontSize;
+    if (left && leftText[i]) leftText[i]->resizeTextMaxSize = clueMaxFontSize;
+  }
+  if (goBoard) goBoard->rectTransform().SetSize(v2BgSize);
+  if (goBoardEffect) goBoardEffect->rectTransform().SetSize(v2BgSize);
+  if (completeScreen)
+    if (GameObject* effects = completeScreen->gameObject()->Find("BoardEffect"))
+      effects->rectTransform().SetSize(v2BgSize);
+
+  texDot2 = std::make_shared<engine::Picture>(std::max(iRow, 1), std::max(iCol, 1));
+  texDot2->filterMode = engine::FilterMode::Point;
+
+  selSize_ = {cs + 4, cs + 4};
+  if (rtS) rtS->SetSize(selSize_);
+  if (rtX) rtX->SetSize({cs, 230});
+  if (rtY) rtY->SetSize({132, cs});
+  ShowSelection(false);
+
+  for (LineClearEffect* strip : rtLineX) strip->SetStartSize(iCellSize, iCol);
+  for (LineClearEffect* strip : rtLineY) strip->SetStartSize(iCellSize, iRow);
+  for (LineClearEffect* strip : rtLineX2) strip->SetStartSize(iCellSize, iCol);
+
+  if (gridBlock) {
+    gridBlock->cellSize = {cs, cs};
+    gridBlock->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    gridBlock->constraintCount = iRow;
+  }
+  int variant = std::clamp(iRow / 5 - 1, 0, 3);
+  for (int k = 0; k < static_cast<int>(blocks.size()); ++k) {
+    Block& b = blocks[k];
+    if (k < iRow * iRow) {
+      if (b.rtB) b.rtB->localScale = {0, 0, 1};
+      for (GameObject* mark : b.listXr)
+        if (mark) mark->SetActive(false);
+      for (GameObject* mark : b.listXw)
+        if (mark) mark->SetActive(false);
+      b.xr = b.listXr[variant];
+      b.xw = b.listXw[variant];
+      b.goHost->SetActive(true);
+    } else {
+      b.goHost->SetActive(false);
+    }
+  }
+  if (gridBlock) gridBlock->ApplyLayout();
+}
+
+void PlayScreen::CreateLine(int width, int height, int cellSize) {
+  for (int index = 0; index < static_cast<int>(gridLineH.size()); ++index) {
+    GridLineLook look = GridLineFor(index, height);
+    GameObject* line = gridLineH[index];
+    line->SetActive(look.shown);
+    if (!look.shown) continue;
+    line->rectTransform().anchoredPosition = {0, static_cast<float>(-index * cellSize)};
+    line->rectTransform().localScale.y = look.thickness;
+    if (auto* img = line->GetComponent<engine::Image>()) img->color.a = look.alpha;
+  }
+  for (int index = 0; index < static_cast<int>(gridLineV.size()); ++index) {
+    GridLineLook look = GridLineFor(index, width);
+    GameObject* line = gridLineV[index];
+    line->SetActive(look.shown);
+    if (!look.shown) continue;
+    line->rectTransform().anchoredPosition = {static_cast<float>(index * cellSize), 0};
+    line->rectTransform().localScale.x = look.thickness;
+    if (auto* img = line->GetComponent<engine::Image>()) img->color.a = look.alpha;
+  }
+}
+
+void PlayScreen::ClearBoardViews() {
+  for (int k = 0; k < iRow * iRow && k < static_cast<int>(blocks.size()); ++k) {
+    Block& b = blocks[k];
+    b.fill.Kill();
+    if (b.rtB) b.rtB->localScale = {0, 0, 1};
+    if (b.xr) b.xr->SetActive(false);
+    if (b.xw) b.xw->SetActive(false);
+  }
+}
+
+void PlayScreen::drawDotX(int iType, int ic, int ir, float fDelay) {
+  if (iType < 1 || iType > 4) return;
+  int k = ir + ic * iRow;
+  if (k < 0 || k >= static_cast<int>(blocks.size())) return;
+  Block& b = blocks[k];
+  switch (iType) {
+    case 1:
+      b.fill.Kill();
+      if (b.rtB) b.rtB->localScale = {0, 0, 1};
+      if (b.xr) b.xr->SetActive(false);
+      if (b.xw) b.xw->SetActive(false);
+      break;
+    case 2:
+      if (b.xw) b.xw->SetActive(true);
+      break;
+    case 3:
+      if (b.xr) b.xr->SetActive(true);
+      break;
+    case 4: {
+      if (!b.bg || !b.rtB) break;
+      engine::Color color{1, 1, 1, 1};
+      if (gm && iBlockColor != 0 && iBlockColor < static_cast<int>(gm->blockColors.size()))
+        color = gm->blockColors[iBlockColor];
+      else if (gm && ic < static_cast<int>(gm->aMapDataColor2.size()) &&
+               ir < static_cast<int>(gm->aMapDataColor2[ic].size()))
+        color = gm->aMapDataColor2[ic][ir];
+      b.bg->color = color;
+      engine::RectTransform* rt = b.rtB;
+      b.fill.Kill();
+      rt->localScale = {0, 0, 1};
+      b.fill = engine::tween::To<float>([rt] { return rt->localScale.x; },
+                                        [rt](float s) { rt->localScale = {s, s, 1}; }, 1.0f, 0.2f)
+                   .SetDelay(fDelay)
+                   .SetTarget(rt)
+                   .SetLink(b.bg->gameObject());
+      break;
+    }
+  }
+}
+
+void PlayScreen::ResetBlockColor() {
+  for (int r = 0; r < iCol; ++r)
+    for (int c = 0; c < iRow; ++c)
+      if ((bEnd && aD[r][c].iAns == 1) || (!bEnd && aD[r][c].iFrame == 2)) drawDotX(4, r, c, 0);
+}
+
+void PlayScreen::ResetGameController() {
+  float cs = static_cast<float>(iCellSize);
+  if (iConType == 2) {
+    ShowSelection(true);
+    SetSelectionSize({cs, cs});
+    PlaceCursorViews(true, true);
+  } else if (iConType == 1) {
+    ShowSelection(false);
+    SetSelectionSize({cs, cs});
+  }
+}
+
+engine::Image* PlayScreen::ClueBackground(bool row, int index) const {
+  const auto& list = row ? listLeftNum : listUpNum;
+  return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : nullptr;
+}
+
+void PlayScreen::SetClueBackground(bool row, int index, engine::Color color) {
+  if (engine::Image* img = ClueBackground(row, index)) {
+    (row ? leftFlash : upFlash)[index].Kill();
+    img->color = color;
+  }
+}
+
+void PlayScreen::SetClueLabel(bool row, int index, const std::string& text) {
+  const auto& labels = row ? leftText : upText;
+  if (index >= 0 && index < static_cast<int>(labels.size()) && labels[index]) labels[index]->text = text;
+}
+
+void PlayScreen::StartEndLineEffect(engine::Image* targetImg) {
+  if (!targetImg) return;
+  // The slot's flash is remembered, so a restart stops it without searching every tween.
+  engine::Tween* flash = nullptr;
+  for (int i = 0; i < 20 && !flash; ++i) {
+    if (listUpNum[i] == targetImg) flash = &upFlash[i];
+    if (listLeftNum[i] == targetImg) flash = &leftFlash[i];
+  }
+  if (!flash) return;
+  flash->Kill();
+  targetImg->color = GetRandomEffectColor();
+  *flash = engine::tween::To<float>([targetImg] { return targetImg->color.a; },
+                                    [targetImg](float a) { targetImg->color.a = a; }, 0.0f, 0.7f)
+               .SetTarget(targetImg)
+               .SetLink(targetImg->gameObject());
+}
+
+void PlayScreen::ShowHearts() {
+  for (int i = 0; i < static_cast<int>(lifes.size()); ++i) lifes[i]->SetActive(iRemainLife >= i + 1);
+}
+
+void PlayScreen::ShowHintCount() {
+  if (tHintNum) tHintNum->text = std::to_string(iRemainHint);
+}
+
+void PlayScreen::SetStageTitle() {
+  auto* catalogue = Picross::PicrossMgr::Instance();
+  const Picross::Stage* stage = catalogue ? catalogue->ActiveStage() : nullptr;
+  if (!tStageNum || !stage) return;
+  std::string title = "STAGE " + std::to_string(stage->index);
+  if (!stage->splitInfos.empty()) title += " - " + std::to_string(stage->iSelBigSplit + 1);
+  tStageNum->text = title;
+}
+
+void PlayScreen::ShowSelection(bool shown) {
+  if (goSel) goSel->SetActive(shown);
+  if (lineX) lineX->SetActive(shown);
+  if (lineY) lineY->SetActive(shown);
+}
+
+void PlayScreen::PlaceSelection(Vec2 topLeft, Vec2 size) {
+  selSize_ = size;
+  if (rtS) {
+    rtS->anchoredPosition = topLeft;
+    rtS->SetSize(size);
+  }
+}
+
+void PlayScreen::SetSelectionSize(Vec2 size) {
+  selSize_ = size;
+  if (rtS) rtS->SetSize(size);
+}
+
+void PlayScreen::PlaceColumnHighlight(float x) {
+  if (rtX) rtX->anchoredPosition.x = x;
+}
+
+void PlayScreen::PlaceRowHighlight(float y) {
+  if (rtY) rtY->anchoredPosition.y = y;
+}
+
+void PlayScreen::ShowBadge(bool shown) {
+  if (goSelNum) goSelNum->SetActive(shown);
+}
+
+void PlayScreen::MoveBadge(Vec2 position) {
+  if (goSelNum) goSelNum->rectTransform().anchoredPosition = position;
+}
+
+void PlayScreen::SetBadgeText(int count) {
+  if (textSelNum) textSelNum->text = std::to_string(count);
+}
+
+void PlayScreen::ShowButtonBar(bool shown) {
+  if (playBtns) playBtns->gameObject()->SetActive(shown);
+}
+
+void PlayScreen::ClearPicture() {
+  if (!texDot2) return;
+  texDot2->Fill({0, 0, 0, 0});
+  texDot2->Apply();
+}
+
+Vec2 PlayScreen::PointerOnBoard() const {
+  if (!goBoardPos) return {-1000, 1000};
+  const engine::RectTransform& rt = goBoardPos->rectTransform();
+  Vec2 local;
+  if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, engine::Input::pointerPosition(), &local))
+    return {-1000, 1000};
+  engine::Rect r = rt.rect();
+  return {local.x - r.x, local.y - r.yMax()};
+}
+
+void PlayScreen::BuildSequences() {
+  if (canvasGroup)
+    anim_->entrance = engine::Sequence::Create()
+                          .Append(FadeGroup(canvasGroup, 1, fAniScene))
+                          .OnComplete([this] { OnEntranceDone(); })
+                          .SetAutoKill(false)
+                          .Pause();
+  if (canvasGroup)
+    anim_->exit = engine::Sequence::Create()
+                      .Append(FadeGroup(canvasGroup, 0, fAniScene))
+                      .OnComplete([this] {
+                        ShowBanner(false);
+                        gameObject()->SetActive(false);
+                      })
+                      .SetAutoKill(false)
+                      .Pause();
+  if (!endGroup.empty() && endGroup[0]) {
+    engine::Sequence fade = engine::Sequence::Create().Append(FadeGroup(endGroup[0], 0, fGameClearAniDelay));
+    for (std::size_t i = 1; i < endGroup.size(); ++i)
+      if (endGroup[i]) fade.Join(FadeGroup(endGroup[i], 0, fGameClearAniDelay));
+    anim_->clearFade = fade.OnComplete([this] { ShowBanner(false); }).SetAutoKill(false).Pause();
+  }
+}
+
+void PlayScreen::RestartEntrance() {
+  if (canvasGroup) canvasGroup->alpha = 0;
+  for (engine::CanvasGroup* group : endGroup)
+    if (group) group->alpha = 1;
+  if (anim_->entrance.IsActive())
+    anim_->entrance.Restart();
+  else
+    OnEntranceDone();
+}
+
+void PlayScreen::RestartExit() {
+  if (anim_->exit.IsActive()) {
+    anim_->exit.Restart();
+  } else {
+    ShowBanner(false);
+    gameObject()->SetActive(false);
+  }
+}
+
+void PlayScreen::RestartClearFade() {
+  if (anim_->clearFade.IsActive()) anim_->clearFade.Restart();
+}
+
+void PlayScreen::SetBtnInOutAni() {
+  auto slideIn = [](engine::RectTransform* rt, engine::CanvasGroup* group, float y, float from) {
+    if (!rt) return;
+    if (group) FadeGroup(group, 1, 0.4f);
+    engine::tween::Kill(rt);
+    rt->anchoredPosition.y = y + from;
+    engine::tween::To<float>([rt] { return rt->anchoredPosition.y; }, [rt](float v) { rt->anchoredPosition.y = v; },
+                             y, 0.4f)
+        .SetLink(rt->gameObject())
+        .SetTarget(rt);
+  };
+  slideIn(rtTopMenu, cgTopMenu, topMenuRestY_, 150);
+  slideIn(rtPlayBtns, cgPlayBtns, playBtnsRestY_, -150);
+}
+
+void PlayScreen::ShowBanner(bool show) const {
+  if (gm && gm->maxAd) gm->maxAd->ShowBannerView(show);
+}
+
+void PlayScreen::PlayEfx(const std::string& name) const {
+  if (SoundMgr* sound = gm && gm->soundMgr ? gm->soundMgr : SoundMgr::Instance()) sound->PlayEfx(name);
+}

@@ -1,0 +1,80 @@
+#include "game/play/play_state_text.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t at = text.find(separator, start);
+    if (at == std::string_view::npos) {
+      parts.push_back(text.substr(start));
+      return parts;
+    }
+    parts.push_back(text.substr(start, at - start));
+    start = at + 1;
+  }
+}
+
+bool ReadInt(std::string_view text, int& out) {
+  if (text.empty()) return false;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string FormatPlayState(int iRemainLife, int iRemainHint, int iLifeMode,
+                            const std::vector<std::vector<CellRecord>>& aD) {
+  std::string text = std::to_string(iRemainLife) + "_" + std::to_string(iRemainHint) + "_" +
+                     std::to_string(iLifeMode) + "_";
+  for (const auto& row : aD)
+    for (const CellRecord& cell : row)
+      text += std::to_string(cell.iFrame) + "," + std::to_string(cell.iXFrame) + "," +
+              std::to_string(cell.iAns) + "|";
+  return text;
+}
+
+PlayStateRead ReadPlayState(const std::string& text, int iLifeMode, int cellCount) {
+  PlayStateRead read;
+  auto fields = Split(text, '_');
+  if (fields.size() != 4) {
+    read.problem = "expected 4 fields joined by '_', found " + std::to_string(fields.size());
+    return read;
+  }
+  if (fields[2] != std::to_string(iLifeMode)) {
+    read.result = PlayStateRead::Result::OtherMode;
+    return read;
+  }
+  if (!ReadInt(fields[0], read.iRemainLife) || !ReadInt(fields[1], read.iRemainHint)) {
+    read.problem = "lives or hints are not numbers";
+    return read;
+  }
+  auto entries = Split(fields[3], '|');
+  // Every cell entry ends with '|', so the last piece is empty.
+  if (entries.back().empty()) entries.pop_back();
+  if (static_cast<int>(entries.size()) != cellCount) {
+    read.problem = "holds " + std::to_string(entries.size()) + " cells, the board has " +
+                   std::to_string(cellCount);
+    return read;
+  }
+  read.cells.reserve(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    auto values = Split(entries[i], ',');
+    CellRecord cell;
+    bool ok = values.size() == 3 && ReadInt(values[0], cell.iFrame) && ReadInt(values[1], cell.iXFrame) &&
+              ReadInt(values[2], cell.iAns) && cell.iFrame >= 1 && cell.iFrame <= 3 &&
+              cell.iXFrame >= 1 && cell.iXFrame <= 2 && (cell.iAns == 0 || cell.iAns == 1);
+    if (!ok) {
+      read.cells.clear();
+      read.problem = "cell " + std::to_string(i) + " (\"" + std::string(entries[i]) + "\") does not read";
+      return read;
+    }
+    read.cells.push_back(cell);
+  }
+  read.result = PlayStateRead::Result::Ok;
+  return read;
+}

@@ -1,0 +1,3 @@
+#include "game/results/popup_exit.h"
+
+ENGINE_REGISTER_COMPONENT(PopupExit);

@@ -1,0 +1,3 @@
+#include "game/results/popup_mode.h"
+
+ENGINE_REGISTER_COMPONENT(PopupMode);

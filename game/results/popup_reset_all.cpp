@@ -1,0 +1,3 @@
+#include "game/results/popup_reset_all.h"
+
+ENGINE_REGISTER_COMPONENT(PopupResetAll);

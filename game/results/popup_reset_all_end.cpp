@@ -1,0 +1,3 @@
+#include "game/results/popup_reset_all_end.h"
+
+ENGINE_REGISTER_COMPONENT(PopupResetAllEnd);

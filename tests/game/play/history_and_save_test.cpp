@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "game/play/play_state_text.h"
+#include "game/play/undo_history.h"
+
+namespace {
+
+DataBack Record(int tag) { return DataBack({UndoEntry{tag, 0, 1, 1, 0}}, tag, 0); }
+
+}  // namespace
+
+TEST(UndoHistory, KeepsTheLatestFiftyActions) {
+  UndoHistory h;
+  for (int i = 0; i < 51; ++i) h.CommitAction(Record(i), Record(i));
+  ASSERT_EQ(h.aBack.size(), 50u);
+  EXPECT_EQ(h.aBack.front().iRcount, 1);
+  EXPECT_EQ(h.aDNow.size(), 50u);
+  int undone = 0;
+  bool undoAvailable = true;
+  while (h.CanUndo()) {
+    auto step = h.StepBack();
+    undoAvailable = step.undoAvailable;
+    ++undone;
+  }
+  EXPECT_EQ(undone, 50);
+  EXPECT_FALSE(undoAvailable);
+  EXPECT_EQ(h.iBackNum, 0);
+}
+
+TEST(UndoHistory, UndoRedoWalksBothWaysAndStopsAtTheEnds) {
+  UndoHistory h;
+  EXPECT_FALSE(h.CanUndo());
+  EXPECT_FALSE(h.CanRedo());
+  for (int i = 0; i < 3; ++i) h.CommitAction(Record(i), Record(10 + i));
+
+  EXPECT_EQ(h.StepBack().record->iRcount, 2);
+  EXPECT_EQ(h.StepBack().record->iRcount, 1);
+  ASSERT_TRUE(h.CanRedo());
+  auto redo = h.StepForward();
+  EXPECT_EQ(redo.record->iRcount, 11);
+  EXPECT_TRUE(redo.redoAvailable);
+  h.FinishRedo();
+  redo = h.StepForward();
+  EXPECT_EQ(redo.record->iRcount, 12);
+  EXPECT_FALSE(redo.redoAvailable);
+  h.FinishRedo();
+  EXPECT_FALSE(h.bNowBack);
+  EXPECT_FALSE(h.CanRedo());
+
+  // Undo everything; one more undo must not exist.
+  for (int i = 0; i < 3; ++i) h.StepBack();
+  EXPECT_FALSE(h.CanUndo());
+  EXPECT_TRUE(h.CanRedo());
+}
+
+TEST(UndoHistory, NewActionWhileBrowsingDropsTheUndoneOnes) {
+  UndoHistory h;
+  for (int i = 0; i < 4; ++i) h.CommitAction(Record(i), Record(i));
+  h.StepBack();
+  h.StepBack();
+  EXPECT_TRUE(h.CommitAction(Record(9), Record(9)));
+  ASSERT_EQ(h.aBack.size(), 3u);
+  EXPECT_EQ(h.aBack.back().iRcount, 9);
+  EXPECT_FALSE(h.CanRedo());
+
+  // Undoing everything and acting again leaves only the new action.
+  while (h.CanUndo()) h.StepBack();
+  h.CommitAction(Record(7), Record(7));
+  ASSERT_EQ(h.aBack.size(), 1u);
+  EXPECT_EQ(h.aDNow.size(), 1u);
+  // A single action: redo after its undo ends browsing.
+  h.StepBack();
+  auto redo = h.StepForward();
+  EXPECT_FALSE(redo.redoAvailable);
+  EXPECT_FALSE(h.bNowBack);
+}
+
+TEST(PlayStateText, WritesAndReadsBack) {
+  std::vector<std::vector<CellRecord>> board{{{2, 1, 1}, {1, 2, 0}}, {{3, 1, 0}, {1, 1, 1}}};
+  std::string text = FormatPlayState(2, 1, 1, board);
+  EXPECT_EQ(text, "2_1_1_2,1,1|1,2,0|3,1,0|1,1,1|");
+  auto read = ReadPlayState(text, 1, 4);
+  ASSERT_EQ(read.result, PlayStateRead::Result::Ok);
+  EXPECT_EQ(read.iRemainLife, 2);
+  EXPECT_EQ(read.iRemainHint, 1);
+  ASSERT_EQ(read.cells.size(), 4u);
+  EXPECT_EQ(read.cells[2].iFrame, 3);
+  EXPECT_EQ(read.cells[1].iXFrame, 2);
+}
+
+TEST(PlayStateText, OtherModeAndDamagedTexts) {
+  EXPECT_EQ(ReadPlayState("3_3_0_1,1,0|", 1, 1).result, PlayStateRead::Result::OtherMode);
+  const char* damaged[] = {
+      "3_3_1_1,1,0|1,1,0|",  // two cells for a board of one
+      "3_3_1_",              // no cells
+      "3_x_1_1,1,0|",        // hints do not read
+      "3_3_1_1,1|",          // an entry of two numbers
+      "3_3_1_1,a,0|",        // a number that does not read
+      "3_3_1_9,1,0|",        // no such frame
+      "3_3_1",               // missing field
+      "3_3_1_1,1,0|_7",      // extra field
+  };
+  for (const char* text : damaged) {
+    auto read = ReadPlayState(text, 1, 1);
+    EXPECT_EQ(read.result, PlayStateRead::Result::Damaged) << text;
+    EXPECT_FALSE(read.problem.empty()) << text;
+    EXPECT_TRUE(read.cells.empty()) << text;
+  }
+}
