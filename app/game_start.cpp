@@ -11,16 +11,23 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/platform/assets.h"
+#include "engine/platform/player_prefs.h"
 #include "game/play/direct_play.h"
 #include "game/shell/scene_names.h"
 #include "services/folder_play_games.h"
 
 namespace app {
 
+namespace {
+constexpr const char* kPrefsFile = "prefs.json";
+}  // namespace
+
 bool StartGame(const Options& options, engine::World& world) {
   if (!options.sceneFile.empty()) {
     if (!ShowSceneFile(options.sceneFile, world)) return false;
   } else {
+    // Progress and settings live in one file of the data folder, kept from run to run.
+    engine::PlayerPrefs::Open(engine::DataDir() / kPrefsFile);
     if (!options.cloudDir.empty()) services::SetPlayGamesPlatform(std::make_shared<services::FolderPlayGames>(options.cloudDir));
     if (!world.scenes().LoadScene(kSplashScene)) return false;
   }

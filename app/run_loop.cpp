@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/platform/system.h"
@@ -101,6 +102,8 @@ int RunLoop(engine::World& world, engine::SdlRuntime& runtime, const LoopSetting
       }
       if (s == ScriptRunner::Status::Finished) break;
     }
+    // The fixed clock of a headless run would otherwise outrun background scene loads.
+    if (settings.headless) world.scenes().WaitForBackgroundReads();
     world.Step(dt);
     if (engine::Platform::QuitRequested()) break;
     if (!settings.headless || firstFrame) runtime.DrawFrame(world, firstFrame || events.redraw);

@@ -63,6 +63,9 @@ class SceneManager {
   // Reads the scene over the next frames; activation happens on the first frame at which
   // allowSceneActivation is true after reaching 0.9.
   AsyncOperation* LoadSceneAsync(std::string_view name);
+  // Blocks until every background load has read its files, so a clock that runs faster than
+  // real time (headless runs, tests) sees the same load as a player does.
+  void WaitForBackgroundReads();
   const std::string& currentSceneName() const;
 
   // Builds objects from a scene file (a path, e.g. AssetPath("scenes/x.json")) as new roots of the

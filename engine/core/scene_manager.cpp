@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/scene_builder.h"
@@ -75,6 +77,11 @@ AsyncOperation* SceneManager::LoadSceneAsync(std::string_view name) {
   });
   impl_->loads.push_back(std::move(load));
   return raw->operation;
+}
+
+void SceneManager::WaitForBackgroundReads() {
+  for (const auto& load : impl_->loads)
+    while (!load->read.load(std::memory_order_acquire)) std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
 
 const std::string& SceneManager::currentSceneName() const { return impl_->current; }

@@ -1,0 +1,89 @@
+// The real program from launch to the title screen and into the chapter map, headless.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <set>
+
+#include "engine/sdl/sdl_picture_loader.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using engine::test::ReadText;
+using engine::test::TempDir;
+using engine::test::WriteText;
+
+struct Outcome {
+  int status = -1;
+  std::string log;
+};
+
+Outcome Ravelune(const TempDir& dir, const std::string& script, const std::string& extra = "") {
+  WriteText(dir / "run.txt", script);
+  std::string command = std::string("'") + RAVELUNE_BINARY + "' --headless --data-dir '" + (dir / "data").string() +
+                        "' --cloud-dir '" + (dir / "cloud").string() + "' --script '" + (dir / "run.txt").string() +
+                        "' --screenshot-dir '" + (dir / "shots").string() + "' " + extra + " 2>'" +
+                        (dir / "log.txt").string() + "'";
+  int raw = std::system(command.c_str());
+  Outcome run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.log = ReadText(dir / "log.txt");
+  return run;
+}
+
+engine::PicturePtr Shot(const TempDir& dir, const std::string& name) {
+  std::string error;
+  auto picture = engine::SdlPictureLoader().Load(dir / "shots" / (name + ".png"), &error);
+  EXPECT_TRUE(picture) << name << ": " << error;
+  return picture;
+}
+
+// How many distinct colours a coarse grid of samples finds: a drawn screen has many, a blank
+// or single-colour one has one or two.
+size_t Colours(const engine::Picture& shot) {
+  std::set<uint32_t> seen;
+  for (int y = 0; y < shot.height(); y += 24)
+    for (int x = 0; x < shot.width(); x += 24) {
+      engine::Color32 c = shot.GetPixel(x, y);
+      seen.insert((c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4));
+    }
+  return seen.size();
+}
+
+TEST(StartUpRun, FromLaunchToTheTitleAndIntoTheMap) {
+  TempDir dir;
+  // The logo ends at 3 s, the title shows 0.8 s after the main scene and is ready 3.5 s later.
+  // Both start buttons sit on the same spot, so the tap works by day and by night. No shot is
+  // taken before the title: a shot costs real time, which would hide a clock outrunning the load.
+  Outcome run = Ravelune(dir,
+                         "wait 8\n"
+                         "shot title\n"
+                         "tap 384 1012\n"
+                         "wait 2.5\n"
+                         "shot map\n");
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_NE(run.log.find("first frame shown"), std::string::npos) << run.log;
+  EXPECT_EQ(run.log.find("error:"), std::string::npos) << run.log;
+  for (const char* name : {"title", "map"}) {
+    engine::PicturePtr shot = Shot(dir, name);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width(), 480);
+    EXPECT_GT(Colours(*shot), 8u) << name << " looks blank";
+  }
+  // The title and the map differ: the tap left the title.
+  EXPECT_NE(Shot(dir, "title")->GetPixel(240, 700).r, Shot(dir, "map")->GetPixel(240, 700).r);
+  // The first start wrote the player's preferences into the given data folder.
+  EXPECT_NE(ReadText(dir / "data/prefs.json").find("\"iGameNum\""), std::string::npos);
+}
+
+TEST(StartUpRun, SplashShowsTheLogo) {
+  TempDir dir;
+  Outcome run = Ravelune(dir, "wait 1.5\nshot splash\nquit\n");
+  ASSERT_EQ(run.status, 0) << run.log;
+  engine::PicturePtr shot = Shot(dir, "splash");
+  ASSERT_TRUE(shot);
+  EXPECT_GT(Colours(*shot), 8u);
+}
+
+}  // namespace
