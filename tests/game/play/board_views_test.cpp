@@ -21,12 +21,15 @@ TEST_F(BoardTest, ViewsFollowTheBoardSize) {
     EXPECT_EQ(board->blocks[0].xw, board->blocks[0].listXw[c.variant]);
     EXPECT_EQ(board->upText[c.size - 1]->resizeTextMaxSize, c.maxFont);
     EXPECT_TRUE(board->listUpNum[c.size - 1]->gameObject()->activeSelf());
-    if (c.size < 20) EXPECT_FALSE(board->listUpNum[c.size]->gameObject()->activeSelf());
+    if (c.size < 20) {
+      EXPECT_FALSE(board->listUpNum[c.size]->gameObject()->activeSelf());
+    }
     // Lines 0..size shown, every fifth heavier.
     for (int i = 0; i <= 20; ++i) {
       EXPECT_EQ(board->gridLineH[i]->activeSelf(), i <= c.size) << i;
-      if (i <= c.size)
+      if (i <= c.size) {
         EXPECT_FLOAT_EQ(board->gridLineV[i]->rectTransform().localScale.x, i % 5 == 0 ? 1.4f : 1.0f);
+      }
     }
     EXPECT_EQ(board->texDot2->width(), c.size);
     int hearts = 0;
