@@ -7,7 +7,7 @@
 //   "color", "material", "raycastTarget"   from Graphic
 //   "sprite": picture file under the assets folder (in code: SetSprite with any picture)
 //   "spriteRect": [x, y, w, h] pixel part of the picture (default: all of it)
-//   "type": 0 simple, 1 sliced, 3 filled
+//   "imageType": 0 simple, 1 sliced, 3 filled (in a scene file "type" names the component)
 //   "fillMethod": 0 horizontal, 1 vertical, 4 radial 360
 //   "fillOrigin": horizontal 0 left, 1 right; vertical 0 bottom, 1 top;
 //                 radial 0 bottom, 1 right, 2 top, 3 left
