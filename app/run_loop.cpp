@@ -11,6 +11,7 @@
 #include "engine/platform/system.h"
 #include "engine/sdl/frame_pacer.h"
 #include "engine/sdl/sdl_runtime.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/pointer_input.h"
 
 namespace app {
@@ -45,9 +46,7 @@ class WorldScriptHost : public ScriptHost {
   void KeyDown(ScriptKey key) override { input().KeyDown(ToKeyCode(key)); }
   void KeyUp(ScriptKey key) override { input().KeyUp(ToKeyCode(key)); }
 
-  engine::Vec2 ScriptToCanvas(engine::Vec2 point) const override {
-    return runtime_.window().fit().TopLeftToCanvas(point);
-  }
+  engine::Vec2 ScriptToCanvas(engine::Vec2 point) const override { return engine::Canvas::DesignPointToCanvas(point); }
 
   bool ObjectCentre(const std::string& path, engine::Vec2& centre, std::string& error) override {
     engine::GameObject* object = world_.FindByPath(path);

@@ -17,7 +17,7 @@ class ScriptHost {
   virtual void PointerUp(engine::Vec2 canvas) = 0;
   virtual void KeyDown(ScriptKey key) = 0;
   virtual void KeyUp(ScriptKey key) = 0;
-  // A script point (design canvas, top-left origin, y down) on the canvas.
+  // A script point (design area, top-left origin, y down) on the canvas.
   virtual engine::Vec2 ScriptToCanvas(engine::Vec2 point) const = 0;
   // The canvas centre of the active object at path; false with a message otherwise.
   virtual bool ObjectCentre(const std::string& path, engine::Vec2& centre, std::string& error) = 0;

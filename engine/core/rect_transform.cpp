@@ -7,10 +7,12 @@
 namespace engine {
 
 namespace {
+Vec2 canvasSize = kCanvasSize;
+
 // Roots measure against the canvas; their "parent pivot" is the canvas's lower-left corner.
 Rect ParentRect(const RectTransform& t) {
   if (const RectTransform* p = t.parent()) return p->rect();
-  return {0, 0, kCanvasSize.x, kCanvasSize.y};
+  return {0, 0, canvasSize.x, canvasSize.y};
 }
 
 Affine2 ParentToCanvas(const RectTransform& t) {
@@ -24,6 +26,9 @@ Vec2 AnchorReference(const RectTransform& t, const Rect& parent) {
           parent.y + parent.height * Lerp(t.anchorMin.y, t.anchorMax.y, t.pivot.y)};
 }
 }  // namespace
+
+Vec2 Canvas::size() { return canvasSize; }
+void Canvas::SetSize(Vec2 size) { canvasSize = size; }
 
 RectTransform* RectTransform::parent() const {
   GameObject* p = owner_ ? owner_->parent() : nullptr;

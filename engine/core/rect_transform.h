@@ -1,7 +1,7 @@
 #pragma once
-// Rectangle layout of one object on the design canvas (768 x 1248 units, y grows upwards).
-// The rect of an object follows its parent's rect through anchors, pivot, anchored position and
-// size delta, as in the usual UI engines.
+// Rectangle layout of one object on the canvas (units, y grows upwards). The rect of an object
+// follows its parent's rect through anchors, pivot, anchored position and size delta, as in the
+// usual UI engines; root objects follow the canvas (engine/ui/canvas.h tells how big it is).
 #include "engine/core/math.h"
 
 namespace engine {
@@ -10,8 +10,15 @@ class GameObject;
 
 enum class Axis { Horizontal, Vertical };
 
-// The design canvas: root objects lay out against the rect (0, 0, 768, 1248).
+// The design canvas: screens are made for 768 x 1248 units.
 inline constexpr Vec2 kCanvasSize{768, 1248};
+
+namespace Canvas {
+// Root objects lay out against the rect (0, 0, size().x, size().y): the design canvas until the
+// runtime sets the size its window shows.
+Vec2 size();
+void SetSize(Vec2 size);
+}  // namespace Canvas
 
 class RectTransform {
  public:

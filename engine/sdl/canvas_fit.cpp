@@ -2,16 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/ui/canvas.h"
+
 namespace engine {
 
-CanvasFit FitCanvas(int pixelWidth, int pixelHeight, Vec2 canvas) {
+CanvasFit FitCanvas(int pixelWidth, int pixelHeight) {
   CanvasFit fit;
   // A minimised window reports zero; keep a usable one-pixel drawable rather than divide by zero.
   fit.pixelWidth = std::max(pixelWidth, 1);
   fit.pixelHeight = std::max(pixelHeight, 1);
-  fit.canvasSize = canvas;
-  fit.scale = std::min(fit.pixelWidth / canvas.x, fit.pixelHeight / canvas.y);
-  fit.offset = {(fit.pixelWidth - canvas.x * fit.scale) / 2, (fit.pixelHeight - canvas.y * fit.scale) / 2};
+  const Vec2 design = Canvas::kDesignSize;
+  float w = static_cast<float>(fit.pixelWidth), h = static_cast<float>(fit.pixelHeight);
+  float byWidth = w / design.x, byHeight = h / design.y;
+  fit.scale = std::min(byWidth, byHeight);
+  // The side that sets the scale is the design's exactly; the other shows what the window adds.
+  fit.canvasSize = byWidth <= byHeight ? Vec2{design.x, h / fit.scale} : Vec2{w / fit.scale, design.y};
   return fit;
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/world.h"
 #include "engine/ui/pointer_input.h"
 
 namespace engine {
@@ -28,9 +29,13 @@ KeyCode MapKey(SDL_Keycode key) {
 
 }  // namespace
 
-void HandleEvent(const SDL_Event& e, SdlWindow& window, PointerInput& input, EventOutcome& outcome) {
+void HandleEvent(const SDL_Event& e, SdlWindow& window, World& world, EventOutcome& outcome) {
+  PointerInput& input = world.Get<PointerInput>();
   switch (e.type) {
     case SDL_QUIT: outcome.quit = true; break;
+    // What a phone reports when the game goes to the background and comes back.
+    case SDL_APP_WILLENTERBACKGROUND: world.NotifyApplicationPause(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: world.NotifyApplicationPause(false); break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -43,8 +48,15 @@ void HandleEvent(const SDL_Event& e, SdlWindow& window, PointerInput& input, Eve
           // A press that the window will never see released (another window took the mouse).
           if (input.pointerPressed()) input.PointerUp(input.position());
           break;
-        case SDL_WINDOWEVENT_EXPOSED:
+        // The desktop's background: a minimised window. A maximised one may come straight back
+        // maximised, without a restore.
+        case SDL_WINDOWEVENT_MINIMIZED: world.NotifyApplicationPause(true); break;
         case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          world.NotifyApplicationPause(false);
+          outcome.redraw = true;
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN: outcome.redraw = true; break;
         default: break;
       }
@@ -75,10 +87,10 @@ void HandleEvent(const SDL_Event& e, SdlWindow& window, PointerInput& input, Eve
   }
 }
 
-EventOutcome PollEvents(SdlWindow& window, PointerInput& input) {
+EventOutcome PollEvents(SdlWindow& window, World& world) {
   EventOutcome outcome;
   SDL_Event e;
-  while (SDL_PollEvent(&e)) HandleEvent(e, window, input, outcome);
+  while (SDL_PollEvent(&e)) HandleEvent(e, window, world, outcome);
   return outcome;
 }
 

@@ -2,21 +2,25 @@
 // Window events into the engine: the mouse (and touches, which SDL reports as the mouse) as the
 // primary pointer; Escape, the Android back key and the mouse's back button as the back key;
 // arrows, Z/F (fill), X (cross), C/Enter/Space (apply) as the board's keypad; resizes; quit.
+// The app's pause (OnApplicationPause): a minimised window, or the phone's background, pauses;
+// restoring (or maximising) the window, or the foreground, resumes. Focus alone does not pause:
+// a game beside other windows keeps running.
 #include "engine/sdl/sdl_window.h"
 
 union SDL_Event;
 
 namespace engine {
 
-class PointerInput;
+class World;
 
 struct EventOutcome {
   bool quit = false;
   bool redraw = false;  // the window was resized or uncovered
 };
 
-void HandleEvent(const SDL_Event& event, SdlWindow& window, PointerInput& input, EventOutcome& outcome);
+// Pointer and keys go to the world's PointerInput, pauses to World::NotifyApplicationPause.
+void HandleEvent(const SDL_Event& event, SdlWindow& window, World& world, EventOutcome& outcome);
 // Every pending event.
-EventOutcome PollEvents(SdlWindow& window, PointerInput& input);
+EventOutcome PollEvents(SdlWindow& window, World& world);
 
 }  // namespace engine

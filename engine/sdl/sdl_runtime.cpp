@@ -9,7 +9,6 @@
 #include "engine/sdl/sdl_picture_loader.h"
 #include "engine/ui/draw_list_builder.h"
 #include "engine/ui/font_metrics.h"
-#include "engine/ui/pointer_input.h"
 
 namespace engine {
 
@@ -45,7 +44,7 @@ bool SdlRuntime::Start(const RuntimeSettings& settings, std::string& error) {
   return true;
 }
 
-EventOutcome SdlRuntime::PollEvents(World& world) { return engine::PollEvents(window_, world.Get<PointerInput>()); }
+EventOutcome SdlRuntime::PollEvents(World& world) { return engine::PollEvents(window_, world); }
 
 void SdlRuntime::DrawFrame(World& world, bool force) {
   list_.Clear();

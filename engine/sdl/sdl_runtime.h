@@ -32,7 +32,7 @@ class SdlRuntime {
   // is not an error: the game then runs silent, keeping time.
   bool Start(const RuntimeSettings& settings, std::string& error);
 
-  // Feeds pending window events into the world's pointer input.
+  // Feeds pending window events into the world: pointer, keys, app pause.
   EventOutcome PollEvents(World& world);
   // Builds the world's draw list and shows it (unless it shows what is on screen already and
   // force is false).

@@ -7,9 +7,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/ui/canvas.h"
+
 namespace engine {
 
 SdlWindow::~SdlWindow() {
+  if (window_) Canvas::SetSize(Canvas::kDesignSize);  // no window shows the canvas any more
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -69,7 +72,10 @@ void SdlWindow::SetSize(int width, int height) {
 void SdlWindow::UpdateFit() {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) SDL_GetWindowSize(window_, &w, &h);
+  // A minimised window shows nothing: keep the layout it had rather than one for a speck.
+  if ((w <= 0 || h <= 0) && fit_.pixelWidth > 0) return;
   fit_ = FitCanvas(w, h);
+  Canvas::SetSize(fit_.canvasSize);
 }
 
 Vec2 SdlWindow::WindowPointToCanvas(float x, float y) const {

@@ -34,7 +34,8 @@ class SdlWindow {
 
   // Resizes the window (points) and re-reads the fit.
   void SetSize(int width, int height);
-  // Re-reads the drawable size (after a resize or a move to a screen of another density).
+  // Re-reads the drawable size (after a resize or a move to a screen of another density) and
+  // gives the engine's canvas the size the window shows.
   void UpdateFit();
   const CanvasFit& fit() const { return fit_; }
   // Window points (mouse positions) to canvas units.

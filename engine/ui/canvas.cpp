@@ -2,11 +2,14 @@
 
 namespace engine {
 
-namespace {
-Vec2 canvasSize = Canvas::kDesignSize;
+Rect Canvas::DesignArea() {
+  Vec2 margin = (size() - kDesignSize) / 2;
+  return {margin.x, margin.y, kDesignSize.x, kDesignSize.y};
 }
 
-Vec2 Canvas::size() { return canvasSize; }
-void Canvas::SetSize(Vec2 size) { canvasSize = size; }
+Vec2 Canvas::DesignPointToCanvas(Vec2 p) {
+  Rect area = DesignArea();
+  return {area.x + p.x, area.yMax() - p.y};
+}
 
 }  // namespace engine

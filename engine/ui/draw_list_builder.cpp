@@ -32,7 +32,7 @@ void Walk(GameObject* object, const RectSpace& parent, float alpha, DrawList& ou
 
 void BuildDrawList(World& world, DrawList& out) {
   out.Clear();
-  out.canvasSize = kCanvasSize;
+  out.canvasSize = Canvas::size();
   world.Get<LayoutSystem>().ApplyIfStale();
   for (GameObject* root : world.roots()) Walk(root, CanvasSpace(), 1, out);
 }

@@ -38,7 +38,6 @@ void Image::DescribeFields(FieldList& f) {
   Graphic::DescribeFields(f);
   f.Add("sprite", sprite_);
   f.Add("spriteRect", spriteRect);
-  f.Add("type", type);
   f.Add("imageType", type);  // the name scene files use: "type" names the component there
   f.Add("fillMethod", fillMethod);
   f.Add("fillOrigin", fillOrigin);

@@ -12,8 +12,8 @@ struct RectSpace {
   Affine2 toCanvas;  // own space -> canvas
 };
 
-// The space roots are laid out in: the design canvas, lower-left origin.
-inline RectSpace CanvasSpace() { return {{0, 0, kCanvasSize.x, kCanvasSize.y}, {}}; }
+// The space roots are laid out in: the canvas, lower-left origin.
+inline RectSpace CanvasSpace() { return {{0, 0, Canvas::size().x, Canvas::size().y}, {}}; }
 
 RectSpace ChildSpace(const RectTransform& child, const RectSpace& parent);
 

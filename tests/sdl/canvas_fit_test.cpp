@@ -5,31 +5,32 @@
 namespace engine {
 namespace {
 
-TEST(CanvasFit, FitsTheCanvasWholeAndCentredWhateverTheWindowShape) {
+// The design always fits whole; the window's extra length on one side becomes canvas units.
+TEST(CanvasFit, TheCanvasIsTheWholeWindowInUnitsAtTheScaleThatFitsTheDesign) {
   struct Case {
     int w, h;
-    float scale, offsetX, offsetY;
+    float scale, unitsW, unitsH;
   } cases[] = {
-      {480, 780, 0.625f, 0, 0},     // the design's shape
-      {960, 780, 0.625f, 240, 0},   // wide: margins left and right
-      {480, 1000, 0.625f, 0, 110},  // tall: margins above and below
-      {1536, 2496, 2, 0, 0},        // high-DPI drawable
-      {0, 0, 1.0f / 1248, 0.5f - 768.0f / 1248 / 2, 0},  // minimised: one pixel, no division by zero
+      {480, 780, 0.625f, 768, 1248},             // the design's shape
+      {1536, 2496, 2, 768, 1248},                // high-DPI drawable of that shape
+      {720, 1600, 0.9375f, 768, 1600 / 0.9375f},  // a tall phone: full width, more height
+      {960, 780, 0.625f, 1536, 1248},            // wide: full height, more width
+      {2000, 780, 0.625f, 3200, 1248},
+      {0, 0, 1.0f / 1248, 1248, 1248},  // minimised: one pixel, no division by zero
   };
   for (const Case& c : cases) {
     CanvasFit fit = FitCanvas(c.w, c.h);
     EXPECT_FLOAT_EQ(fit.scale, c.scale) << c.w << "x" << c.h;
-    EXPECT_NEAR(fit.offset.x, c.offsetX, 1e-4) << c.w << "x" << c.h;
-    EXPECT_NEAR(fit.offset.y, c.offsetY, 1e-4) << c.w << "x" << c.h;
-    // Canvas corners land on the canvas's pixel corners, y flipped, and back.
-    Vec2 topLeft = fit.CanvasToPixel({0, 1248});
-    EXPECT_NEAR(topLeft.x, c.offsetX, 1e-3);
-    EXPECT_NEAR(topLeft.y, c.offsetY, 1e-3);
+    EXPECT_FLOAT_EQ(fit.canvasSize.x, c.unitsW) << c.w << "x" << c.h;
+    EXPECT_FLOAT_EQ(fit.canvasSize.y, c.unitsH) << c.w << "x" << c.h;
+    // The canvas's top-left corner is the window's; points go to pixels and back.
+    Vec2 topLeft = fit.CanvasToPixel({0, fit.canvasSize.y});
+    EXPECT_NEAR(topLeft.x, 0, 1e-3);
+    EXPECT_NEAR(topLeft.y, 0, 1e-3);
     Vec2 back = fit.PixelToCanvas(fit.CanvasToPixel({100, 200}));
     EXPECT_NEAR(back.x, 100, 1e-3);
     EXPECT_NEAR(back.y, 200, 1e-3);
   }
-  EXPECT_EQ(FitCanvas(480, 780).TopLeftToCanvas({10, 20}), Vec2(10, 1228));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/platform/assets.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/draw_list_builder.h"
 #include "engine/ui/font_metrics.h"
@@ -49,11 +50,8 @@ class ShowcaseTest : public ::testing::Test {
     roots = world.scenes().Instantiate(kScenes + "/showcase.json");
     ASSERT_EQ(roots.size(), 1u);
     screen = roots[0];
-    // A scene file cannot say these two yet (see the fixture).
+    // A scene file cannot ask for point sampling yet.
     screen->Find("Checker")->GetComponent<RawImage>()->texture()->filterMode = FilterMode::Point;
-    auto* fill = screen->Find("Fill")->GetComponent<Image>();
-    fill->type = Image::Type::Filled;
-    fill->fillAmount = 0.5f;
     world.Step(1.0f / 30);
   }
   void TearDown() override { Pictures::ClearCache(); }
@@ -163,16 +161,27 @@ TEST_F(ShowcaseTest, AnUnchangedFrameIsNotDrawnAgainButPixelWritesAre) {
   EXPECT_TRUE(Near(c, 255, 255, 0)) << Describe(c);
 }
 
-TEST_F(ShowcaseTest, AWideWindowCentresTheCanvasBetweenMargins) {
+TEST_F(ShowcaseTest, AWideWindowShowsMoreCanvasAndDrawsWhatLiesThere) {
   h.runtime.window().SetSize(960, 780);
-  const CanvasFit& fit = h.runtime.window().fit();
-  EXPECT_FLOAT_EQ(fit.scale, 0.625f);
-  EXPECT_FLOAT_EQ(fit.offset.x, 240);
+  EXPECT_EQ(h.runtime.window().fit().canvasSize, (Vec2{1536, 1248}));
+  EXPECT_EQ(Canvas::size(), (Vec2{1536, 1248}));
   PicturePtr shot = h.Shot(world, "wide");
   ASSERT_TRUE(shot);
   EXPECT_EQ(shot->width(), 960);
+  // The screen is stretched over the canvas, the red rect sits at its lower-left corner's offset.
+  EXPECT_TRUE(Near(h.At(*shot, {1500, 600}), 32, 32, 32)) << "background far right";
+  EXPECT_TRUE(Near(h.At(*shot, {140, 1120}), 255, 0, 0)) << "red rect";
+
+  // Made the design's size and centred, the screen leaves the margins empty: black.
+  RectTransform& t = screen->rectTransform();
+  t.anchorMin = t.anchorMax = {0.5f, 0.5f};
+  t.sizeDelta = Canvas::kDesignSize;
+  world.Step(1.0f / 30);
+  shot = h.Shot(world, "wide_centred");
+  ASSERT_TRUE(shot);
   EXPECT_TRUE(Near(shot->GetPixel(100, 400), 0, 0, 0)) << "margin";
-  EXPECT_TRUE(Near(h.At(*shot, {140, 1120}), 255, 0, 0)) << "red rect inside the centred canvas";
+  Rect design = Canvas::DesignArea();
+  EXPECT_TRUE(Near(h.At(*shot, {design.x + 140, design.y + 1120}), 255, 0, 0)) << "red rect in the design area";
 }
 
 }  // namespace

@@ -20,6 +20,31 @@ RectTransform& Stretch(GameObject* o) {
   return t;
 }
 
+// The canvas a runtime sets for a window of another shape, for one scope.
+struct CanvasOfSize {
+  explicit CanvasOfSize(Vec2 size) { Canvas::SetSize(size); }
+  ~CanvasOfSize() { Canvas::SetSize(kCanvasSize); }
+};
+
+TEST(RectTransformTest, RootsFollowTheCanvasTheWindowShows) {
+  World world;
+  RectTransform& stretched = Stretch(GameObject::Create("Screen"));
+  RectTransform& design = GameObject::Create("Design")->rectTransform();  // centred anchors and pivot
+  design.sizeDelta = kCanvasSize;
+  for (Vec2 canvas : {kCanvasSize, Vec2{1536, 1248}, Vec2{768, 1706.5f}}) {
+    CanvasOfSize scope(canvas);
+    std::string what = std::to_string(canvas.x) + " x " + std::to_string(canvas.y);
+    Vec2 c[4];
+    stretched.GetCanvasCorners(c);
+    ExpectNear(c[0], {0, 0}, what + ": stretched, bottom-left");
+    ExpectNear(c[2], canvas, what + ": stretched, top-right");
+    design.GetCanvasCorners(c);
+    Vec2 margin = (canvas - kCanvasSize) / 2;
+    ExpectNear(c[0], margin, what + ": design area, bottom-left");
+    ExpectNear(c[2], margin + kCanvasSize, what + ": design area, top-right");
+  }
+}
+
 TEST(RectTransformTest, RootStretchedOverTheCanvas) {
   World world;
   RectTransform& t = Stretch(GameObject::Create("Root"));

@@ -7,11 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/platform/assets.h"
 #include "engine/ui/button.h"
+#include "engine/ui/draw_list_builder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "tests/support/temp_dir.h"
 #include "ui_test_util.h"
 
 using namespace engine;
@@ -29,7 +32,7 @@ TEST(UiFields, ReadSceneValuesAndReportBadOnes) {
   GameObject* o = uitest::Box("Cell", nullptr, 0, 0, 10, 10);
   Image* img = o->AddComponent<Image>();
   EXPECT_EQ(uitest::ReadFields(*img, nlohmann::json::parse(R"({
-      "color": "#FF000080", "sprite": "cell.png", "type": 3, "fillMethod": 1, "fillOrigin": 1,
+      "color": "#FF000080", "sprite": "cell.png", "imageType": 3, "fillMethod": 1, "fillOrigin": 1,
       "fillAmount": 0.5, "border": [1, 2, 3, 4], "spriteRect": [0, 0, 8, 8], "material": "mat_a",
       "raycastTarget": false})")),
             "");
@@ -51,6 +54,25 @@ TEST(UiFields, ReadSceneValuesAndReportBadOnes) {
 
   SetAssetRoot(oldRoot);
   std::filesystem::remove_all(assets);
+}
+
+// "type" names the component in a scene file, so the image's own type goes by another name.
+TEST(UiFields, SceneFilesMakeFilledImages) {
+  World world;
+  test::TempDir dir;
+  test::WriteText(dir / "bar.json", R"({"name": "Bar",
+      "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [200, 40]},
+      "components": [{"type": "Image", "imageType": 3, "fillMethod": 0, "fillAmount": 0.25}]})");
+  std::vector<SceneIssue> issues;
+  std::vector<GameObject*> roots = world.scenes().Instantiate((dir / "bar.json").string(), &issues);
+  ASSERT_EQ(roots.size(), 1u);
+  EXPECT_TRUE(issues.empty()) << issues[0].message;
+  Image* bar = roots[0]->GetComponent<Image>();
+  EXPECT_EQ(bar->type, Image::Type::Filled);
+  DrawList list;
+  BuildDrawList(world, list);
+  ASSERT_EQ(list.items.size(), 1u);
+  EXPECT_FLOAT_EQ(list.items[0].corners[3].x - list.items[0].corners[0].x, 50) << "a quarter of 200 shows";
 }
 
 TEST(UiFields, ClonesSharePicturesAndMaterials) {
