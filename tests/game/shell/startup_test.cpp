@@ -2,9 +2,11 @@
 // clients, the hand-over to the main scene and the title screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/core/game_object.h"
+#include "engine/core/rect_transform.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/gfx/picture.h"
@@ -177,6 +179,30 @@ TEST(UIResolution, NeverLargerThanTheDesignSize) {
     EXPECT_EQ(rt.size().y, c.expected.y) << c.screen.x << " x " << c.screen.y;
     EXPECT_EQ(rt.anchorMax.x, 1) << "the anchors stay";
   }
+}
+
+// The desktop window can change shape at any time: the limit follows it both ways.
+TEST(UIResolution, FollowsTheCanvasWhenTheWindowChangesShape) {
+  engine::World world;
+  engine::GameObject* root = engine::GameObject::Create("Screen");
+  engine::RectTransform& rootRect = root->rectTransform();
+  rootRect.anchorMin = {0, 0};
+  rootRect.anchorMax = {1, 1};
+  rootRect.sizeDelta = {0, 0};
+  engine::GameObject* limited = engine::GameObject::Create("UIResolution", root);
+  engine::RectTransform& rt = limited->rectTransform();
+  rt.anchorMin = {0, 0};
+  rt.anchorMax = {1, 1};
+  rt.sizeDelta = {0, 0};
+  limited->AddComponent<UIResolution>();
+  const engine::Vec2 canvases[] = {{768, 1248}, {1400, 1248}, {768, 1248}, {700, 1248}, {768, 1700}, {768, 1248}};
+  for (engine::Vec2 canvas : canvases) {
+    engine::Canvas::SetSize(canvas);
+    world.Step(kFrame);
+    EXPECT_EQ(rt.size(), engine::Vec2(std::min(canvas.x, 768.0f), std::min(canvas.y, 1248.0f)))
+        << canvas.x << " x " << canvas.y;
+  }
+  engine::Canvas::SetSize(engine::kCanvasSize);
 }
 
 }  // namespace
