@@ -4,13 +4,6 @@
 using namespace boardtest;
 
 namespace {
-const std::vector<std::string> kFive = {
-    "11011",
-    "01110",
-    "11111",
-    "10001",
-    "01010",
-};
 const PuzzleOptions kNormal{.autoX = 0};
 }  // namespace
 

@@ -6,13 +6,6 @@
 using namespace boardtest;
 
 namespace {
-const std::vector<std::string> kFive = {
-    "11011",
-    "01110",
-    "11111",
-    "10001",
-    "01010",
-};
 
 // Fills every picture cell of the puzzle with taps, the cell (lastRow, lastColumn) last.
 void FillAllBut(BoardTest& t, const std::vector<std::string>& rows, int lastRow, int lastColumn,

@@ -28,6 +28,15 @@
 
 namespace boardtest {
 
+// The 5 x 5 picture most board tests play.
+inline const std::vector<std::string> kFive = {
+    "11011",
+    "01110",
+    "11111",
+    "10001",
+    "01010",
+};
+
 struct PuzzleOptions {
   int slot = 7;
   int lifeMode = 0;

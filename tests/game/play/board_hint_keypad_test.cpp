@@ -5,16 +5,6 @@
 
 using namespace boardtest;
 
-namespace {
-const std::vector<std::string> kFive = {
-    "11011",
-    "01110",
-    "11111",
-    "10001",
-    "01010",
-};
-}  // namespace
-
 TEST_F(BoardTest, HintsRevealUncrossedPictureCellsAndCanBeUndone) {
   Open(kFive, {.autoX = 0});
   UseCross();
