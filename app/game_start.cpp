@@ -11,7 +11,10 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/platform/assets.h"
+#include "engine/gfx/picture.h"
 #include "engine/platform/player_prefs.h"
+#include "engine/sdl/sdl_picture_loader.h"
+#include "game/catalogue/catalogue_loader.h"
 #include "game/play/direct_play.h"
 #include "game/shell/scene_names.h"
 #include "services/folder_play_games.h"
@@ -28,6 +31,13 @@ bool StartGame(const Options& options, engine::World& world) {
   } else {
     // Progress and settings live in one file of the data folder, kept from run to run.
     engine::PlayerPrefs::Open(engine::DataDir() / kPrefsFile);
+    // A broken chapter the player can reach would fail in the middle of play: refuse to start.
+    auto problems = Picross::CheckReachableContent(engine::PlayerPrefs::GetInt("iChapter"));
+    if (!problems.empty()) {
+      engine::Log::Error("the game's content is damaged; reinstall the game or its assets:\n" +
+                         Picross::FormatContentProblems(problems));
+      return false;
+    }
     if (!options.cloudDir.empty()) services::SetPlayGamesPlatform(std::make_shared<services::FolderPlayGames>(options.cloudDir));
     if (!world.scenes().LoadScene(kSplashScene)) return false;
   }
@@ -40,13 +50,16 @@ int CheckContent(const Options& options) {
   std::vector<std::string> files;
   if (!options.sceneFile.empty()) files.push_back(options.sceneFile);
   for (const char* scene : kGameScenes) files.push_back(engine::AssetPath(std::string("scenes/") + scene + ".json").string());
-  bool ok = true;
+  if (!engine::Pictures::HasLoader()) engine::Pictures::SetLoader(std::make_unique<engine::SdlPictureLoader>());
+  auto problems = Picross::CheckContent();
+  bool ok = problems.empty();
+  if (!ok) engine::Log::Error(Picross::FormatContentProblems(problems));
   for (const std::string& file : files)
     for (const auto& issue : engine::SceneManager::Validate(file)) {
       engine::Log::Error(issue.file + ": " + issue.objectPath + ": " + issue.message);
       ok = false;
     }
-  if (ok) engine::Log::Info("content: " + std::to_string(files.size()) + " scene file(s) checked, no problem found");
+  if (ok) engine::Log::Info("content: the chapters, the atlas and " + std::to_string(files.size()) + " scene file(s) checked, no problem found");
   return ok ? 0 : 1;
 }
 

@@ -10,6 +10,7 @@
 #include "app/run_loop.h"
 #include "app/script.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/player_prefs.h"
@@ -24,6 +25,7 @@ void ApplyPlatformOptions(const Options& options) {
   if (options.lang == "ko") engine::Platform::SetLanguage(engine::SystemLanguage::Korean);
   if (options.lang == "en") engine::Platform::SetLanguage(engine::SystemLanguage::English);
   if (!options.dataDir.empty()) engine::SetDataDir(options.dataDir);
+  if (options.seed) engine::Random::Seed(*options.seed);
   engine::SetAssetRoot(options.assetsDir.empty() ? std::filesystem::path(RAVELUNE_SOURCE_ASSETS)
                                                  : std::filesystem::path(options.assetsDir));
 }

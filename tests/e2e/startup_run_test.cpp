@@ -3,7 +3,10 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/sdl/sdl_picture_loader.h"
 #include "tests/support/temp_dir.h"
@@ -86,4 +89,51 @@ TEST(StartUpRun, SplashShowsTheLogo) {
   EXPECT_GT(Colours(*shot), 8u);
 }
 
+// A damaged chapter record the player can reach stops the game before its first scene, naming
+// the file and the field, and leaves the stored progress as it was; --check-content says the same.
+TEST(StartUpRun, DamagedContentIsRefusedAndProgressKept) {
+  TempDir dir;
+  const std::filesystem::path assets = dir / "assets";
+  std::filesystem::copy(std::filesystem::path(RAVELUNE_SOURCE_DIR) / "assets", assets,
+                        std::filesystem::copy_options::recursive);
+  const std::filesystem::path record = assets / "JsonFiles/Chapter/chapter01.json";
+  nlohmann::json chapter = nlohmann::json::parse(ReadText(record));
+  chapter["stages"][1]["w"] = 7;
+  WriteText(record, chapter.dump());
+  const std::string progress = R"({"int": {"iChapter": 1, "iGameNum": 4}, "string": {"sClearInfo": "1,1"}})";
+  WriteText(dir / "data/prefs.json", progress);
+
+  Outcome run = Ravelune(dir, "wait 1\n", "--assets '" + assets.string() + "'");
+  EXPECT_EQ(run.status, 1) << run.log;
+  EXPECT_NE(run.log.find("chapter01.json: stage 2"), std::string::npos) << run.log;
+  EXPECT_NE(run.log.find("w/h"), std::string::npos) << run.log;
+  EXPECT_EQ(ReadText(dir / "data/prefs.json"), progress);
+
+  std::string check = std::string("'") + RAVELUNE_BINARY + "' --check-content --assets '" + assets.string() + "' 2>/dev/null";
+  int raw = std::system(check.c_str());
+  EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
+}
+
+// --seed makes a run repeatable: the same hints land on the same cells, so the saved play states
+// of two runs match.
+TEST(StartUpRun, SeededRunsRepeat) {
+  const std::string script =
+      "wait 9\n"
+      "tap Screen/UIResolution/PlayScreen/PlayBtns/BtnHint\n"
+      "wait 1\n"
+      "tap Screen/UIResolution/PlayScreen/PlayBtns/BtnHint\n"
+      "wait 1\n";
+  std::string saved[2];
+  for (std::string& save : saved) {
+    TempDir dir;
+    Outcome run = Ravelune(dir, script, "--seed 42 --play 1:7");
+    ASSERT_EQ(run.status, 0) << run.log;
+    nlohmann::json prefs = nlohmann::json::parse(ReadText(dir / "data/prefs.json"));
+    save = prefs["string"].value("sSaveData_6", "");
+  }
+  EXPECT_FALSE(saved[0].empty());
+  EXPECT_EQ(saved[0], saved[1]);
+}
+
 }  // namespace
+
