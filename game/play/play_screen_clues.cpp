@@ -100,7 +100,9 @@ void PlayScreen::RefreshLineClue(bool row, int index, bool complete, const std::
     if (flag == 1) SetClueBackground(row, index, INI_NUM_BG_COLOR);
     flag = 0;
   } else {
-    SetClueBackground(row, index, INI_NUM_BG_COLOR_END);
+    // A line refreshed again in the same action keeps the flash it just started.
+    const engine::Tween& flash = (row ? leftFlash : upFlash)[index];
+    if (flag == 0 || !flash.IsPlaying()) SetClueBackground(row, index, INI_NUM_BG_COLOR_END);
     if (flag == 0) {
       StartEndLineEffect(ClueBackground(row, index));
       (row ? aEndX : aEndY).push_back(index);

@@ -61,6 +61,18 @@ TEST_F(BoardTest, NormalModeLineCompletionComparesRunLengths) {
   EXPECT_EQ(board->leftText[0]->text, "<color=#FFFFFF>2</color> <color=#FFFFFF>1</color>");
 }
 
+// A run refreshes its line once per cell; the later refreshes must not cut the flash short.
+TEST_F(BoardTest, LineCompletedByARunFlashes) {
+  for (int lifeMode : {0, 1}) {
+    Open({"11111", "11111", "10101", "01110", "00100"}, {.lifeMode = lifeMode, .autoX = 0});
+    Drag(0, 0, 0, 4);
+    EXPECT_EQ(board->aLe[0], 1) << lifeMode;
+    EXPECT_EQ(board->listLeftNum[0]->color, PlayScreen::COMPLETED_NUM_BG_COLOR[0]) << lifeMode;
+    Wait(0.75f);
+    EXPECT_EQ(board->listLeftNum[0]->color.a, 0.0f) << lifeMode;
+  }
+}
+
 TEST_F(BoardTest, LifeModeGreysEachNumberOnItsOwn) {
   Open({"11101", "11111", "10101", "01110", "00100"}, {.lifeMode = 1, .autoX = 0});
   Tap(0, 4);
