@@ -10,8 +10,8 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
-#include "engine/platform/assets.h"
 #include "engine/gfx/picture.h"
+#include "engine/platform/assets.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/sdl/sdl_picture_loader.h"
 #include "game/catalogue/catalogue_loader.h"
@@ -38,7 +38,8 @@ bool StartGame(const Options& options, engine::World& world) {
                          Picross::FormatContentProblems(problems));
       return false;
     }
-    if (!options.cloudDir.empty()) services::SetPlayGamesPlatform(std::make_shared<services::FolderPlayGames>(options.cloudDir));
+    if (!options.cloudDir.empty())
+      services::SetPlayGamesPlatform(std::make_shared<services::FolderPlayGames>(options.cloudDir));
     if (!world.scenes().LoadScene(kSplashScene)) return false;
   }
   if (options.play) ScheduleDirectPlay(options.play->chapter, options.play->stage, options.play->piece);
@@ -49,7 +50,8 @@ int CheckContent(const Options& options) {
   // The other scene files are parts of the game's scenes and are checked through their includes.
   std::vector<std::string> files;
   if (!options.sceneFile.empty()) files.push_back(options.sceneFile);
-  for (const char* scene : kGameScenes) files.push_back(engine::AssetPath(std::string("scenes/") + scene + ".json").string());
+  for (const char* scene : kGameScenes)
+    files.push_back(engine::AssetPath(std::string("scenes/") + scene + ".json").string());
   if (!engine::Pictures::HasLoader()) engine::Pictures::SetLoader(std::make_unique<engine::SdlPictureLoader>());
   auto problems = Picross::CheckContent();
   bool ok = problems.empty();
@@ -59,7 +61,9 @@ int CheckContent(const Options& options) {
       engine::Log::Error(issue.file + ": " + issue.objectPath + ": " + issue.message);
       ok = false;
     }
-  if (ok) engine::Log::Info("content: the chapters, the atlas and " + std::to_string(files.size()) + " scene file(s) checked, no problem found");
+  if (ok)
+    engine::Log::Info("content: the chapters, the atlas and " + std::to_string(files.size()) +
+                      " scene file(s) checked, no problem found");
   return ok ? 0 : 1;
 }
 

@@ -3,6 +3,4 @@
 
 #include "app/run_app.h"
 
-int main(int argc, char** argv) {
-  return app::RunApp(std::vector<std::string>(argv + 1, argv + argc));
-}
+int main(int argc, char** argv) { return app::RunApp(std::vector<std::string>(argv + 1, argv + argc)); }

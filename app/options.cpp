@@ -50,10 +50,14 @@ const std::map<std::string, ValueSetter>& ValueFlags() {
       {"--assets", Text(&Options::assetsDir)},
       {"--ads",
        [](Options& o, const std::string& v) {
-         if (v == "house") o.ads = AdsMode::House;
-         else if (v == "none") o.ads = AdsMode::None;
-         else if (v == "failing") o.ads = AdsMode::Failing;
-         else return std::string("must be house, none or failing");
+         if (v == "house")
+           o.ads = AdsMode::House;
+         else if (v == "none")
+           o.ads = AdsMode::None;
+         else if (v == "failing")
+           o.ads = AdsMode::Failing;
+         else
+           return std::string("must be house, none or failing");
          return std::string();
        }},
       {"--script", Text(&Options::scriptFile)},
@@ -63,8 +67,7 @@ const std::map<std::string, ValueSetter>& ValueFlags() {
        [](Options& o, const std::string& v) {
          unsigned long long n = 0;
          auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-         if (v.empty() || ec != std::errc() || end != v.data() + v.size())
-           return std::string("must be a whole number");
+         if (v.empty() || ec != std::errc() || end != v.data() + v.size()) return std::string("must be a whole number");
          o.seed = n;
          return std::string();
        }},

@@ -16,10 +16,10 @@ struct PlayTarget {
 };
 
 struct Options {
-  std::string lang;           // "en", "ko" or empty (the system's language)
-  std::string dataDir;        // empty: the user's data folder
-  std::string cloudDir;       // empty: <data folder>/cloud
-  std::string assetsDir;      // empty: the assets folder that ships with the game
+  std::string lang;       // "en", "ko" or empty (the system's language)
+  std::string dataDir;    // empty: the user's data folder
+  std::string cloudDir;   // empty: <data folder>/cloud
+  std::string assetsDir;  // empty: the assets folder that ships with the game
   AdsMode ads = AdsMode::House;
   bool headless = false;
   std::string scriptFile;
@@ -27,7 +27,7 @@ struct Options {
   std::optional<unsigned long long> seed;
   std::optional<PlayTarget> play;
   bool checkContent = false;
-  std::string sceneFile;      // a scene file to show instead of the game
+  std::string sceneFile;  // a scene file to show instead of the game
   bool help = false;
 };
 

@@ -73,7 +73,8 @@ int RunApp(const std::vector<std::string>& args) {
     LoopSettings loop;
     loop.headless = options.headless;
     loop.script = script ? &*script : nullptr;
-    loop.screenshotDir = options.screenshotDir.empty() ? std::filesystem::path(".") : std::filesystem::path(options.screenshotDir);
+    loop.screenshotDir =
+        options.screenshotDir.empty() ? std::filesystem::path(".") : std::filesystem::path(options.screenshotDir);
     loop.started = started;
     status = RunLoop(world, runtime, loop);
   }

@@ -22,14 +22,22 @@ constexpr float kLongestFrame = 0.25f;  // a stalled window must not leap the ga
 
 engine::KeyCode ToKeyCode(ScriptKey key) {
   switch (key) {
-    case ScriptKey::Back: return engine::KeyCode::Escape;
-    case ScriptKey::Up: return engine::KeyCode::UpArrow;
-    case ScriptKey::Down: return engine::KeyCode::DownArrow;
-    case ScriptKey::Left: return engine::KeyCode::LeftArrow;
-    case ScriptKey::Right: return engine::KeyCode::RightArrow;
-    case ScriptKey::Fill: return engine::KeyCode::Fill;
-    case ScriptKey::Cross: return engine::KeyCode::Cross;
-    case ScriptKey::Apply: return engine::KeyCode::Apply;
+    case ScriptKey::Back:
+      return engine::KeyCode::Escape;
+    case ScriptKey::Up:
+      return engine::KeyCode::UpArrow;
+    case ScriptKey::Down:
+      return engine::KeyCode::DownArrow;
+    case ScriptKey::Left:
+      return engine::KeyCode::LeftArrow;
+    case ScriptKey::Right:
+      return engine::KeyCode::RightArrow;
+    case ScriptKey::Fill:
+      return engine::KeyCode::Fill;
+    case ScriptKey::Cross:
+      return engine::KeyCode::Cross;
+    case ScriptKey::Apply:
+      return engine::KeyCode::Apply;
   }
   return engine::KeyCode::None;
 }

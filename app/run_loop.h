@@ -17,8 +17,8 @@ namespace app {
 
 struct LoopSettings {
   bool headless = false;
-  ScriptRunner* script = nullptr;      // optional
-  std::filesystem::path screenshotDir;  // where shots go
+  ScriptRunner* script = nullptr;                 // optional
+  std::filesystem::path screenshotDir;            // where shots go
   std::chrono::steady_clock::time_point started;  // for the start-up figure in the log
 };
 

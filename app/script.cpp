@@ -34,9 +34,8 @@ bool SafeFileName(const std::string& name) {
 
 const std::map<std::string, ScriptKey>& KeyNames() {
   static const std::map<std::string, ScriptKey> keys = {
-      {"back", ScriptKey::Back}, {"up", ScriptKey::Up},     {"down", ScriptKey::Down},
-      {"left", ScriptKey::Left}, {"right", ScriptKey::Right}, {"fill", ScriptKey::Fill},
-      {"cross", ScriptKey::Cross}, {"apply", ScriptKey::Apply},
+      {"back", ScriptKey::Back},   {"up", ScriptKey::Up},     {"down", ScriptKey::Down},   {"left", ScriptKey::Left},
+      {"right", ScriptKey::Right}, {"fill", ScriptKey::Fill}, {"cross", ScriptKey::Cross}, {"apply", ScriptKey::Apply},
   };
   return keys;
 }

@@ -18,12 +18,12 @@ struct ScriptCommand {
   enum class Kind { Wait, Tap, Press, Move, Release, Drag, Key, Shot, Quit };
   Kind kind = Kind::Quit;
   int line = 0;
-  engine::Vec2 from;     // tap, press, move, release; the start of a drag
-  engine::Vec2 to;       // the end of a drag
-  std::string path;      // tap PATH (empty when the tap has coordinates)
-  float seconds = 0;     // wait, drag
+  engine::Vec2 from;  // tap, press, move, release; the start of a drag
+  engine::Vec2 to;    // the end of a drag
+  std::string path;   // tap PATH (empty when the tap has coordinates)
+  float seconds = 0;  // wait, drag
   ScriptKey key = ScriptKey::Back;
-  std::string name;      // shot
+  std::string name;  // shot
 };
 
 struct Script {

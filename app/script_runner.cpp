@@ -42,8 +42,10 @@ Status ScriptRunner::BeforeFrame(ScriptHost& host, float frameSeconds) {
       case Kind::Tap:
         if (phase_ == 0) {
           std::string error;
-          if (c.path.empty()) point_ = host.ScriptToCanvas(c.from);
-          else if (!host.ObjectCentre(c.path, point_, error)) return Fail(c, error);
+          if (c.path.empty())
+            point_ = host.ScriptToCanvas(c.from);
+          else if (!host.ObjectCentre(c.path, point_, error))
+            return Fail(c, error);
           host.PointerDown(point_);
           phase_ = 1;
         } else {

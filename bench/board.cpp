@@ -1,9 +1,9 @@
 // The board's two heaviest steps on a 20 x 20 puzzle: one 20-cell fill run with automatic
 // crossing, and a puzzle start that resumes a saved play state.
+#include <benchmark/benchmark.h>
+
 #include <string>
 #include <vector>
-
-#include <benchmark/benchmark.h>
 
 #include "engine/core/log.h"
 #include "engine/core/scene.h"

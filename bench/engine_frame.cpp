@@ -1,9 +1,9 @@
 // One frame of a scene shaped like the puzzle board: World::Step (updates, timed steps, 100
 // running tweens, layouts) and the draw-list build, together.
+#include <benchmark/benchmark.h>
+
 #include <string>
 #include <vector>
-
-#include <benchmark/benchmark.h>
 
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
@@ -95,7 +95,8 @@ struct Board {
       for (int side = 0; side < 2; ++side) {
         Vec2 at = side == 0 ? Vec2{60 - 300 + 30.0f * i + 15, 420} : Vec2{-360, 200 - 30.0f * i};
         Vec2 size = side == 0 ? Vec2{28, 230} : Vec2{132, 28};
-        Image* slot = ColorImage((side ? "LeftNum" : "UpNum") + std::to_string(i + 1), screen, at, size, {1, 1, 1, 0.2f});
+        Image* slot =
+            ColorImage((side ? "LeftNum" : "UpNum") + std::to_string(i + 1), screen, at, size, {1, 1, 1, 0.2f});
         Text* label = Rect("NumText", slot->gameObject(), {0, 0}, size)->AddComponent<Text>();
         label->text = side == 0 ? Clue(i, 0) : Clue(i, 3);
         if (side == 0)
@@ -108,8 +109,7 @@ struct Board {
         ticker->labels.push_back(label);
       }
     }
-    for (int i = 0; i < 100; ++i)
-      tween::Scale(fills[i * 4], 0.2f, 0.5f + 0.01f * i).SetLoops(-1, LoopType::Yoyo);
+    for (int i = 0; i < 100; ++i) tween::Scale(fills[i * 4], 0.2f, 0.5f + 0.01f * i).SetLoops(-1, LoopType::Yoyo);
     world.Step(1 / 30.0f);
     BuildDrawList(world, list);
   }

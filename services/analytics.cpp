@@ -15,7 +15,8 @@ std::shared_ptr<Analytics>& InstalledAnalytics() {
 void SetAnalytics(std::shared_ptr<Analytics> analytics) { InstalledAnalytics() = std::move(analytics); }
 
 Analytics& ActiveAnalytics() {
-  if (!InstalledAnalytics()) InstalledAnalytics() = std::make_shared<JsonLinesAnalytics>(engine::DataDir() / "analytics.jsonl");
+  if (!InstalledAnalytics())
+    InstalledAnalytics() = std::make_shared<JsonLinesAnalytics>(engine::DataDir() / "analytics.jsonl");
   return *InstalledAnalytics();
 }
 

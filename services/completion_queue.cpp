@@ -8,7 +8,8 @@
 namespace services {
 
 void CompletionQueue::Post(float delaySeconds, std::function<void()> completion) {
-  items_.push_back({engine::Time::unscaledTime() + std::max(delaySeconds, 0.0f), nextSequence_++, std::move(completion)});
+  items_.push_back(
+      {engine::Time::unscaledTime() + std::max(delaySeconds, 0.0f), nextSequence_++, std::move(completion)});
 }
 
 void CompletionQueue::Tick() {

@@ -50,7 +50,8 @@ void FolderPlayGames::Authenticate(std::function<void(bool)> done) {
   PostCompletion(latency_, [self = shared_from_this(), done = std::move(done)] {
     std::string why = "sign-in refused";
     self->signedIn_ = !self->Fails(Step::SignIn) && self->FolderUsable(&why);
-    if (!self->signedIn_) engine::Log::Warning("saved games: cannot sign in with " + self->folder_.string() + ": " + why);
+    if (!self->signedIn_)
+      engine::Log::Warning("saved games: cannot sign in with " + self->folder_.string() + ": " + why);
     if (done) done(self->signedIn_);
   });
 }
@@ -68,8 +69,10 @@ void FolderPlayGames::OpenWithAutomaticConflictResolution(const std::string& fil
     SavedGameMetadata game{filename, false};
     SavedGameRequestStatus status = SavedGameRequestStatus::Success;
     std::error_code error;
-    if (!self->signedIn_) status = SavedGameRequestStatus::AuthenticationError;
-    else if (!IsPlainName(filename)) status = SavedGameRequestStatus::BadInputError;
+    if (!self->signedIn_)
+      status = SavedGameRequestStatus::AuthenticationError;
+    else if (!IsPlainName(filename))
+      status = SavedGameRequestStatus::BadInputError;
     else if (self->Fails(Step::Open) || !std::filesystem::is_directory(self->folder_, error))
       status = SavedGameRequestStatus::InternalError;
     game.isOpen = status == SavedGameRequestStatus::Success;
@@ -83,7 +86,10 @@ void FolderPlayGames::CommitUpdate(const SavedGameMetadata& game, const SavedGam
     SavedGameRequestStatus status = self->CheckGame(game);
     if (status == SavedGameRequestStatus::Success) {
       std::string why = "commit refused";
-      if (self->Fails(Step::Commit) || !engine::WriteFileAtomically(self->folder_ / game.filename, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), &why)) {
+      if (self->Fails(Step::Commit) ||
+          !engine::WriteFileAtomically(self->folder_ / game.filename,
+                                       std::string_view(reinterpret_cast<const char*>(data.data()), data.size()),
+                                       &why)) {
         engine::Log::Warning("saved games: cannot commit " + game.filename + ": " + why);
         status = SavedGameRequestStatus::InternalError;
       }

@@ -7,8 +7,8 @@
 namespace services {
 
 bool IsValidAppToken(const std::string& token) {
-  return token.size() == 12 &&
-         std::all_of(token.begin(), token.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+  return token.size() == 12 && std::all_of(token.begin(), token.end(),
+                                           [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
 }
 
 void LoggedAttribution::Start(const AttributionConfig& config) {

@@ -1,7 +1,6 @@
 #include "services/service_config.h"
 
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -36,7 +35,8 @@ ServiceConfig LoadServiceConfig(const std::filesystem::path& file) {
   }
   nlohmann::json doc = nlohmann::json::parse(in, nullptr, false, true);
   if (doc.is_discarded() || !doc.is_object()) {
-    engine::Log::Warning(where + ": the service configuration is not a JSON object; outside services use their defaults");
+    engine::Log::Warning(where +
+                         ": the service configuration is not a JSON object; outside services use their defaults");
     return config;
   }
   auto attribution = doc.find("attribution");

@@ -4,17 +4,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace engine {
 
 struct AudioClip {
-  std::string name;    // file name without extension, e.g. "basic_button"
-  std::string source;  // the path it was loaded by (relative to the asset root, or absolute)
-  float length = 0;    // seconds at pitch 1
-  std::shared_ptr<void> handle;  // the backend's decoded data; opaque outside the backend
+  std::string name;                // file name without extension, e.g. "basic_button"
+  std::string source;              // the path it was loaded by (relative to the asset root, or absolute)
+  float length = 0;                // seconds at pitch 1
+  std::shared_ptr<void> handle;    // the backend's decoded data; opaque outside the backend
   uint64_t backendGeneration = 0;  // which installed backend loaded it (see Audio::SetBackend)
 };
 

@@ -88,7 +88,8 @@ void AudioSource::Advance(float realSeconds) {
 
 float AudioSource::time() const {
   if (!playing_) return 0;
-  if (playLoop_ && clip_->length > 0) return static_cast<float>(std::fmod(elapsed_, static_cast<double>(clip_->length)));
+  if (playLoop_ && clip_->length > 0)
+    return static_cast<float>(std::fmod(elapsed_, static_cast<double>(clip_->length)));
   return static_cast<float>(std::min(elapsed_, static_cast<double>(clip_->length)));
 }
 

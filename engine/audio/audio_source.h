@@ -21,8 +21,8 @@ class AudioSource : public Component {
   AudioSource() = default;
   ~AudioSource() override;
 
-  float volume = 1;  // 0..1; followed while playing (fades write it every frame)
-  float pitch = 1;   // playback speed; takes effect at the next Play()
+  float volume = 1;   // 0..1; followed while playing (fades write it every frame)
+  float pitch = 1;    // playback speed; takes effect at the next Play()
   bool loop = false;  // takes effect at the next Play()
   bool playOnAwake = false;
 

@@ -23,6 +23,8 @@ void AudioSystem::Add(AudioSource* source) {
   if (std::find(playing_.begin(), playing_.end(), source) == playing_.end()) playing_.push_back(source);
 }
 
-void AudioSystem::Remove(AudioSource* source) { playing_.erase(std::remove(playing_.begin(), playing_.end(), source), playing_.end()); }
+void AudioSystem::Remove(AudioSource* source) {
+  playing_.erase(std::remove(playing_.begin(), playing_.end(), source), playing_.end());
+}
 
 }  // namespace engine

@@ -41,7 +41,8 @@ class Component {
   bool IsInvoking(std::string_view operation) const;
   bool IsInvoking() const;
 
-  template <class T> T* GetComponent() const;
+  template <class T>
+  T* GetComponent() const;
 
   // Registered type name ("Image", "PlayScreen"); see ENGINE_COMPONENT.
   virtual const char* TypeName() const = 0;
@@ -73,4 +74,7 @@ class Component {
 
 #include "engine/core/game_object.h"
 
-template <class T> T* engine::Component::GetComponent() const { return owner_->GetComponent<T>(); }
+template <class T>
+T* engine::Component::GetComponent() const {
+  return owner_->GetComponent<T>();
+}

@@ -20,12 +20,11 @@
 // DescribeFields first.
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/math.h"
 
@@ -58,7 +57,8 @@ struct FieldBinding {
 
 class FieldList {
  public:
-  template <class T> void Add(const char* name, T& member);
+  template <class T>
+  void Add(const char* name, T& member);
   const std::vector<FieldBinding>& bindings() const { return bindings_; }
   const FieldBinding* Find(std::string_view name) const;
 
@@ -76,7 +76,8 @@ class ComponentRegistry {
   static std::vector<std::string> Names();
 };
 
-template <class T> struct ComponentRegistrar {
+template <class T>
+struct ComponentRegistrar {
   explicit ComponentRegistrar(const char* name) {
     ComponentRegistry::Register(name, [] { return std::unique_ptr<Component>(new T()); });
   }
@@ -84,17 +85,17 @@ template <class T> struct ComponentRegistrar {
 
 }  // namespace engine
 
-#define ENGINE_COMPONENT(Type)                                  \
- public:                                                        \
-  static constexpr const char* kTypeName = #Type;               \
-  const char* TypeName() const override { return kTypeName; }   \
-                                                                \
+#define ENGINE_COMPONENT(Type)                                \
+ public:                                                      \
+  static constexpr const char* kTypeName = #Type;             \
+  const char* TypeName() const override { return kTypeName; } \
+                                                              \
  private:
 
 #define ENGINE_CAT_INNER(a, b) a##b
 #define ENGINE_CAT(a, b) ENGINE_CAT_INNER(a, b)
 // Registers a component type under its kTypeName. Use once, in the type's .cpp file.
 #define ENGINE_REGISTER_COMPONENT(Type) \
-  static const ::engine::ComponentRegistrar<Type> ENGINE_CAT(engineRegistrar_, __COUNTER__){Type::kTypeName}
+  static const ::engine::ComponentRegistrar<Type> ENGINE_CAT(engineRegistrar_, __COUNTER__) { Type::kTypeName }
 
 #include "engine/core/fields_impl.h"

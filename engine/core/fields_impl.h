@@ -14,15 +14,18 @@ bool ReadColor(const nlohmann::json& j, Color& out, std::string& error);
 bool ReadVec(const nlohmann::json& j, float* out, int count, std::string& error);  // [x, y(, z)] or {"x":..}
 std::string Describe(const nlohmann::json& j);  // short text of a value for error messages
 
-template <class T> struct IsVector : std::false_type {};
-template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
 
 template <class T>
 constexpr bool kIsComponentPointer =
-    std::is_pointer_v<T> && std::is_base_of_v<Component, std::remove_cv_t<std::remove_pointer_t<T>>>;
+    std::is_pointer_v<T>&& std::is_base_of_v<Component, std::remove_cv_t<std::remove_pointer_t<T>>>;
 
 // Reads one value; false with a message when the JSON does not fit the type.
-template <class T> bool Read(const nlohmann::json& j, T& out, ReferenceResolver& refs, std::string& error) {
+template <class T>
+bool Read(const nlohmann::json& j, T& out, ReferenceResolver& refs, std::string& error) {
   if constexpr (std::is_same_v<T, bool>) {
     if (!j.is_boolean()) return error = "expected true or false, found " + Describe(j), false;
     out = j.get<bool>();
@@ -56,8 +59,10 @@ template <class T> bool Read(const nlohmann::json& j, T& out, ReferenceResolver&
       if (!out) {
         using Target = std::remove_cv_t<std::remove_pointer_t<T>>;
         error = "\"" + j.get<std::string>() + "\" has no component ";
-        if constexpr (requires { Target::kTypeName; }) error += Target::kTypeName;
-        else error += "of the wanted type";
+        if constexpr (requires { Target::kTypeName; })
+          error += Target::kTypeName;
+        else
+          error += "of the wanted type";
         return false;
       }
     }
@@ -79,7 +84,8 @@ template <class T> bool Read(const nlohmann::json& j, T& out, ReferenceResolver&
 }
 
 // Copies one value from the original of a clone; references into the cloned subtree are mapped.
-template <class T> void Copy(T& to, const T& from, ReferenceResolver& refs) {
+template <class T>
+void Copy(T& to, const T& from, ReferenceResolver& refs) {
   if constexpr (std::is_same_v<T, GameObject*>) {
     to = refs.MapObject(from);
   } else if constexpr (kIsComponentPointer<T>) {
@@ -94,7 +100,8 @@ template <class T> void Copy(T& to, const T& from, ReferenceResolver& refs) {
 
 }  // namespace fields
 
-template <class T> void FieldList::Add(const char* name, T& member) {
+template <class T>
+void FieldList::Add(const char* name, T& member) {
   FieldBinding b;
   b.name = name;
   b.address = &member;

@@ -55,10 +55,14 @@ class GameObject {
   RectTransform& rectTransform() { return rect_; }
   const RectTransform& rectTransform() const { return rect_; }
 
-  template <class T> T* AddComponent();
-  template <class T> T* GetComponent() const;
-  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* AddComponent();
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
   Component* AddComponentByName(std::string_view typeName);  // nullptr for an unknown type
   const std::vector<Component*>& components() const { return componentView_; }
 
@@ -82,17 +86,20 @@ class GameObject {
   RectTransform rect_{this};
 };
 
-template <class T> T* GameObject::AddComponent() {
+template <class T>
+T* GameObject::AddComponent() {
   return static_cast<T*>(AttachComponent(std::make_unique<T>()));
 }
 
-template <class T> T* GameObject::GetComponent() const {
+template <class T>
+T* GameObject::GetComponent() const {
   for (Component* c : componentView_)
     if (auto* t = dynamic_cast<T*>(c)) return t;
   return nullptr;
 }
 
-template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
   if (!includeInactive && !activeInHierarchy()) return nullptr;
   if (T* t = GetComponent<T>()) return t;
   for (GameObject* child : childView_)
@@ -100,7 +107,8 @@ template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) c
   return nullptr;
 }
 
-template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> out;
   if (!includeInactive && !activeInHierarchy()) return out;
   for (Component* c : componentView_)

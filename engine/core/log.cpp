@@ -14,9 +14,12 @@ LogCapture* innermost = nullptr;
 
 const char* Prefix(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "info: ";
-    case LogLevel::Warning: return "warning: ";
-    case LogLevel::Error: return "error: ";
+    case LogLevel::Info:
+      return "info: ";
+    case LogLevel::Warning:
+      return "warning: ";
+    case LogLevel::Error:
+      return "error: ";
   }
   return "";
 }

@@ -19,8 +19,7 @@ struct SplitMix64 {
 };
 
 SplitMix64& Generator() {
-  static SplitMix64 generator{
-      static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
+  static SplitMix64 generator{static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
   return generator;
 }
 

@@ -73,8 +73,12 @@ Affine2 RectTransform::LocalToCanvas() const {
   float cy = std::cos(localEulerAngles.y * toRad), sy = std::sin(localEulerAngles.y * toRad);
   float cz = std::cos(localEulerAngles.z * toRad), sz = std::sin(localEulerAngles.z * toRad);
   Vec2 p = localPosition();
-  Affine2 local{(cy * cz + sy * sx * sz) * localScale.x, cx * sz * localScale.x,
-                (-cy * sz + sy * sx * cz) * localScale.y, cx * cz * localScale.y, p.x, p.y};
+  Affine2 local{(cy * cz + sy * sx * sz) * localScale.x,
+                cx * sz * localScale.x,
+                (-cy * sz + sy * sx * cz) * localScale.y,
+                cx * cz * localScale.y,
+                p.x,
+                p.y};
   return ParentToCanvas(*this) * local;
 }
 

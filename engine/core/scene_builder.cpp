@@ -31,9 +31,7 @@ class SceneReferences : public ReferenceResolver {
   }
   GameObject* MapObject(GameObject* original) override { return original; }
   Component* MapComponent(Component* original) override { return original; }
-  void Error(const std::string& message) override {
-    builder_.Issue(file_, component_->gameObject(), message);
-  }
+  void Error(const std::string& message) override { builder_.Issue(file_, component_->gameObject(), message); }
 
  private:
   GameObject* Find(std::string_view path) {

@@ -2,12 +2,11 @@
 // Internal to engine/core: reading a scene file and every file it includes, without touching any
 // world, so it can run on a loader thread.
 #include <atomic>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <map>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace engine {
 

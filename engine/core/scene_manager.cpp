@@ -17,7 +17,9 @@ void LogIssues(const std::vector<SceneIssue>& issues) {
 }
 }  // namespace
 
-std::filesystem::path SceneFilePath(std::string_view name) { return AssetPath("scenes/" + std::string(name) + ".json"); }
+std::filesystem::path SceneFilePath(std::string_view name) {
+  return AssetPath("scenes/" + std::string(name) + ".json");
+}
 
 SceneManager::Impl::~Impl() {
   for (auto& load : loads)

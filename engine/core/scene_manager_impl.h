@@ -36,7 +36,7 @@ struct SceneManager::Impl {
   World* world;
   std::string current;
   std::vector<std::unique_ptr<AsyncOperation>> operations;  // alive as long as the world
-  std::deque<std::unique_ptr<PendingLoad>> loads;            // in the order asked
+  std::deque<std::unique_ptr<PendingLoad>> loads;           // in the order asked
 };
 
 std::filesystem::path SceneFilePath(std::string_view name);

@@ -11,7 +11,7 @@ class Time {
   static float timeScale();
   static void SetTimeScale(float scale);
   static long frameCount();
-  static int targetFrameRate();      // the frame-rate cap; 30 unless set
+  static int targetFrameRate();  // the frame-rate cap; 30 unless set
   static void SetTargetFrameRate(int fps);
 };
 

@@ -22,14 +22,12 @@ void TimedSteps::Cancel(const Component* owner, std::string_view operation) {
 }
 
 bool TimedSteps::Pending(const Component* owner, std::string_view operation) const {
-  return std::any_of(steps_.begin(), steps_.end(), [&](const Step& s) {
-    return !s.cancelled && s.owner == owner && s.operation == operation;
-  });
+  return std::any_of(steps_.begin(), steps_.end(),
+                     [&](const Step& s) { return !s.cancelled && s.owner == owner && s.operation == operation; });
 }
 
 bool TimedSteps::Pending(const Component* owner) const {
-  return std::any_of(steps_.begin(), steps_.end(),
-                     [&](const Step& s) { return !s.cancelled && s.owner == owner; });
+  return std::any_of(steps_.begin(), steps_.end(), [&](const Step& s) { return !s.cancelled && s.owner == owner; });
 }
 
 void TimedSteps::Compact() {
@@ -52,9 +50,8 @@ void TimedSteps::RunDue(double now, const std::function<bool(const Component*)>&
     }
     if (s.due <= now) due.push_back({s.due, s.id});
   }
-  std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
-    return a.due != b.due ? a.due < b.due : a.id < b.id;
-  });
+  std::sort(due.begin(), due.end(),
+            [](const Due& a, const Due& b) { return a.due != b.due ? a.due < b.due : a.id < b.id; });
 
   running_ = true;
   for (const Due& d : due) {

@@ -49,8 +49,10 @@ class World {
   SceneManager& scenes();
 
   // The system of type T, created on first use.
-  template <class T> T& Get();
-  template <class T> T* TryGet() const;
+  template <class T>
+  T& Get();
+  template <class T>
+  T* TryGet() const;
 
   // The runtime reports the app going to the background (paused) and coming back: every active
   // and enabled component gets OnApplicationPause, roots in order, each tree depth first.
@@ -75,7 +77,8 @@ class World {
   bool paused_ = false;
 };
 
-template <class T> T& World::Get() {
+template <class T>
+T& World::Get() {
   if (System* s = FindSystem(typeid(T))) return *static_cast<T*>(s);
   auto owned = std::make_unique<T>();
   T* raw = owned.get();
@@ -83,6 +86,9 @@ template <class T> T& World::Get() {
   return *raw;
 }
 
-template <class T> T* World::TryGet() const { return static_cast<T*>(FindSystem(typeid(T))); }
+template <class T>
+T* World::TryGet() const {
+  return static_cast<T*>(FindSystem(typeid(T)));
+}
 
 }  // namespace engine

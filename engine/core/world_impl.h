@@ -34,7 +34,7 @@ struct World::Impl {
   Clock clock;
   std::vector<std::unique_ptr<GameObject>> roots;
   std::vector<GameObject*> rootView;
-  std::unordered_set<const GameObject*> kept;  // roots that survive scene loads
+  std::unordered_set<const GameObject*> kept;                                // roots that survive scene loads
   std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems;  // by order()
   std::vector<Component*> startQueue;
   std::unordered_set<const Component*> startQueued;
@@ -61,10 +61,10 @@ struct World::Impl {
   void MarkDestroyed(GameObject* object);
   void QueueDestroy(GameObject* object);  // GameObject::Destroy
   void DestroyQueued();
-  void DestroyNow(GameObject* object);    // callbacks, then unlink and free
+  void DestroyNow(GameObject* object);  // callbacks, then unlink and free
   // OnDisable (where OnEnable ran) then OnDestroy (where Awake ran) per component, depth first.
   void RunDestroyCallbacks(GameObject* object);
-  void Forget(const Component* c);      // a component is being freed
+  void Forget(const Component* c);  // a component is being freed
 
   // The list an object lives in: its parent's children or the world's roots.
   std::vector<std::unique_ptr<GameObject>>& OwnerList(GameObject* object);

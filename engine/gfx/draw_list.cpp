@@ -65,8 +65,8 @@ DrawItem& DrawList::BeginText(const Affine2& transform) {
   return item;
 }
 
-void DrawList::AddRun(std::string_view utf8, std::string_view font, float size, Color color, Vec2 baseline,
-                      float width, bool bold, bool italic) {
+void DrawList::AddRun(std::string_view utf8, std::string_view font, float size, Color color, Vec2 baseline, float width,
+                      bool bold, bool italic) {
   TextRun& run = runs.emplace_back();
   run.textOffset = static_cast<uint32_t>(text.size());
   run.textLength = static_cast<uint32_t>(utf8.size());

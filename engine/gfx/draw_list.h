@@ -33,22 +33,22 @@ struct TextRun {
   uint32_t textOffset = 0, textLength = 0;  // UTF-8 bytes in DrawList::text
   uint16_t font = 0;                        // index into DrawList::fonts ("" = default font)
   bool bold = false, italic = false;
-  float size = 14;   // font size in label units (the transform scales it onto the canvas)
-  Color color;       // final colour
-  Vec2 baseline;     // left end of the run's baseline, in label space (y up)
-  float width = 0;   // advance width given by the installed FontMetrics
+  float size = 14;  // font size in label units (the transform scales it onto the canvas)
+  Color color;      // final colour
+  Vec2 baseline;    // left end of the run's baseline, in label space (y up)
+  float width = 0;  // advance width given by the installed FontMetrics
 };
 
 struct DrawItem {
   DrawKind kind = DrawKind::Quad;
-  PicturePtr picture;                         // nullptr: solid colour
-  FilterMode filter = FilterMode::Bilinear;   // the picture's sampling
-  Color color;                                // Quad: final colour
-  Vec2 corners[4];                            // Quad: bottom-left, top-left, top-right, bottom-right
-  Rect uv{0, 0, 1, 1};                        // Quad: part of the picture, 0..1, origin bottom-left
-  uint32_t first = 0, count = 0;              // Triangles: vertices; Text: runs
-  Affine2 transform;                          // Text: label space -> canvas
-  const GameObject* source = nullptr;         // the object that made it (tests, debugging)
+  PicturePtr picture;                        // nullptr: solid colour
+  FilterMode filter = FilterMode::Bilinear;  // the picture's sampling
+  Color color;                               // Quad: final colour
+  Vec2 corners[4];                           // Quad: bottom-left, top-left, top-right, bottom-right
+  Rect uv{0, 0, 1, 1};                       // Quad: part of the picture, 0..1, origin bottom-left
+  uint32_t first = 0, count = 0;             // Triangles: vertices; Text: runs
+  Affine2 transform;                         // Text: label space -> canvas
+  const GameObject* source = nullptr;        // the object that made it (tests, debugging)
 };
 
 class DrawList {
@@ -57,11 +57,13 @@ class DrawList {
   std::vector<DrawItem> items;
   std::vector<DrawVertex> vertices;
   std::vector<TextRun> runs;
-  std::string text;                 // bytes of every run
-  std::vector<std::string> fonts;   // font names used by runs
+  std::string text;                // bytes of every run
+  std::vector<std::string> fonts;  // font names used by runs
 
   void Clear();  // keeps capacity for the next frame
-  std::string_view RunText(const TextRun& run) const { return std::string_view(text).substr(run.textOffset, run.textLength); }
+  std::string_view RunText(const TextRun& run) const {
+    return std::string_view(text).substr(run.textOffset, run.textLength);
+  }
   const std::string& RunFont(const TextRun& run) const { return fonts[run.font]; }
   uint16_t FontIndex(std::string_view font);  // interns a font name
 

@@ -29,7 +29,7 @@ struct LocalDateTime {
 
 namespace DeviceClock {
 DeviceTime Now();
-LocalDateTime Local();                 // Now() on the local calendar
+LocalDateTime Local();  // Now() on the local calendar
 LocalDateTime ToLocal(DeviceTime time);
 // Replaces the system clock; an empty function restores it.
 void SetSource(std::function<DeviceTime()> source);

@@ -10,10 +10,9 @@
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/platform/atomic_file.h"
@@ -131,11 +130,15 @@ std::vector<std::string> PrefStore::Impl::ReadEntries(const std::string& text) {
     }
     for (const auto& [key, value] : entries.items()) {
       if (section == "int") {
-        if (auto v = AsInt(value)) ints[key] = *v;
-        else problems.push_back("\"" + key + "\" is not a 32-bit integer");
+        if (auto v = AsInt(value))
+          ints[key] = *v;
+        else
+          problems.push_back("\"" + key + "\" is not a 32-bit integer");
       } else {
-        if (value.is_string()) strings[key] = value.get<std::string>();
-        else problems.push_back("\"" + key + "\" is not a string");
+        if (value.is_string())
+          strings[key] = value.get<std::string>();
+        else
+          problems.push_back("\"" + key + "\" is not a string");
       }
     }
   }
@@ -168,8 +171,10 @@ void PrefStore::Impl::Load() {
   std::string readError;
   std::optional<std::string> text = ReadFile(file, readError);
   std::vector<std::string> problems;
-  if (text) problems = ReadEntries(*text);
-  else if (!readError.empty()) problems.push_back("cannot be read (" + readError + ")");
+  if (text)
+    problems = ReadEntries(*text);
+  else if (!readError.empty())
+    problems.push_back("cannot be read (" + readError + ")");
   if (problems.empty()) return;
 
   damagedInPlace = true;
@@ -182,8 +187,8 @@ void PrefStore::Impl::Load() {
     Save();
   } else {
     Log::Error("Preference file " + file.string() + " is damaged: " + Join(problems) +
-               ". It could not be moved aside (" + asideError + "), so it is left untouched; started with the " +
-               kept + " entries that could be read.");
+               ". It could not be moved aside (" + asideError + "), so it is left untouched; started with the " + kept +
+               " entries that could be read.");
   }
 }
 
@@ -296,8 +301,10 @@ fs::path DataDir() {
 }
 
 void SetDataDir(fs::path dir) {
-  if (dir.empty()) DataDirOverride().reset();
-  else DataDirOverride() = std::move(dir);
+  if (dir.empty())
+    DataDirOverride().reset();
+  else
+    DataDirOverride() = std::move(dir);
 }
 
 }  // namespace engine

@@ -36,7 +36,7 @@ class PrefStore {
 class PlayerPrefs {
  public:
   static void Open(std::filesystem::path file);  // replaces the store in use
-  static PrefStore& Store();                      // opens an in-memory-only store if none
+  static PrefStore& Store();                     // opens an in-memory-only store if none
   static int GetInt(std::string_view key, int fallback = 0) { return Store().GetInt(key, fallback); }
   static std::string GetString(std::string_view key, std::string_view fallback = "") {
     return Store().GetString(key, fallback);

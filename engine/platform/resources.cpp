@@ -31,8 +31,10 @@ std::vector<TextAsset> LoadAll(std::string_view folder) {
   for (const fs::directory_entry& entry : it) {
     if (!IsTextResource(entry.path())) continue;
     std::error_code typeEc;
-    if (entry.is_regular_file(typeEc)) files.push_back(entry.path());
-    else Log::Warning("Cannot read the resource " + entry.path().string() + ": it is not a regular file; it is skipped");
+    if (entry.is_regular_file(typeEc))
+      files.push_back(entry.path());
+    else
+      Log::Warning("Cannot read the resource " + entry.path().string() + ": it is not a regular file; it is skipped");
   }
   std::sort(files.begin(), files.end(),
             [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });

@@ -1,10 +1,9 @@
 #pragma once
 // Text resources of an asset folder and a JSON reader that fills records by field names.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 

@@ -84,9 +84,15 @@ bool DrawListRenderer::Render(const DrawList& list, bool force) {
   SDL_RenderClear(r);
   for (const DrawItem& item : list.items) {
     switch (item.kind) {
-      case DrawKind::Quad: DrawQuad(item); break;
-      case DrawKind::Triangles: DrawTriangles(list, item); break;
-      case DrawKind::Text: text_.Draw(list, item, window_.fit()); break;
+      case DrawKind::Quad:
+        DrawQuad(item);
+        break;
+      case DrawKind::Triangles:
+        DrawTriangles(list, item);
+        break;
+      case DrawKind::Text:
+        text_.Draw(list, item, window_.fit());
+        break;
     }
   }
   textures_.EndFrame();
@@ -123,10 +129,8 @@ void DrawListRenderer::DrawQuad(const DrawItem& item) {
   if (texture && DrawPictureRect(item, texture, p)) return;
   // Picture uv has its origin at the bottom-left; texture coordinates at the top-left.
   const Rect& uv = item.uv;
-  const SDL_FPoint tex[4] = {{uv.x, 1 - uv.y},
-                             {uv.x, 1 - uv.yMax()},
-                             {uv.xMax(), 1 - uv.yMax()},
-                             {uv.xMax(), 1 - uv.y}};
+  const SDL_FPoint tex[4] = {
+      {uv.x, 1 - uv.y}, {uv.x, 1 - uv.yMax()}, {uv.xMax(), 1 - uv.yMax()}, {uv.xMax(), 1 - uv.y}};
   SDL_Color c = ToSdl(item.color);
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = {{p[i].x, p[i].y}, c, tex[i]};
@@ -142,8 +146,7 @@ bool DrawListRenderer::DrawPictureRect(const DrawItem& item, SDL_Texture* textur
   float w = std::hypot(top.x, top.y), h = std::hypot(side.x, side.y);
   if (w < 1e-3f || h < 1e-3f) return true;  // nothing to see
   Vec2 opposite = p[3] - p[0];
-  if (std::abs(top.x * side.x + top.y * side.y) > 1e-3f * w * h || !Near(opposite.x, top.x) ||
-      !Near(opposite.y, top.y))
+  if (std::abs(top.x * side.x + top.y * side.y) > 1e-3f * w * h || !Near(opposite.x, top.x) || !Near(opposite.y, top.y))
     return false;  // sheared: triangles
   const Rect& uv = item.uv;
   if (uv.width <= 0 || uv.height <= 0) return false;

@@ -29,8 +29,8 @@ int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f,
 
 struct SdlAudioBackend::ClipData {
   std::string file;
-  Mix_Music* music = nullptr;  // set for clips long enough to stream
-  Mix_Chunk* chunk = nullptr;  // decoded whole (for long clips only when needed)
+  Mix_Music* music = nullptr;         // set for clips long enough to stream
+  Mix_Chunk* chunk = nullptr;         // decoded whole (for long clips only when needed)
   std::map<int, Mix_Chunk*> pitched;  // by pitch in thousandths
 
   ~ClipData() {
@@ -112,8 +112,10 @@ std::optional<LoadedClip> SdlAudioBackend::Load(const std::filesystem::path& fil
   float length = 0;
   if (Mix_Music* music = Mix_LoadMUS(data->file.c_str())) {
     length = static_cast<float>(Mix_MusicDuration(music));
-    if (length > kStreamLongerThan) data->music = music;
-    else Mix_FreeMusic(music);
+    if (length > kStreamLongerThan)
+      data->music = music;
+    else
+      Mix_FreeMusic(music);
   }
   if (!data->music) {
     if (!data->Decoded()) {

@@ -56,7 +56,7 @@ TTF_Font* SdlFonts::Get(std::string_view name, int pixelSize, bool bold, bool it
   }
   int style = TTF_STYLE_NORMAL;
   if (bold && (!name.empty() || files_.bold == files_.regular)) style |= TTF_STYLE_BOLD;  // no bold face
-  if (italic) style |= TTF_STYLE_ITALIC;  // Nanum has no italic faces
+  if (italic) style |= TTF_STYLE_ITALIC;                                                  // Nanum has no italic faces
   TTF_SetFontStyle(font, style);
   faces_[key] = font;
   return font;

@@ -11,19 +11,28 @@ namespace {
 KeyCode MapKey(SDL_Keycode key) {
   switch (key) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return KeyCode::Escape;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
+    case SDLK_AC_BACK:
+      return KeyCode::Escape;
+    case SDLK_UP:
+      return KeyCode::UpArrow;
+    case SDLK_DOWN:
+      return KeyCode::DownArrow;
+    case SDLK_LEFT:
+      return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+      return KeyCode::RightArrow;
     case SDLK_z:
-    case SDLK_f: return KeyCode::Fill;
-    case SDLK_x: return KeyCode::Cross;
+    case SDLK_f:
+      return KeyCode::Fill;
+    case SDLK_x:
+      return KeyCode::Cross;
     case SDLK_c:
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-    case SDLK_SPACE: return KeyCode::Apply;
-    default: return KeyCode::None;
+    case SDLK_SPACE:
+      return KeyCode::Apply;
+    default:
+      return KeyCode::None;
   }
 }
 
@@ -32,10 +41,16 @@ KeyCode MapKey(SDL_Keycode key) {
 void HandleEvent(const SDL_Event& e, SdlWindow& window, World& world, EventOutcome& outcome) {
   PointerInput& input = world.Get<PointerInput>();
   switch (e.type) {
-    case SDL_QUIT: outcome.quit = true; break;
+    case SDL_QUIT:
+      outcome.quit = true;
+      break;
     // What a phone reports when the game goes to the background and comes back.
-    case SDL_APP_WILLENTERBACKGROUND: world.NotifyApplicationPause(true); break;
-    case SDL_APP_DIDENTERFOREGROUND: world.NotifyApplicationPause(false); break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      world.NotifyApplicationPause(true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      world.NotifyApplicationPause(false);
+      break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -50,15 +65,20 @@ void HandleEvent(const SDL_Event& e, SdlWindow& window, World& world, EventOutco
           break;
         // The desktop's background: a minimised window. A maximised one may come straight back
         // maximised, without a restore.
-        case SDL_WINDOWEVENT_MINIMIZED: world.NotifyApplicationPause(true); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          world.NotifyApplicationPause(true);
+          break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
           world.NotifyApplicationPause(false);
           outcome.redraw = true;
           break;
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SHOWN: outcome.redraw = true; break;
-        default: break;
+        case SDL_WINDOWEVENT_SHOWN:
+          outcome.redraw = true;
+          break;
+        default:
+          break;
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
@@ -83,7 +103,8 @@ void HandleEvent(const SDL_Event& e, SdlWindow& window, World& world, EventOutco
       e.type == SDL_KEYDOWN ? input.KeyDown(key) : input.KeyUp(key);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -46,8 +46,10 @@ bool TextureCache::Upload(Entry& entry, const Picture& picture) {
   for (int y = 0; y < h; ++y) {
     const Color32* row = src + static_cast<size_t>(y / ky) * pw;
     uint8_t* out = &scratch_[(h - 1 - y) * rowBytes];
-    if (kx == 1) std::memcpy(out, row, rowBytes);
-    else for (int x = 0; x < w; ++x) std::memcpy(out + x * 4, row + x / kx, 4);
+    if (kx == 1)
+      std::memcpy(out, row, rowBytes);
+    else
+      for (int x = 0; x < w; ++x) std::memcpy(out + x * 4, row + x / kx, 4);
   }
   SDL_UpdateTexture(entry.texture, nullptr, scratch_.data(), static_cast<int>(rowBytes));
   entry.version = picture.version();

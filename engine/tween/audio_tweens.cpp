@@ -5,8 +5,9 @@
 namespace engine::tween {
 
 Tween Volume(AudioSource* source, float volume, float duration) {
-  return LinkedValue(source, "Volume", volume, duration, [](AudioSource* s) { return s->volume; },
-                     [](AudioSource* s, float v) { s->volume = v; });
+  return LinkedValue(
+      source, "Volume", volume, duration, [](AudioSource* s) { return s->volume; },
+      [](AudioSource* s, float v) { s->volume = v; });
 }
 
 }  // namespace engine::tween

@@ -5,11 +5,21 @@ namespace engine {
 
 enum class Ease {
   Linear,
-  InQuad, OutQuad, InOutQuad,
-  InCubic, OutCubic, InOutCubic,
-  InSine, OutSine, InOutSine,
-  InCirc, OutCirc, InOutCirc,
-  InBack, OutBack, InOutBack,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InSine,
+  OutSine,
+  InOutSine,
+  InCirc,
+  OutCirc,
+  InOutCirc,
+  InBack,
+  OutBack,
+  InOutBack,
 };
 
 float Evaluate(Ease ease, float t);

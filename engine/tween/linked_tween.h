@@ -27,8 +27,7 @@ Tween Linked(Target* target, std::string_view what, float duration, Make make) {
 template <class T, class Target, class Get, class Set>
 Tween LinkedValue(Target* target, std::string_view what, T end, float duration, Get get, Set set) {
   return Linked(target, what, duration, [&](Target* t) {
-    return std::make_unique<ValueTween<T>>([t, get] { return get(t); },
-                                           [t, set](T v) { set(t, v); }, end);
+    return std::make_unique<ValueTween<T>>([t, get] { return get(t); }, [t, set](T v) { set(t, v); }, end);
   });
 }
 

@@ -10,8 +10,8 @@ using Rt = RectTransform;
 template <class T, class Get, class Set>
 Tween Punch(Rt* rt, const char* what, T punch, float duration, int vibrato, float elasticity, Get get, Set set) {
   return Linked(rt, what, duration, [&](Rt* r) {
-    return std::make_unique<PunchTween<T>>([r, get] { return get(r); }, [r, set](T v) { set(r, v); },
-                                           punch, duration, vibrato, elasticity);
+    return std::make_unique<PunchTween<T>>([r, get] { return get(r); }, [r, set](T v) { set(r, v); }, punch, duration,
+                                           vibrato, elasticity);
   });
 }
 
@@ -26,30 +26,39 @@ Tween MoveAnchored(Rt* rt, Vec2 to, float duration) {
   return LinkedValue(rt, "MoveAnchored", to, duration, Anchored, SetAnchored);
 }
 Tween MoveAnchoredX(Rt* rt, float x, float duration) {
-  return LinkedValue(rt, "MoveAnchoredX", x, duration, [](Rt* r) { return r->anchoredPosition.x; },
-                     [](Rt* r, float v) { r->anchoredPosition.x = v; });
+  return LinkedValue(
+      rt, "MoveAnchoredX", x, duration, [](Rt* r) { return r->anchoredPosition.x; },
+      [](Rt* r, float v) { r->anchoredPosition.x = v; });
 }
 Tween MoveAnchoredY(Rt* rt, float y, float duration) {
-  return LinkedValue(rt, "MoveAnchoredY", y, duration, [](Rt* r) { return r->anchoredPosition.y; },
-                     [](Rt* r, float v) { r->anchoredPosition.y = v; });
+  return LinkedValue(
+      rt, "MoveAnchoredY", y, duration, [](Rt* r) { return r->anchoredPosition.y; },
+      [](Rt* r, float v) { r->anchoredPosition.y = v; });
 }
 
 Tween MoveLocal(Rt* rt, Vec2 to, float duration) {
-  return LinkedValue(rt, "MoveLocal", to, duration, [](Rt* r) { return r->localPosition(); },
-                     [](Rt* r, Vec2 v) { r->SetLocalPosition(v); });
+  return LinkedValue(
+      rt, "MoveLocal", to, duration, [](Rt* r) { return r->localPosition(); },
+      [](Rt* r, Vec2 v) { r->SetLocalPosition(v); });
 }
 Tween MoveLocalX(Rt* rt, float x, float duration) {
-  return LinkedValue(rt, "MoveLocalX", x, duration, [](Rt* r) { return r->localPosition().x; },
-                     [](Rt* r, float v) { r->SetLocalPosition({v, r->localPosition().y}); });
+  return LinkedValue(
+      rt, "MoveLocalX", x, duration, [](Rt* r) { return r->localPosition().x; },
+      [](Rt* r, float v) {
+        r->SetLocalPosition({v, r->localPosition().y});
+      });
 }
 Tween MoveLocalY(Rt* rt, float y, float duration) {
-  return LinkedValue(rt, "MoveLocalY", y, duration, [](Rt* r) { return r->localPosition().y; },
-                     [](Rt* r, float v) { r->SetLocalPosition({r->localPosition().x, v}); });
+  return LinkedValue(
+      rt, "MoveLocalY", y, duration, [](Rt* r) { return r->localPosition().y; },
+      [](Rt* r, float v) {
+        r->SetLocalPosition({r->localPosition().x, v});
+      });
 }
 
 Tween Move(Rt* rt, Vec2 canvasPoint, float duration) {
-  return LinkedValue(rt, "Move", canvasPoint, duration, [](Rt* r) { return r->position(); },
-                     [](Rt* r, Vec2 v) { r->SetPosition(v); });
+  return LinkedValue(
+      rt, "Move", canvasPoint, duration, [](Rt* r) { return r->position(); }, [](Rt* r, Vec2 v) { r->SetPosition(v); });
 }
 
 Tween Scale(Rt* rt, Vec3 to, float duration) {
@@ -57,17 +66,17 @@ Tween Scale(Rt* rt, Vec3 to, float duration) {
 }
 Tween Scale(Rt* rt, float uniform, float duration) { return Scale(rt, Vec3{uniform, uniform, uniform}, duration); }
 Tween ScaleX(Rt* rt, float x, float duration) {
-  return LinkedValue(rt, "ScaleX", x, duration, [](Rt* r) { return r->localScale.x; },
-                     [](Rt* r, float v) { r->localScale.x = v; });
+  return LinkedValue(
+      rt, "ScaleX", x, duration, [](Rt* r) { return r->localScale.x; }, [](Rt* r, float v) { r->localScale.x = v; });
 }
 Tween ScaleY(Rt* rt, float y, float duration) {
-  return LinkedValue(rt, "ScaleY", y, duration, [](Rt* r) { return r->localScale.y; },
-                     [](Rt* r, float v) { r->localScale.y = v; });
+  return LinkedValue(
+      rt, "ScaleY", y, duration, [](Rt* r) { return r->localScale.y; }, [](Rt* r, float v) { r->localScale.y = v; });
 }
 
 Tween Size(Rt* rt, Vec2 sizeDelta, float duration) {
-  return LinkedValue(rt, "Size", sizeDelta, duration, [](Rt* r) { return r->sizeDelta; },
-                     [](Rt* r, Vec2 v) { r->sizeDelta = v; });
+  return LinkedValue(
+      rt, "Size", sizeDelta, duration, [](Rt* r) { return r->sizeDelta; }, [](Rt* r, Vec2 v) { r->sizeDelta = v; });
 }
 
 Tween Rotate(Rt* rt, Vec3 degrees, float duration) {
@@ -84,8 +93,9 @@ Tween PunchScale(Rt* rt, Vec3 punch, float duration, int vibrato, float elastici
   return Punch(rt, "PunchScale", punch, duration, vibrato, elasticity, LocalScale, SetLocalScale);
 }
 Tween PunchRotation(Rt* rt, Vec3 punch, float duration, int vibrato, float elasticity) {
-  return Punch(rt, "PunchRotation", punch, duration, vibrato, elasticity,
-               [](Rt* r) { return r->localEulerAngles; }, [](Rt* r, Vec3 v) { r->localEulerAngles = v; });
+  return Punch(
+      rt, "PunchRotation", punch, duration, vibrato, elasticity, [](Rt* r) { return r->localEulerAngles; },
+      [](Rt* r, Vec3 v) { r->localEulerAngles = v; });
 }
 
 }  // namespace engine::tween

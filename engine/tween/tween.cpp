@@ -20,9 +20,7 @@ bool Placed(const TweenNode& n, const char* what) {
 TweenManager& Manager() { return TweenManager::Current(); }
 
 // The manager if one exists: control calls never create one (nor need a world).
-TweenManager* Existing() {
-  return World::HasCurrent() ? World::Current().TryGet<TweenManager>() : nullptr;
-}
+TweenManager* Existing() { return World::HasCurrent() ? World::Current().TryGet<TweenManager>() : nullptr; }
 
 }  // namespace
 
@@ -49,42 +47,70 @@ float TweenBase::Elapsed() const {
   return n ? static_cast<float>(n->elapsed) : 0;
 }
 
-void TweenBase::DoPlay() const { if (TweenNode* n = node()) Manager().Play(*n); }
-void TweenBase::DoPause() const { if (TweenNode* n = node()) Manager().Pause(*n); }
-void TweenBase::DoRestart() const { if (TweenNode* n = node()) Manager().Restart(*n); }
-void TweenBase::DoRewind() const { if (TweenNode* n = node()) Manager().Rewind(*n); }
-void TweenBase::DoComplete() const { if (TweenNode* n = node()) Manager().Complete(*n); }
-void TweenBase::DoKill(bool complete) const { if (TweenNode* n = node()) Manager().Kill(*n, complete); }
+void TweenBase::DoPlay() const {
+  if (TweenNode* n = node()) Manager().Play(*n);
+}
+void TweenBase::DoPause() const {
+  if (TweenNode* n = node()) Manager().Pause(*n);
+}
+void TweenBase::DoRestart() const {
+  if (TweenNode* n = node()) Manager().Restart(*n);
+}
+void TweenBase::DoRewind() const {
+  if (TweenNode* n = node()) Manager().Rewind(*n);
+}
+void TweenBase::DoComplete() const {
+  if (TweenNode* n = node()) Manager().Complete(*n);
+}
+void TweenBase::DoKill(bool complete) const {
+  if (TweenNode* n = node()) Manager().Kill(*n, complete);
+}
 
 void TweenBase::DoSetDelay(float seconds) const {
   TweenNode* n = node();
   if (n && !Placed(*n, "SetDelay")) n->delay = seconds > 0 ? seconds : 0;
 }
-void TweenBase::DoSetEase(Ease ease) const { if (TweenNode* n = node()) n->ease = ease; }
+void TweenBase::DoSetEase(Ease ease) const {
+  if (TweenNode* n = node()) n->ease = ease;
+}
 void TweenBase::DoSetLoops(int loops, LoopType type) const {
   TweenNode* n = node();
   if (!n || Placed(*n, "SetLoops")) return;
   n->loops = loops < 0 ? -1 : loops == 0 ? 1 : loops;
   n->loopType = type;
 }
-void TweenBase::DoSetAutoKill(bool autoKill) const { if (TweenNode* n = node()) n->autoKill = autoKill; }
-void TweenBase::DoSetUpdate(TimeMode mode) const { if (TweenNode* n = node()) n->timeMode = mode; }
-void TweenBase::DoSetTarget(const void* target) const { if (TweenNode* n = node()) n->target = target; }
+void TweenBase::DoSetAutoKill(bool autoKill) const {
+  if (TweenNode* n = node()) n->autoKill = autoKill;
+}
+void TweenBase::DoSetUpdate(TimeMode mode) const {
+  if (TweenNode* n = node()) n->timeMode = mode;
+}
+void TweenBase::DoSetTarget(const void* target) const {
+  if (TweenNode* n = node()) n->target = target;
+}
 void TweenBase::DoSetLink(GameObject* object) const {
   if (TweenNode* n = node()) {
     n->link = object;
     WatchForDestroy(object);
   }
 }
-void TweenBase::DoOnStart(std::function<void()> fn) const { if (TweenNode* n = node()) n->onStart = std::move(fn); }
-void TweenBase::DoOnUpdate(std::function<void()> fn) const { if (TweenNode* n = node()) n->onUpdate = std::move(fn); }
-void TweenBase::DoOnComplete(std::function<void()> fn) const { if (TweenNode* n = node()) n->onComplete = std::move(fn); }
+void TweenBase::DoOnStart(std::function<void()> fn) const {
+  if (TweenNode* n = node()) n->onStart = std::move(fn);
+}
+void TweenBase::DoOnUpdate(std::function<void()> fn) const {
+  if (TweenNode* n = node()) n->onUpdate = std::move(fn);
+}
+void TweenBase::DoOnComplete(std::function<void()> fn) const {
+  if (TweenNode* n = node()) n->onComplete = std::move(fn);
+}
 
 const Tween& Tween::SetRelative(bool relative) const {
   TweenNode* n = node();
   if (n && !n->isSequence) {
-    if (n->started) Log::Warning("tween: SetRelative after the tween started is ignored");
-    else n->relative = relative;
+    if (n->started)
+      Log::Warning("tween: SetRelative after the tween started is ignored");
+    else
+      n->relative = relative;
   }
   return *this;
 }
@@ -92,8 +118,10 @@ const Tween& Tween::SetRelative(bool relative) const {
 const Tween& Tween::From() const {
   TweenNode* n = node();
   if (n && !n->isSequence) {
-    if (n->started) Log::Warning("tween: From after the tween started is ignored");
-    else n->from = true;
+    if (n->started)
+      Log::Warning("tween: From after the tween started is ignored");
+    else
+      n->from = true;
   }
   return *this;
 }
@@ -144,9 +172,15 @@ Tween Custom(std::unique_ptr<TweenValue> value, float duration) {
 void Reserve(int tweens, int sequences) { Manager().Reserve(tweens, sequences); }
 void SetDefaultEase(Ease ease) { Manager().SetDefaultEase(ease); }
 Ease DefaultEase() { return Manager().defaultEase(); }
-void PauseAll() { if (TweenManager* m = Existing()) m->PauseAll(); }
-void PlayAll() { if (TweenManager* m = Existing()) m->PlayAll(); }
-void KillAll(bool complete) { if (TweenManager* m = Existing()) m->KillAll(complete); }
+void PauseAll() {
+  if (TweenManager* m = Existing()) m->PauseAll();
+}
+void PlayAll() {
+  if (TweenManager* m = Existing()) m->PlayAll();
+}
+void KillAll(bool complete) {
+  if (TweenManager* m = Existing()) m->KillAll(complete);
+}
 int Kill(const void* target, bool complete) {
   TweenManager* m = Existing();
   return m ? m->KillTarget(target, complete) : 0;

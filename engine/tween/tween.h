@@ -46,11 +46,11 @@ struct TweenId {
 // Control and state shared by tweens and sequences. Every call is a no-op on a dead handle.
 class TweenBase {
  public:
-  bool IsActive() const;    // not killed
-  bool IsPlaying() const;   // active, running and not finished
+  bool IsActive() const;   // not killed
+  bool IsPlaying() const;  // active, running and not finished
   bool IsComplete() const;
-  float Duration() const;   // one loop, without the delay
-  float Elapsed() const;    // over all loops, without the delay
+  float Duration() const;  // one loop, without the delay
+  float Elapsed() const;   // over all loops, without the delay
   TweenId id() const { return id_; }
 
  protected:
@@ -81,31 +81,76 @@ class TweenBase {
 template <class Self>
 class TweenHandle : public TweenBase {
  public:
-  const Self& Play() const { DoPlay(); return self(); }
-  const Self& Pause() const { DoPause(); return self(); }
+  const Self& Play() const {
+    DoPlay();
+    return self();
+  }
+  const Self& Pause() const {
+    DoPause();
+    return self();
+  }
   // Back to the start values and the start of the delay, then play.
-  const Self& Restart() const { DoRestart(); return self(); }
+  const Self& Restart() const {
+    DoRestart();
+    return self();
+  }
   // Back to the start values, paused.
-  const Self& Rewind() const { DoRewind(); return self(); }
+  const Self& Rewind() const {
+    DoRewind();
+    return self();
+  }
   // Jumps to the end; callbacks on the way and OnComplete run.
-  const Self& Complete() const { DoComplete(); return self(); }
+  const Self& Complete() const {
+    DoComplete();
+    return self();
+  }
   void Kill(bool complete = false) const { DoKill(complete); }
 
   // Settings; delay and loops must be set before the tween is put into a sequence.
-  const Self& SetDelay(float seconds) const { DoSetDelay(seconds); return self(); }
-  const Self& SetEase(Ease ease) const { DoSetEase(ease); return self(); }
+  const Self& SetDelay(float seconds) const {
+    DoSetDelay(seconds);
+    return self();
+  }
+  const Self& SetEase(Ease ease) const {
+    DoSetEase(ease);
+    return self();
+  }
   // loops: number of plays; -1 plays for ever (not inside a sequence).
-  const Self& SetLoops(int loops, LoopType type = LoopType::Restart) const { DoSetLoops(loops, type); return self(); }
+  const Self& SetLoops(int loops, LoopType type = LoopType::Restart) const {
+    DoSetLoops(loops, type);
+    return self();
+  }
   // false keeps the tween after it finishes, so it can be restarted.
-  const Self& SetAutoKill(bool autoKill) const { DoSetAutoKill(autoKill); return self(); }
-  const Self& SetUpdate(TimeMode mode) const { DoSetUpdate(mode); return self(); }
+  const Self& SetAutoKill(bool autoKill) const {
+    DoSetAutoKill(autoKill);
+    return self();
+  }
+  const Self& SetUpdate(TimeMode mode) const {
+    DoSetUpdate(mode);
+    return self();
+  }
   // What tween::Kill(target) and tween::Complete(target) match.
-  const Self& SetTarget(const void* target) const { DoSetTarget(target); return self(); }
+  const Self& SetTarget(const void* target) const {
+    DoSetTarget(target);
+    return self();
+  }
   // Killed (without callbacks) when this object is destroyed.
-  const Self& SetLink(GameObject* object) const { DoSetLink(object); return self(); }
-  const Self& OnStart(std::function<void()> fn) const { DoOnStart(std::move(fn)); return self(); }
-  const Self& OnUpdate(std::function<void()> fn) const { DoOnUpdate(std::move(fn)); return self(); }
-  const Self& OnComplete(std::function<void()> fn) const { DoOnComplete(std::move(fn)); return self(); }
+  const Self& SetLink(GameObject* object) const {
+    DoSetLink(object);
+    return self();
+  }
+  const Self& OnStart(std::function<void()> fn) const {
+    DoOnStart(std::move(fn));
+    return self();
+  }
+  const Self& OnUpdate(std::function<void()> fn) const {
+    DoOnUpdate(std::move(fn));
+    return self();
+  }
+  const Self& OnComplete(std::function<void()> fn) const {
+    DoOnComplete(std::move(fn));
+    return self();
+  }
 
  protected:
   using TweenBase::TweenBase;
@@ -155,10 +200,9 @@ Tween To(std::function<T()> get, std::function<void(T)> set, T end, float durati
   return Custom(std::make_unique<ValueTween<T>>(std::move(get), std::move(set), end), duration);
 }
 template <class T>
-Tween Punch(std::function<T()> get, std::function<void(T)> set, T punch, float duration,
-            int vibrato = 10, float elasticity = 1) {
-  return Custom(std::make_unique<PunchTween<T>>(std::move(get), std::move(set), punch, duration,
-                                                vibrato, elasticity),
+Tween Punch(std::function<T()> get, std::function<void(T)> set, T punch, float duration, int vibrato = 10,
+            float elasticity = 1) {
+  return Custom(std::make_unique<PunchTween<T>>(std::move(get), std::move(set), punch, duration, vibrato, elasticity),
                 duration);
 }
 

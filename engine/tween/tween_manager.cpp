@@ -187,7 +187,7 @@ void TweenManager::Complete(TweenNode& n) {
   n.delayElapsed = n.delay;
   const double total = n.TotalDuration();
   // Endless loops finish the loop they are in.
-  const double end = total >= 0 ? total
+  const double end = total >= 0        ? total
                      : n.duration <= 0 ? 0
                                        : (std::floor(n.elapsed / n.duration + kTweenEpsilon) + 1) * n.duration;
   if (!GotoNode(n, end, true, guard)) return;
@@ -333,8 +333,7 @@ int TweenManager::CompleteTarget(const void* target) {
 bool TweenManager::IsTweening(const void* target) const {
   if (!target) return false;
   return std::any_of(roots_.begin(), roots_.end(), [&](const TweenNode* n) {
-    return !n->killed && !n->parent && n->playing && !n->complete &&
-           (n->target == target || n->link == target);
+    return !n->killed && !n->parent && n->playing && !n->complete && (n->target == target || n->link == target);
   });
 }
 
@@ -345,9 +344,8 @@ void TweenManager::KillLinked(const GameObject* object) {
 }
 
 int TweenManager::liveCount() const {
-  return static_cast<int>(std::count_if(nodes_.begin(), nodes_.end(), [](const auto& n) {
-    return n->id.serial != 0 && !n->killed;
-  }));
+  return static_cast<int>(
+      std::count_if(nodes_.begin(), nodes_.end(), [](const auto& n) { return n->id.serial != 0 && !n->killed; }));
 }
 
 }  // namespace engine

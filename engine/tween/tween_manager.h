@@ -67,8 +67,8 @@ class TweenManager : public System {
 
   std::vector<std::unique_ptr<TweenNode>> nodes_;  // index = slot
   std::vector<uint32_t> freeSlots_;
-  std::vector<TweenNode*> roots_;    // tweens not inside a sequence, in creation order
-  std::vector<TweenNode*> killed_;   // freed at the next safe point
+  std::vector<TweenNode*> roots_;   // tweens not inside a sequence, in creation order
+  std::vector<TweenNode*> killed_;  // freed at the next safe point
   Ease defaultEase_ = Ease::OutQuad;
   std::shared_ptr<TweenManager*> alive_;
 };

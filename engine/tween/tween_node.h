@@ -11,9 +11,9 @@ namespace engine {
 struct TweenNode;
 
 struct SequenceItem {
-  double at = 0;                  // start on the sequence's timeline (a tween's delay included)
-  TweenNode* tween = nullptr;     // either a tween or sequence ...
-  std::function<void()> callback; // ... or a callback
+  double at = 0;                   // start on the sequence's timeline (a tween's delay included)
+  TweenNode* tween = nullptr;      // either a tween or sequence ...
+  std::function<void()> callback;  // ... or a callback
 };
 
 struct TweenNode {
@@ -24,7 +24,7 @@ struct TweenNode {
   // Settings.
   double duration = 0;  // one loop; for a sequence the end of its last item
   double delay = 0;
-  int loops = 1;        // -1: for ever
+  int loops = 1;  // -1: for ever
   LoopType loopType = LoopType::Restart;
   Ease ease = Ease::Linear;
   bool autoKill = true;
@@ -41,16 +41,16 @@ struct TweenNode {
   // State.
   bool killed = false;
   bool playing = false;
-  bool started = false;     // start values read, OnStart ran
+  bool started = false;  // start values read, OnStart ran
   bool complete = false;
   bool pausedByAll = false;
-  bool fresh = true;        // began to play since the last tick
-  long playFrame = 0;       // the frame in which it began to play
+  bool fresh = true;   // began to play since the last tick
+  long playFrame = 0;  // the frame in which it began to play
   double delayElapsed = 0;
-  double elapsed = 0;       // over all loops, without the delay
-  double shown = 0;         // sequences: eased position within the loop last rendered
-  bool atStart = true;      // sequences: callbacks at position 0 still due
-  unsigned epoch = 0;       // changes on every outside jump (restart, rewind, complete, kill)
+  double elapsed = 0;   // over all loops, without the delay
+  double shown = 0;     // sequences: eased position within the loop last rendered
+  bool atStart = true;  // sequences: callbacks at position 0 still due
+  unsigned epoch = 0;   // changes on every outside jump (restart, rewind, complete, kill)
 
   double TotalDuration() const { return loops < 0 ? -1 : duration * loops; }
 };

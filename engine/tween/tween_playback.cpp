@@ -44,9 +44,7 @@ bool GotoTween(TweenNode& n, double elapsed, bool fire, const PlaybackGuard& gua
     n.value->Capture(n.relative, n.from);
   }
   n.elapsed = elapsed;
-  const float k = n.duration <= 0
-                      ? 1.0f
-                      : Evaluate(n.ease, static_cast<float>(InLoop(n, elapsed) / n.duration));
+  const float k = n.duration <= 0 ? 1.0f : Evaluate(n.ease, static_cast<float>(InLoop(n, elapsed) / n.duration));
   n.value->Apply(k);
   return !fire || Call(n.onUpdate, guard);
 }

@@ -21,7 +21,10 @@ class TweenValue {
 };
 
 // Linear blend of two values of a tweened type (float, Vec2, Vec3, Color).
-template <class T> T Mix(T a, T b, float k) { return Lerp(a, b, k); }
+template <class T>
+T Mix(T a, T b, float k) {
+  return Lerp(a, b, k);
+}
 inline float Offset(float a, float b) { return a + b; }
 inline Vec2 Offset(Vec2 a, Vec2 b) { return a + b; }
 inline Vec3 Offset(Vec3 a, Vec3 b) { return a + b; }
@@ -62,8 +65,7 @@ class RotationTween : public TweenValue {
     start_ = from ? other : current;
     end_ = from ? current : other;
     delta_ = relative ? (from ? given_ * -1 : given_)
-                      : Vec3{Shortest(end_.x - start_.x), Shortest(end_.y - start_.y),
-                             Shortest(end_.z - start_.z)};
+                      : Vec3{Shortest(end_.x - start_.x), Shortest(end_.y - start_.y), Shortest(end_.z - start_.z)};
   }
   void Apply(float k) override { set_(k == 1 ? end_ : start_ + delta_ * k); }
 
@@ -87,9 +89,10 @@ class RotationTween : public TweenValue {
 template <class T>
 class PunchTween : public TweenValue {
  public:
-  PunchTween(std::function<T()> get, std::function<void(T)> set, T punch, float duration,
-             int vibrato, float elasticity)
-      : get_(std::move(get)), set_(std::move(set)), punch_(punch),
+  PunchTween(std::function<T()> get, std::function<void(T)> set, T punch, float duration, int vibrato, float elasticity)
+      : get_(std::move(get)),
+        set_(std::move(set)),
+        punch_(punch),
         swings_(std::max(2, static_cast<int>(std::lround(2.0f * vibrato * duration)))),
         elasticity_(std::clamp(elasticity, 0.0f, 1.0f)) {}
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/game_object.h"
@@ -17,8 +16,15 @@ namespace engine {
 namespace {
 
 enum Property { kPosX, kPosY, kScale, kScaleX, kScaleY, kRotation, kAlpha, kFillAmount, kActive, kPropertyCount };
-constexpr const char* kPropertyNames[kPropertyCount] = {
-    "anchoredPosition.x", "anchoredPosition.y", "scale", "scale.x", "scale.y", "rotation", "alpha", "fillAmount", "active"};
+constexpr const char* kPropertyNames[kPropertyCount] = {"anchoredPosition.x",
+                                                        "anchoredPosition.y",
+                                                        "scale",
+                                                        "scale.x",
+                                                        "scale.y",
+                                                        "rotation",
+                                                        "alpha",
+                                                        "fillAmount",
+                                                        "active"};
 
 int PropertyIndex(std::string_view name) {
   for (int i = 0; i < kPropertyCount; ++i)
@@ -33,15 +39,29 @@ int PropertyIndex(std::string_view name) {
 void Apply(GameObject* target, int property, float v) {
   RectTransform& rt = target->rectTransform();
   switch (property) {
-    case kPosX: rt.anchoredPosition.x = v; break;
-    case kPosY: rt.anchoredPosition.y = v; break;
-    case kScale: rt.localScale.x = rt.localScale.y = v; break;
-    case kScaleX: rt.localScale.x = v; break;
-    case kScaleY: rt.localScale.y = v; break;
-    case kRotation: rt.localEulerAngles.z = v; break;
+    case kPosX:
+      rt.anchoredPosition.x = v;
+      break;
+    case kPosY:
+      rt.anchoredPosition.y = v;
+      break;
+    case kScale:
+      rt.localScale.x = rt.localScale.y = v;
+      break;
+    case kScaleX:
+      rt.localScale.x = v;
+      break;
+    case kScaleY:
+      rt.localScale.y = v;
+      break;
+    case kRotation:
+      rt.localEulerAngles.z = v;
+      break;
     case kAlpha:
-      if (auto* group = target->GetComponent<CanvasGroup>()) group->alpha = v;
-      else if (auto* graphic = target->GetComponent<Graphic>()) graphic->color.a = v;
+      if (auto* group = target->GetComponent<CanvasGroup>())
+        group->alpha = v;
+      else if (auto* graphic = target->GetComponent<Graphic>())
+        graphic->color.a = v;
       break;
     case kFillAmount:
       if (auto* image = target->GetComponent<Image>()) image->fillAmount = v;
@@ -49,7 +69,8 @@ void Apply(GameObject* target, int property, float v) {
     case kActive:
       if (target->activeSelf() != (v >= 0.5f)) target->SetActive(v >= 0.5f);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -59,7 +80,8 @@ float AnimationCurve::Evaluate(float t, bool stepped) const {
   if (keys.empty()) return 0;
   if (t <= keys.front().time) return keys.front().value;
   if (t >= keys.back().time) return keys.back().value;
-  auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float time, const AnimationKey& k) { return time < k.time; });
+  auto next =
+      std::upper_bound(keys.begin(), keys.end(), t, [](float time, const AnimationKey& k) { return time < k.time; });
   const AnimationKey& b = *next;
   const AnimationKey& a = *(next - 1);
   if (stepped || b.time <= a.time) return a.value;
@@ -82,7 +104,8 @@ void from_json(const nlohmann::json& j, AnimationCurve& c) {
     else
       Fail(k, "a key is [time, value]");
   }
-  std::stable_sort(c.keys.begin(), c.keys.end(), [](const AnimationKey& a, const AnimationKey& b) { return a.time < b.time; });
+  std::stable_sort(c.keys.begin(), c.keys.end(),
+                   [](const AnimationKey& a, const AnimationKey& b) { return a.time < b.time; });
 }
 
 void to_json(nlohmann::json& j, const AnimationCurve& c) {
@@ -213,9 +236,12 @@ void Animator::Sample() {
   if (current_ < 0) return;
   const AnimatorState& s = states[current_];
   float t = time_;
-  if (s.length <= 0) t = 0;
-  else if (s.loop) t = std::fmod(time_, s.length);
-  else t = std::min(time_, s.length);
+  if (s.length <= 0)
+    t = 0;
+  else if (s.loop)
+    t = std::fmod(time_, s.length);
+  else
+    t = std::min(time_, s.length);
   // Copied: setting "active" may run handlers that change this animator.
   std::vector<Binding> bindings = bindings_;
   for (size_t i = 0; i < bindings.size() && i < s.curves.size(); ++i) {

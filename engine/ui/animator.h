@@ -20,11 +20,10 @@
 // linear between keys. A transition "from" "Any" (or "") leaves any state; "exitTime" is a
 // fraction of the source clip (no exit time when absent); with a trigger too, both must hold.
 // A trigger stays set until a transition uses it or ResetTrigger. Time is scaled game time.
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/component.h"
 #include "engine/core/fields.h"

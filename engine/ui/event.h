@@ -5,7 +5,8 @@
 
 namespace engine {
 
-template <class... Args> class Event {
+template <class... Args>
+class Event {
  public:
   using Listener = std::function<void(Args...)>;
   void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }

@@ -42,10 +42,10 @@ void GridLayoutGroup::ApplyLayout() {
   int shownY = horizontal ? std::clamp(countY, 1, lines) : std::clamp(countY, 1, n);
   float requiredX = shownX * cellSize.x + (shownX - 1) * spacing.x;
   float requiredY = shownY * cellSize.y + (shownY - 1) * spacing.y;
-  float startX = padding.left +
-                 (rect.width - requiredX - padding.left - padding.right) * AnchorFractionX(childAlignment);
-  float startY = padding.top +
-                 (rect.height - requiredY - padding.top - padding.bottom) * AnchorFractionY(childAlignment);
+  float startX =
+      padding.left + (rect.width - requiredX - padding.left - padding.right) * AnchorFractionX(childAlignment);
+  float startY =
+      padding.top + (rect.height - requiredY - padding.top - padding.bottom) * AnchorFractionY(childAlignment);
   bool fromRight = startCorner == Corner::UpperRight || startCorner == Corner::LowerRight;
   bool fromBottom = startCorner == Corner::LowerLeft || startCorner == Corner::LowerRight;
   for (int i = 0; i < n; ++i) {

@@ -1,7 +1,6 @@
 #include "engine/ui/material.h"
 
 #include <cstdio>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/fields.h"
@@ -47,7 +46,8 @@ void from_json(const nlohmann::json& j, MaterialPtr& material) {
   if (j.contains("color")) {
     std::string error;
     Color c;
-    if (!fields::ReadColor(j["color"], c, error)) throw nlohmann::json::type_error::create(302, "material colour: " + error, &j);
+    if (!fields::ReadColor(j["color"], c, error))
+      throw nlohmann::json::type_error::create(302, "material colour: " + error, &j);
     material->color = c;
   }
 }

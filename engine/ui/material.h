@@ -3,10 +3,9 @@
 // materials ("material": "mat_start"); every image naming the same material in the current world
 // shares one object, so fading material.color.a fades all of them at once.
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <unordered_map>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/math.h"
 #include "engine/core/world.h"

@@ -126,8 +126,13 @@ void ParticleSystem::Populate(DrawContext& c) {
     if (col.a <= 0) continue;
     float half = p.size * Lerp(1, endSizeScale, life) / 2;
     float cs = std::cos(p.rotation * kDegToRad) * half, sn = std::sin(p.rotation * kDegToRad) * half;
-    auto corner = [&](float x, float y) { return c.toCanvas.Apply({p.position.x + x * cs - y * sn, p.position.y + x * sn + y * cs}); };
-    DrawVertex q[4] = {{corner(-1, -1), {0, 0}, col}, {corner(-1, 1), {0, 1}, col}, {corner(1, 1), {1, 1}, col}, {corner(1, -1), {1, 0}, col}};
+    auto corner = [&](float x, float y) {
+      return c.toCanvas.Apply({p.position.x + x * cs - y * sn, p.position.y + x * sn + y * cs});
+    };
+    DrawVertex q[4] = {{corner(-1, -1), {0, 0}, col},
+                       {corner(-1, 1), {0, 1}, col},
+                       {corner(1, 1), {1, 1}, col},
+                       {corner(1, -1), {1, 0}, col}};
     c.list.AddQuadVertices(q);
   }
   c.list.EndTriangles();

@@ -13,9 +13,9 @@ namespace engine {
 class GameObject;
 
 struct PointerEventData {
-  Vec2 position;       // canvas position of the pointer (units, y up)
-  Vec2 delta;          // movement since the previous event of this press
-  Vec2 pressPosition;  // where the current press went down
+  Vec2 position;                          // canvas position of the pointer (units, y up)
+  Vec2 delta;                             // movement since the previous event of this press
+  Vec2 pressPosition;                     // where the current press went down
   GameObject* pointerEnter = nullptr;     // top-most raycast target under the pointer
   GameObject* pointerPress = nullptr;     // the object that took the press (down or click handler)
   GameObject* rawPointerPress = nullptr;  // the raycast target hit at the press

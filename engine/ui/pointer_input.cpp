@@ -42,7 +42,8 @@ void CollectHits(GameObject* object, const RectSpace& parent, bool blocked, Vec2
 }
 
 // The object itself or the nearest ancestor with an active handler of any of the kinds H.
-template <class... H> GameObject* FindHandler(GameObject* object) {
+template <class... H>
+GameObject* FindHandler(GameObject* object) {
   for (GameObject* o = object; o; o = o->parent())
     for (Component* c : o->components())
       if (c->isActiveAndEnabled() && (dynamic_cast<H*>(c) || ...)) return o;
@@ -50,7 +51,8 @@ template <class... H> GameObject* FindHandler(GameObject* object) {
 }
 
 // Calls f on every active handler H of object; whether there was one.
-template <class H, class F> bool Execute(GameObject* object, F f) {
+template <class H, class F>
+bool Execute(GameObject* object, F f) {
   if (!object) return false;
   std::vector<Component*> components = object->components();  // handlers may add or remove
   bool any = false;
@@ -86,9 +88,15 @@ void PointerInput::Tick() {
   batch.swap(queue_);
   for (const Queued& q : batch) {
     switch (q.kind) {
-      case Kind::Down: HandleDown(q.point); break;
-      case Kind::Move: HandleMove(q.point); break;
-      case Kind::Up: HandleUp(q.point); break;
+      case Kind::Down:
+        HandleDown(q.point);
+        break;
+      case Kind::Move:
+        HandleMove(q.point);
+        break;
+      case Kind::Up:
+        HandleUp(q.point);
+        break;
       case Kind::KeyDown:
         if (q.key != KeyCode::None && q.key != KeyCode::Count) held_[Index(q.key)] = wentDown_[Index(q.key)] = true;
         break;
@@ -129,8 +137,10 @@ void PointerInput::HandleDown(Vec2 p) {
   data_.rawPointerPress = hit;
   UpdateHover(hit);
   GameObject* press = FindHandler<IPointerDownHandler>(hit);
-  if (press) Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(data_); });
-  else press = FindHandler<IPointerClickHandler>(hit);
+  if (press)
+    Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(data_); });
+  else
+    press = FindHandler<IPointerClickHandler>(hit);
   data_.pointerPress = press;
   // Any drag handler takes the drag, so a list that only wants to know where a swipe began and
   // ended needs no OnDrag.
@@ -150,7 +160,8 @@ void PointerInput::HandleMove(Vec2 p) {
   UpdateHover(hit);
   if (data_.delta.x != 0 || data_.delta.y != 0) {
     std::vector<GameObject*> chain = hovered_;
-    for (GameObject* o : chain) Execute<IPointerMoveHandler>(o, [&](IPointerMoveHandler& h) { h.OnPointerMove(data_); });
+    for (GameObject* o : chain)
+      Execute<IPointerMoveHandler>(o, [&](IPointerMoveHandler& h) { h.OnPointerMove(data_); });
   }
   if (!data_.pointerDrag) return;
   if (!data_.dragging) {
@@ -196,7 +207,9 @@ void PointerInput::UpdateHover(GameObject* target) {
   for (GameObject* o = target; o; o = o->parent()) chain.push_back(o);
   std::vector<GameObject*> old = hovered_;
   hovered_ = chain;
-  auto contains = [](const std::vector<GameObject*>& v, GameObject* o) { return std::find(v.begin(), v.end(), o) != v.end(); };
+  auto contains = [](const std::vector<GameObject*>& v, GameObject* o) {
+    return std::find(v.begin(), v.end(), o) != v.end();
+  };
   for (GameObject* o : old)
     if (!contains(chain, o)) Execute<IPointerExitHandler>(o, [&](IPointerExitHandler& h) { h.OnPointerExit(data_); });
   for (GameObject* o : chain)
@@ -204,7 +217,8 @@ void PointerInput::UpdateHover(GameObject* target) {
 }
 
 void PointerInput::DropVanishedObjects() {
-  bool holding = !hovered_.empty() || data_.pointerEnter || data_.pointerPress || data_.rawPointerPress || data_.pointerDrag;
+  bool holding =
+      !hovered_.empty() || data_.pointerEnter || data_.pointerPress || data_.rawPointerPress || data_.pointerDrag;
   if (!holding || !World::HasCurrent()) return;
   std::unordered_set<const GameObject*> alive;
   for (GameObject* root : World::Current().roots()) CollectAll(root, alive);

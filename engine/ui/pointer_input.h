@@ -31,7 +31,7 @@ enum class KeyCode {
   DownArrow,
   LeftArrow,
   RightArrow,
-  Fill,   // keypad keys of the board
+  Fill,  // keypad keys of the board
   Cross,
   Apply,
   Count,

@@ -89,11 +89,16 @@ class Parser {
 
   bool Close(std::string_view name) {
     TagKind kind;
-    if (name == "b") kind = TagKind::Bold;
-    else if (name == "i") kind = TagKind::Italic;
-    else if (name == "color") kind = TagKind::Color;
-    else if (name == "size") kind = TagKind::Size;
-    else return false;
+    if (name == "b")
+      kind = TagKind::Bold;
+    else if (name == "i")
+      kind = TagKind::Italic;
+    else if (name == "color")
+      kind = TagKind::Color;
+    else if (name == "size")
+      kind = TagKind::Size;
+    else
+      return false;
     for (size_t k = stack_.size(); k-- > 0;) {
       if (stack_[k].kind == kind) {
         Flush();
@@ -105,7 +110,8 @@ class Parser {
   }
 
   static std::string_view Unquote(std::string_view v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+      return v.substr(1, v.size() - 2);
     return v;
   }
 
@@ -113,10 +119,19 @@ class Parser {
     RichRun r;
     for (const OpenTag& t : stack_) {
       switch (t.kind) {
-        case TagKind::Color: r.hasColor = true; r.color = t.color; break;
-        case TagKind::Size: r.size = t.size; break;
-        case TagKind::Bold: r.bold = true; break;
-        case TagKind::Italic: r.italic = true; break;
+        case TagKind::Color:
+          r.hasColor = true;
+          r.color = t.color;
+          break;
+        case TagKind::Size:
+          r.size = t.size;
+          break;
+        case TagKind::Bold:
+          r.bold = true;
+          break;
+        case TagKind::Italic:
+          r.italic = true;
+          break;
       }
     }
     return r;

@@ -15,8 +15,8 @@ struct RichRun {
   std::string text;        // never holds '\n'
   bool lineBreak = false;  // a line break (text empty)
   bool hasColor = false;
-  Color color;             // when hasColor
-  float size = 0;          // 0: the label's size
+  Color color;     // when hasColor
+  float size = 0;  // 0: the label's size
   bool bold = false, italic = false;
   bool operator==(const RichRun&) const = default;
 };

@@ -30,9 +30,20 @@ bool Text::KeyMatches(const Rect& rect) const {
 }
 
 void Text::StoreKey(const Rect& rect) {
-  key_ = {text, font, fontSize, resizeTextMinSize, resizeTextMaxSize, static_cast<int>(fontStyle),
-          static_cast<int>(alignment), static_cast<int>(horizontalOverflow), static_cast<int>(verticalOverflow),
-          lineSpacing, richText, resizeTextForBestFit, rect, Fonts::MetricsGeneration()};
+  key_ = {text,
+          font,
+          fontSize,
+          resizeTextMinSize,
+          resizeTextMaxSize,
+          static_cast<int>(fontStyle),
+          static_cast<int>(alignment),
+          static_cast<int>(horizontalOverflow),
+          static_cast<int>(verticalOverflow),
+          lineSpacing,
+          richText,
+          resizeTextForBestFit,
+          rect,
+          Fonts::MetricsGeneration()};
   laidOut_ = true;
 }
 
@@ -67,7 +78,8 @@ const TextLayout& Text::layout() {
   FontMetrics& metrics = Fonts::Metrics();
   float size = static_cast<float>(fontSize);
   if (resizeTextForBestFit)
-    size = static_cast<float>(BestFitSize(parsed_, Settings(rect, size), resizeTextMinSize, resizeTextMaxSize, metrics));
+    size =
+        static_cast<float>(BestFitSize(parsed_, Settings(rect, size), resizeTextMinSize, resizeTextMaxSize, metrics));
   layout_ = LayoutText(parsed_, Settings(rect, size), metrics);
   StoreKey(rect);
   return layout_;

@@ -226,7 +226,8 @@ TextLayout LayoutText(const std::vector<RichRun>& runs, const TextSettings& sett
   return Layouter(runs, settings, metrics).Run();
 }
 
-int BestFitSize(const std::vector<RichRun>& runs, TextSettings settings, int minSize, int maxSize, FontMetrics& metrics) {
+int BestFitSize(const std::vector<RichRun>& runs, TextSettings settings, int minSize, int maxSize,
+                FontMetrics& metrics) {
   minSize = std::max(1, minSize);
   maxSize = std::max(minSize, maxSize);
   auto fits = [&](int size) {
@@ -238,8 +239,10 @@ int BestFitSize(const std::vector<RichRun>& runs, TextSettings settings, int min
   int lo = minSize, hi = maxSize;
   while (hi - lo > 1) {
     int mid = lo + (hi - lo) / 2;
-    if (fits(mid)) lo = mid;
-    else hi = mid;
+    if (fits(mid))
+      lo = mid;
+    else
+      hi = mid;
   }
   return lo;
 }

@@ -41,12 +41,13 @@ struct TextLayout {
   std::vector<PlacedRun> runs;
   float fontSize = 14;  // the size used (best fit's choice)
   int lineCount = 0;
-  Vec2 extent;          // width of the widest line, height of all lines
-  bool fits = true;     // every line fitted the width without breaking a word, and the height
+  Vec2 extent;       // width of the widest line, height of all lines
+  bool fits = true;  // every line fitted the width without breaking a word, and the height
 };
 
 TextLayout LayoutText(const std::vector<RichRun>& runs, const TextSettings& settings, FontMetrics& metrics);
 // The largest size in [minSize, maxSize] whose layout fits; minSize when none does.
-int BestFitSize(const std::vector<RichRun>& runs, TextSettings settings, int minSize, int maxSize, FontMetrics& metrics);
+int BestFitSize(const std::vector<RichRun>& runs, TextSettings settings, int minSize, int maxSize,
+                FontMetrics& metrics);
 
 }  // namespace engine

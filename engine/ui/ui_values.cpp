@@ -1,7 +1,6 @@
 #include "engine/ui/ui_values.h"
 
 #include <filesystem>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/assets.h"
@@ -12,7 +11,8 @@ namespace {
 // Reads n numbers of an array into out; throws nlohmann's type error on anything else.
 void ReadNumbers(const nlohmann::json& j, float* out[], size_t n, const char* what) {
   if (!j.is_array() || j.size() != n)
-    throw nlohmann::json::type_error::create(302, std::string(what) + " needs an array of " + std::to_string(n) + " numbers", &j);
+    throw nlohmann::json::type_error::create(
+        302, std::string(what) + " needs an array of " + std::to_string(n) + " numbers", &j);
   for (size_t i = 0; i < n; ++i) *out[i] = j.at(i).get<float>();
 }
 }  // namespace

@@ -43,9 +43,15 @@ void to_json(nlohmann::json& j, const Padding& padding);
 
 // Nine positions inside a rect (scene value: the integer).
 enum class TextAnchor {
-  UpperLeft = 0, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
+  UpperLeft = 0,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
 };
 // 0 left/upper, 0.5 centre, 1 right/lower.
 inline float AnchorFractionX(TextAnchor a) { return (static_cast<int>(a) % 3) * 0.5f; }

@@ -54,8 +54,10 @@ void StartScreen::Awake() {
   btnNight_ = self->Find("Btns/BtnStart_2");
   for (engine::GameObject* button : {btnDay_, btnNight_}) {
     auto* b = button ? button->GetComponent<engine::Button>() : nullptr;
-    if (b) b->onClick.AddListener([this] { Button_Start(); });
-    else engine::Log::Warning("StartScreen: a start button is missing below " + self->Path());
+    if (b)
+      b->onClick.AddListener([this] { Button_Start(); });
+    else
+      engine::Log::Warning("StartScreen: a start button is missing below " + self->Path());
   }
   if (!bgDay_ || !bgNight_) engine::Log::Warning("StartScreen: Bg_1 or Bg_2 is missing below " + self->Path());
   if (cg1) rt1 = &cg1->rectTransform();
@@ -118,8 +120,10 @@ void StartScreen::Button_Start() {
   if (cg2) cg2->alpha = 0;
   if (Picross::PicrossMgr* catalogue = Picross::PicrossMgr::Instance()) catalogue->SetActiveChapter();
   if (sound) sound->FadeOutBgm();
-  if (sceneOut.IsActive()) sceneOut.Restart();
-  else TitleLeft();
+  if (sceneOut.IsActive())
+    sceneOut.Restart();
+  else
+    TitleLeft();
 }
 
 void StartScreen::TitleLeft() {

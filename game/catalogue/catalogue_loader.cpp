@@ -57,14 +57,16 @@ void CheckName(const Stage& stage, int position, RecordCheck& check) {
   if (tokens.size() != 6) {
     check.Stage(stage, position, "name",
                 "must be six tokens joined by \"_\" (tag, number, columns, rows, English name, Korean name; the "
-                "names hold no \"_\"), has " + std::to_string(tokens.size()));
+                "names hold no \"_\"), has " +
+                    std::to_string(tokens.size()));
     if (tokens.size() < 6) return;
   }
   static const char* const kNumeric[] = {"stage number", "column count", "row count"};
   for (int t = 1; t <= 3; ++t)
     if (!ParseDecimal(tokens[t]))
-      check.Stage(stage, position, "name", "token " + std::to_string(t) + " (" + kNumeric[t - 1] + ") \"" +
-                                               std::string(tokens[t]) + "\" is not a decimal number");
+      check.Stage(stage, position, "name",
+                  "token " + std::to_string(t) + " (" + kNumeric[t - 1] + ") \"" + std::string(tokens[t]) +
+                      "\" is not a decimal number");
   if (ParseDecimal(tokens[1]) && stage.index != position + 1)
     check.Stage(stage, position, "name",
                 "stage number " + std::to_string(stage.index) + " stands at position " + std::to_string(position + 1));
@@ -77,10 +79,11 @@ void CheckRect(const Stage& stage, int position, const engine::Picture* atlas, R
     check.Stage(stage, position, "w/h", "size " + Size(stage.w, stage.h) + " is not positive");
     return;
   }
-  if (atlas && (stage.x < 0 || stage.y < 0 || stage.x + stage.w > atlas->width() || stage.y + stage.h > atlas->height()))
+  if (atlas &&
+      (stage.x < 0 || stage.y < 0 || stage.x + stage.w > atlas->width() || stage.y + stage.h > atlas->height()))
     check.Stage(stage, position, "x/y/w/h",
-                "rectangle (" + std::to_string(stage.x) + ", " + std::to_string(stage.y) + ", " + Size(stage.w, stage.h) +
-                    ") lies outside the atlas of " + Size(atlas->width(), atlas->height()));
+                "rectangle (" + std::to_string(stage.x) + ", " + std::to_string(stage.y) + ", " +
+                    Size(stage.w, stage.h) + ") lies outside the atlas of " + Size(atlas->width(), atlas->height()));
 }
 
 // Sizes the board can play, tiling the stage's rectangle.
@@ -88,7 +91,8 @@ void CheckLayout(const Stage& stage, int position, RecordCheck& check) {
   const int before = check.count();
   if (!stage.IsBig()) {
     if (stage.w != stage.h || !IsPuzzleSide(stage.w))
-      check.Stage(stage, position, "w/h", "a small stage must be square with side 5, 10, 15 or 20, is " + Size(stage.w, stage.h));
+      check.Stage(stage, position, "w/h",
+                  "a small stage must be square with side 5, 10, 15 or 20, is " + Size(stage.w, stage.h));
     if (stage.xCount * stage.yCount > 1)
       check.Stage(stage, position, "splitInfos",
                   "name gives " + Size(stage.xCount, stage.yCount) + " sub-puzzles but splitInfos is empty");
@@ -111,10 +115,12 @@ void CheckLayout(const Stage& stage, int position, RecordCheck& check) {
     const SplitInfo& split = stage.splitInfos[k];
     std::string field = "splitInfos[" + std::to_string(k) + "]";
     if (split.w != split.h || !IsPuzzleSide(split.w))
-      check.Stage(stage, position, field, "a sub-puzzle must be square with side 5, 10, 15 or 20, is " + Size(split.w, split.h));
-    else if (split.w != side)
       check.Stage(stage, position, field,
-                  "is " + Size(split.w, split.h) + ", sub-puzzle 0 is " + Size(side, side) + "; one stage has one size");
+                  "a sub-puzzle must be square with side 5, 10, 15 or 20, is " + Size(split.w, split.h));
+    else if (split.w != side)
+      check.Stage(
+          stage, position, field,
+          "is " + Size(split.w, split.h) + ", sub-puzzle 0 is " + Size(side, side) + "; one stage has one size");
   }
   if (check.count() == before && (stage.xCount * side != stage.w || stage.yCount * side != stage.h))
     check.Stage(stage, position, "w/h",
@@ -138,7 +144,8 @@ void CheckPictures(const Stage& stage, int position, const engine::Picture& atla
   }
   for (int k = 0; k < static_cast<int>(stage.splitInfos.size()); ++k)
     if (auto rect = SplitRect(stage, k); rect && !HasVisiblePixel(atlas, *rect))
-      check.Stage(stage, position, "splitInfos[" + std::to_string(k) + "]", "the sub-puzzle's picture has no visible pixel");
+      check.Stage(stage, position, "splitInfos[" + std::to_string(k) + "]",
+                  "the sub-puzzle's picture has no visible pixel");
 }
 
 int ClearSlotCount(const Chapter& chapter) {
@@ -176,12 +183,15 @@ std::optional<Chapter> ReadRecord(const engine::TextAsset& text, RecordCheck& ch
   });
   const bool placeable = chapter.index >= 1 && chapter.index <= kChapterCount;
   if (!placeable)
-    check.Chapter("index", "chapter index " + std::to_string(chapter.index) + " is outside 1 to 10; the record is skipped");
+    check.Chapter("index",
+                  "chapter index " + std::to_string(chapter.index) + " is outside 1 to 10; the record is skipped");
   else
     check.SetChapter(chapter.index);
   for (auto& [position, field, message] : fieldProblems) {
-    if (position < 0) check.Chapter(field, message);
-    else check.Stage(chapter.stages[position], position, field, message);
+    if (position < 0)
+      check.Chapter(field, message);
+    else
+      check.Stage(chapter.stages[position], position, field, message);
   }
   if (!placeable) return std::nullopt;
   return chapter;
@@ -201,7 +211,8 @@ void NormaliseAndCheck(Chapter& chapter, const engine::Picture* atlas, int maxSp
   }
   const int slots = ClearSlotCount(chapter);
   if (slots < kMinClearSlots || slots > maxSplit)
-    check.Chapter("stages", "has " + std::to_string(slots) + " clear slots; a chapter needs 3 to " + std::to_string(maxSplit));
+    check.Chapter("stages",
+                  "has " + std::to_string(slots) + " clear slots; a chapter needs 3 to " + std::to_string(maxSplit));
 }
 
 }  // namespace
@@ -232,8 +243,7 @@ std::vector<ContentProblem> MissingChapters(const Catalogue& catalogue, int last
   std::vector<ContentProblem> missing;
   for (int index = 1; index <= std::min(lastChapter, kChapterCount); ++index)
     if (!catalogue.chapters[index - 1])
-      missing.push_back({kChapterFolder, index, "", "index",
-                         "no record for chapter " + std::to_string(index)});
+      missing.push_back({kChapterFolder, index, "", "index", "no record for chapter " + std::to_string(index)});
   return missing;
 }
 

@@ -17,10 +17,10 @@ inline constexpr const char* kAtlasPath = "atlas.png";  // below the asset root
 inline constexpr int kDefaultMaxSplit = 280;
 
 struct ContentProblem {
-  std::string file;     // file name of the record, or of the atlas
-  int chapter = 0;      // chapter the problem belongs to; 0 when the record could not be placed
-  std::string stage;    // e.g. "stage 3 (tag_3_1_1_Cat_고양이)"; empty for the chapter itself
-  std::string field;    // e.g. "splitInfos[2].w"
+  std::string file;   // file name of the record, or of the atlas
+  int chapter = 0;    // chapter the problem belongs to; 0 when the record could not be placed
+  std::string stage;  // e.g. "stage 3 (tag_3_1_1_Cat_고양이)"; empty for the chapter itself
+  std::string field;  // e.g. "splitInfos[2].w"
   std::string message;
   std::string ToString() const;
 };

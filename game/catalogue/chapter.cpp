@@ -1,6 +1,5 @@
 #include "game/catalogue/chapter.h"
 
-
 #include "game/catalogue/text_tokens.h"
 
 namespace Picross {

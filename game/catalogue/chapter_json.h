@@ -2,9 +2,8 @@
 // Fills chapter records from parsed JSON by field names, noting every missing or mistyped field.
 #include <cstdint>
 #include <functional>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "game/catalogue/chapter.h"
 

@@ -30,7 +30,8 @@ MapData BuildMapData(const engine::Picture& source, int width, int height) {
   } else {
     for (auto& row : map.aMapDataColor2)
       for (engine::Color& color : row)
-        if (color.a == 0) color = engine::ToColor(palette[engine::Random::Range(0, static_cast<int>(palette.size()) - 1)]);
+        if (color.a == 0)
+          color = engine::ToColor(palette[engine::Random::Range(0, static_cast<int>(palette.size()) - 1)]);
   }
   std::reverse(map.aMapDataColor2.begin(), map.aMapDataColor2.end());
   return map;

@@ -83,8 +83,10 @@ engine::PicturePtr PicrossMgr::CreateTexture(const RectInt& rect, bool setColor)
   auto picture = std::make_shared<engine::Picture>(rect.width, rect.height);
   picture->filterMode = engine::FilterMode::Point;
   if (setColor) {
-    if (totalTexture) Utility::CopyColor(*totalTexture, *picture, rect);
-    else engine::Log::Warning("PicrossMgr: no atlas to cut pictures from");
+    if (totalTexture)
+      Utility::CopyColor(*totalTexture, *picture, rect);
+    else
+      engine::Log::Warning("PicrossMgr: no atlas to cut pictures from");
   }
   return picture;
 }

@@ -4,11 +4,16 @@
 
 std::optional<BoardSizeRow> BoardSizeFor(int columns) {
   switch (columns) {
-    case 5: return BoardSizeRow{96, 3, 2, 36};
-    case 10: return BoardSizeRow{48, 3, 3, 36};
-    case 15: return BoardSizeRow{32, 4, 4, 36};
-    case 20: return BoardSizeRow{24, 6, 6, 29};
-    default: return std::nullopt;
+    case 5:
+      return BoardSizeRow{96, 3, 2, 36};
+    case 10:
+      return BoardSizeRow{48, 3, 3, 36};
+    case 15:
+      return BoardSizeRow{32, 4, 4, 36};
+    case 20:
+      return BoardSizeRow{24, 6, 6, 29};
+    default:
+      return std::nullopt;
   }
 }
 

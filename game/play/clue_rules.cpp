@@ -50,8 +50,8 @@ std::vector<int> FilledPerRun(const std::vector<int>& solution, const std::vecto
   return counts;
 }
 
-std::string ClueLabelText(const std::vector<int>& clue, const std::vector<bool>& satisfied,
-                          const ClueColors& colors, std::string_view separator) {
+std::string ClueLabelText(const std::vector<int>& clue, const std::vector<bool>& satisfied, const ClueColors& colors,
+                          std::string_view separator) {
   if (clue.empty()) return "<color=" + colors.off + ">0</color>";
   std::string text;
   for (std::size_t i = 0; i < clue.size(); ++i) {

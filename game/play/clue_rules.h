@@ -22,5 +22,5 @@ struct ClueColors {
 
 // "<color=#..>n</color>" per number joined by separator (" " beside a row, "\n" above a
 // column); satisfied[i] turns number i grey. An empty clue reads as a grey 0.
-std::string ClueLabelText(const std::vector<int>& clue, const std::vector<bool>& satisfied,
-                          const ClueColors& colors, std::string_view separator);
+std::string ClueLabelText(const std::vector<int>& clue, const std::vector<bool>& satisfied, const ClueColors& colors,
+                          std::string_view separator);

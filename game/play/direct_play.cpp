@@ -27,7 +27,8 @@ bool OpenPuzzleDirectly(int chapter, int stage, int piece, std::string& error) {
   }
   // Clear slots exist only up to the progress chapter; a later one would save into them.
   if (chapter > progress) {
-    error = "chapter " + std::to_string(chapter) + " is locked (the progress chapter is " + std::to_string(progress) + ")";
+    error =
+        "chapter " + std::to_string(chapter) + " is locked (the progress chapter is " + std::to_string(progress) + ")";
     return false;
   }
   gm->iChapter = chapter;
@@ -54,7 +55,8 @@ bool OpenPuzzleDirectly(int chapter, int stage, int piece, std::string& error) {
         }
     }
     if (piece < 1 || piece > count) {
-      error = "stage " + std::to_string(stage) + " has " + std::to_string(count) + " pieces, not " + std::to_string(piece);
+      error =
+          "stage " + std::to_string(stage) + " has " + std::to_string(count) + " pieces, not " + std::to_string(piece);
       return false;
     }
     target.iSelBigSplit = piece - 1;

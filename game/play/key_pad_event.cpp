@@ -25,8 +25,11 @@ void KeyPadEvent::ScaleTo(float from, float to) {
   engine::RectTransform* rt = rtCont;
   engine::tween::Kill(rt);
   rt->localScale = {from, from, 1};
-  engine::tween::To<float>([rt] { return rt->localScale.x; }, [rt](float s) { rt->localScale = {s, s, 1}; }, to,
-                           fAniScene)
+  engine::tween::To<float>([rt] { return rt->localScale.x; },
+                           [rt](float s) {
+                             rt->localScale = {s, s, 1};
+                           },
+                           to, fAniScene)
       .SetTarget(rt)
       .SetLink(gameObject());
 }

@@ -76,8 +76,8 @@ void LineClearEffect::PlayEffect() {
   }
   if (canvasGroup) {
     engine::CanvasGroup* group = canvasGroup;
-    aniSequence.Append(engine::tween::To<float>([group] { return group->alpha; }, [group](float a) { group->alpha = a; },
-                                                0.0f, TWEEN_DELAY));
+    aniSequence.Append(engine::tween::To<float>([group] { return group->alpha; },
+                                                [group](float a) { group->alpha = a; }, 0.0f, TWEEN_DELAY));
   } else {
     aniSequence.AppendInterval(TWEEN_DELAY);
   }

@@ -257,7 +257,9 @@ class PlayScreen : public GameScreen, public UndoHistory {
   void ShowBanner(bool show) const;
 
   engine::Vec2 selSize_{48, 48};
-  float topMenuRestY_ = 0, playBtnsRestY_ = 0;  // where the slide-in animations end  // the selection rectangle's size, which decides the edited cells
+  float topMenuRestY_ = 0,
+        playBtnsRestY_ =
+            0;  // where the slide-in animations end  // the selection rectangle's size, which decides the edited cells
   struct Animations;
   std::unique_ptr<Animations> anim_;
 };

@@ -1,9 +1,9 @@
 // The saved play state and the controls around the board: pause, settings, the back key and
 // the ways back from the pause dialog, the settings and the fail screen.
 #include "engine/core/game_object.h"
-#include "engine/ui/button.h"
 #include "engine/core/log.h"
 #include "engine/platform/player_prefs.h"
+#include "engine/ui/button.h"
 #include "game/play/play_screen.h"
 #include "game/play/play_state_text.h"
 #include "game/progress/game_manager.h"

@@ -10,16 +10,16 @@
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/text.h"
+#include "game/catalogue/picross_mgr.h"
 #include "game/play/board_geometry.h"
 #include "game/play/key_pad_event.h"
 #include "game/play/line_clear_effect.h"
 #include "game/play/play_btns.h"
 #include "game/play/play_screen.h"
-#include "game/catalogue/picross_mgr.h"
 #include "game/progress/game_manager.h"
+#include "game/results/complete_screen.h"
 #include "game/results/popup_pause.h"
 #include "game/results/popup_set.h"
-#include "game/results/complete_screen.h"
 #include "game/services/max_ad_manager.h"
 #include "game/shell/sound_mgr.h"
 
@@ -42,7 +42,8 @@ GameObject* Child(const GameObject* root, const std::string& path) {
   return found;
 }
 
-template <class T> T* ChildComponent(const GameObject* root, const std::string& path) {
+template <class T>
+T* ChildComponent(const GameObject* root, const std::string& path) {
   GameObject* found = Child(root, path);
   T* component = found ? found->GetComponent<T>() : nullptr;
   if (found && !component) engine::Log::Warning("PlayScreen: " + found->Path() + " has no " + T::kTypeName);
@@ -121,8 +122,8 @@ void PlayScreen::BuildViewPools() {
   }
   if (completeScreen)
     for (int i = 1; i <= 20; ++i)
-      if (auto* strip = ChildComponent<LineClearEffect>(completeScreen->gameObject(),
-                                                        "BoardEffect/LineX_" + std::to_string(i)))
+      if (auto* strip =
+              ChildComponent<LineClearEffect>(completeScreen->gameObject(), "BoardEffect/LineX_" + std::to_string(i)))
         rtLineX2.push_back(strip);
 
   GameObject* cells = Child(self, "Board/Blocks");
@@ -286,7 +287,10 @@ void PlayScreen::drawDotX(int iType, int ic, int ir, float fDelay) {
       b.fill.Kill();
       rt->localScale = {0, 0, 1};
       b.fill = engine::tween::To<float>([rt] { return rt->localScale.x; },
-                                        [rt](float s) { rt->localScale = {s, s, 1}; }, 1.0f, 0.2f)
+                                        [rt](float s) {
+                                          rt->localScale = {s, s, 1};
+                                        },
+                                        1.0f, 0.2f)
                    .SetDelay(fDelay)
                    .SetTarget(rt)
                    .SetLink(b.bg->gameObject());
@@ -476,8 +480,8 @@ void PlayScreen::SetBtnInOutAni() {
     if (group) FadeGroup(group, 1, 0.4f);
     engine::tween::Kill(rt);
     rt->anchoredPosition.y = y + from;
-    engine::tween::To<float>([rt] { return rt->anchoredPosition.y; }, [rt](float v) { rt->anchoredPosition.y = v; },
-                             y, 0.4f)
+    engine::tween::To<float>([rt] { return rt->anchoredPosition.y; }, [rt](float v) { rt->anchoredPosition.y = v; }, y,
+                             0.4f)
         .SetLink(rt->gameObject())
         .SetTarget(rt);
   };

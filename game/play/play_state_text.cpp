@@ -29,12 +29,11 @@ bool ReadInt(std::string_view text, int& out) {
 
 std::string FormatPlayState(int iRemainLife, int iRemainHint, int iLifeMode,
                             const std::vector<std::vector<CellRecord>>& aD) {
-  std::string text = std::to_string(iRemainLife) + "_" + std::to_string(iRemainHint) + "_" +
-                     std::to_string(iLifeMode) + "_";
+  std::string text =
+      std::to_string(iRemainLife) + "_" + std::to_string(iRemainHint) + "_" + std::to_string(iLifeMode) + "_";
   for (const auto& row : aD)
     for (const CellRecord& cell : row)
-      text += std::to_string(cell.iFrame) + "," + std::to_string(cell.iXFrame) + "," +
-              std::to_string(cell.iAns) + "|";
+      text += std::to_string(cell.iFrame) + "," + std::to_string(cell.iXFrame) + "," + std::to_string(cell.iAns) + "|";
   return text;
 }
 
@@ -57,8 +56,7 @@ PlayStateRead ReadPlayState(const std::string& text, int iLifeMode, int cellCoun
   // Every cell entry ends with '|', so the last piece is empty.
   if (entries.back().empty()) entries.pop_back();
   if (static_cast<int>(entries.size()) != cellCount) {
-    read.problem = "holds " + std::to_string(entries.size()) + " cells, the board has " +
-                   std::to_string(cellCount);
+    read.problem = "holds " + std::to_string(entries.size()) + " cells, the board has " + std::to_string(cellCount);
     return read;
   }
   read.cells.reserve(entries.size());
@@ -66,8 +64,8 @@ PlayStateRead ReadPlayState(const std::string& text, int iLifeMode, int cellCoun
     auto values = Split(entries[i], ',');
     CellRecord cell;
     bool ok = values.size() == 3 && ReadInt(values[0], cell.iFrame) && ReadInt(values[1], cell.iXFrame) &&
-              ReadInt(values[2], cell.iAns) && cell.iFrame >= 1 && cell.iFrame <= 3 &&
-              cell.iXFrame >= 1 && cell.iXFrame <= 2 && (cell.iAns == 0 || cell.iAns == 1);
+              ReadInt(values[2], cell.iAns) && cell.iFrame >= 1 && cell.iFrame <= 3 && cell.iXFrame >= 1 &&
+              cell.iXFrame <= 2 && (cell.iAns == 0 || cell.iAns == 1);
     if (!ok) {
       read.cells.clear();
       read.problem = "cell " + std::to_string(i) + " (\"" + std::string(entries[i]) + "\") does not read";

@@ -9,7 +9,8 @@
 inline constexpr std::string_view kPlayScreenPath = "Screen/UIResolution/PlayScreen";
 
 // The component of that kind at the path (the object may be inactive), or nullptr.
-template <class T> T* FindComponentAt(std::string_view path) {
+template <class T>
+T* FindComponentAt(std::string_view path) {
   if (!engine::World::HasCurrent()) return nullptr;
   engine::GameObject* found = engine::World::Current().FindByPath(path);
   return found ? found->GetComponent<T>() : nullptr;

@@ -31,9 +31,7 @@ bool UndoHistory::CommitAction(DataBack before, DataBack after) {
 
 bool UndoHistory::CanUndo() const { return bNowBack ? iBackNum > 0 : !aBack.empty(); }
 
-bool UndoHistory::CanRedo() const {
-  return bNowBack && iBackNum >= 0 && iBackNum < static_cast<int>(aDNow.size());
-}
+bool UndoHistory::CanRedo() const { return bNowBack && iBackNum >= 0 && iBackNum < static_cast<int>(aDNow.size()); }
 
 UndoHistory::Step UndoHistory::StepBack() {
   int n = iBackNum;

@@ -10,7 +10,7 @@ struct UndoHistory {
   std::vector<DataBack> aDNow;  // the same actions, after them
   int iBackNum = -1;            // while browsing: the record the next redo re-applies
   int iBackMax = 50;
-  bool bNowBack = false;        // at least one action undone and no new one since
+  bool bNowBack = false;  // at least one action undone and no new one since
 
   void ClearHistory();
 

@@ -26,8 +26,10 @@ StoredClearList ReadClearList(std::string_view stored, int maxSplit) {
   std::vector<std::string_view> tokens = SplitTokens(stored, ',');
   int unreadable = 0;
   for (int i = 0; i < static_cast<int>(tokens.size()) && i < maxSplit; ++i) {
-    if (tokens[i] == "0" || tokens[i] == "1") result.list[i] = std::string(tokens[i]);
-    else ++unreadable;
+    if (tokens[i] == "0" || tokens[i] == "1")
+      result.list[i] = std::string(tokens[i]);
+    else
+      ++unreadable;
   }
   if (static_cast<int>(tokens.size()) != maxSplit)
     result.problem = "has " + std::to_string(tokens.size()) + " entries instead of " + std::to_string(maxSplit);

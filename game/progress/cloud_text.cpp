@@ -23,11 +23,13 @@ std::optional<CloudProgress> ParseCloudText(std::string_view text, int maxSplit,
     return reject("chapter \"" + std::string(parts[0].substr(0, 16)) + "\" is not a number from 1 to 11");
   std::vector<std::string_view> tokens = SplitTokens(parts[1], ',');
   if (static_cast<int>(tokens.size()) < maxSplit)
-    return reject("clear list has " + std::to_string(tokens.size()) + " entries, fewer than " + std::to_string(maxSplit));
+    return reject("clear list has " + std::to_string(tokens.size()) + " entries, fewer than " +
+                  std::to_string(maxSplit));
   CloudProgress progress{*chapter, {}};
   progress.clearList.reserve(maxSplit);
   for (int i = 0; i < maxSplit; ++i) {
-    if (tokens[i] != "0" && tokens[i] != "1") return reject("clear list entry " + std::to_string(i) + " is not \"0\" or \"1\"");
+    if (tokens[i] != "0" && tokens[i] != "1")
+      return reject("clear list entry " + std::to_string(i) + " is not \"0\" or \"1\"");
     progress.clearList.emplace_back(tokens[i]);
   }
   return progress;
@@ -37,6 +39,7 @@ CloudMerge DecideCloudMerge(int localChapter, const std::vector<std::string>& lo
                             int maxSplit) {
   if (localChapter < cloud.chapter) return CloudMerge::TakeNewerChapter;
   if (localChapter > cloud.chapter) return CloudMerge::KeepLocal;
-  return CountSolvedSlots(localList, maxSplit) < CountSolvedSlots(cloud.clearList, maxSplit) ? CloudMerge::TakeMoreClears
-                                                                                            : CloudMerge::KeepLocal;
+  return CountSolvedSlots(localList, maxSplit) < CountSolvedSlots(cloud.clearList, maxSplit)
+             ? CloudMerge::TakeMoreClears
+             : CloudMerge::KeepLocal;
 }

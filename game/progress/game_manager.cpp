@@ -73,15 +73,15 @@ void GameManager::LoadStoredProgress() {
   StoredClearList stored = ReadClearList(PlayerPrefs::GetString("sClearInfo"), iMaxSplit);
   clearInfoList = std::move(stored.list);
   if (!stored.problem.empty()) {
-    engine::Log::Warning("preferences " + file + ": sClearInfo " + stored.problem +
-                         "; repaired to " + std::to_string(iMaxSplit) + " entries, keeping the readable ones");
+    engine::Log::Warning("preferences " + file + ": sClearInfo " + stored.problem + "; repaired to " +
+                         std::to_string(iMaxSplit) + " entries, keeping the readable ones");
     StoreClearList();
   }
   int progress = PlayerPrefs::GetInt("iChapter");
   if (progress < 1 || progress > kLastProgressChapter) {
     int repaired = std::clamp(progress, 1, kLastProgressChapter);
-    engine::Log::Warning("preferences " + file + ": iChapter " + std::to_string(progress) + " is outside 1 to 11; using " +
-                         std::to_string(repaired));
+    engine::Log::Warning("preferences " + file + ": iChapter " + std::to_string(progress) +
+                         " is outside 1 to 11; using " + std::to_string(repaired));
     PlayerPrefs::SetInt("iChapter", repaired);
     progress = repaired;
   }
@@ -163,8 +163,9 @@ void GameManager::ProcessCloudData(std::optional<std::string> cloudData) {
 }
 
 void GameManager::SaveClearStageEvent(int iStage2, int iSplit2) {
-  services::ActiveAnalytics().LogEvent("stage_clear", "chapter=" + std::to_string(iChapter) + ";stage=" +
-                                                          std::to_string(iStage2) + ";split=" + std::to_string(iSplit2) + ";");
+  services::ActiveAnalytics().LogEvent("stage_clear", "chapter=" + std::to_string(iChapter) +
+                                                          ";stage=" + std::to_string(iStage2) +
+                                                          ";split=" + std::to_string(iSplit2) + ";");
 }
 
 void GameManager::SaveNewChapterEvent() {

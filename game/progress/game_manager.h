@@ -20,7 +20,7 @@ class GameManager : public MonoSingleton<GameManager> {
   ENGINE_COMPONENT(GameManager)
 
  public:
-  SoundMgr* soundMgr = nullptr;              // scene reference
+  SoundMgr* soundMgr = nullptr;               // scene reference
   Picross::PicrossMgr* picrossMgr = nullptr;  // scene reference
   MaxAdManager* maxAd = nullptr;              // scene reference
 

@@ -29,8 +29,7 @@ void GPGSMgr::SaveCloud(const std::string& saveData, std::function<void(bool)> o
   if (!platform->IsAuthenticated() || !platform->SavedGame()) return;
   std::vector<uint8_t> bytes(saveData.begin(), saveData.end());
   platform->SavedGame()->OpenWithAutomaticConflictResolution(
-      SAVE_FILE_NAME, services::DataSource::ReadCacheOrNetwork,
-      services::ConflictResolutionStrategy::UseLastKnownGood,
+      SAVE_FILE_NAME, services::DataSource::ReadCacheOrNetwork, services::ConflictResolutionStrategy::UseLastKnownGood,
       [platform, bytes = std::move(bytes), onCloudSaved = std::move(onCloudSaved)](SavedGameRequestStatus status,
                                                                                    const SavedGameMetadata& game) {
         if (status != SavedGameRequestStatus::Success || !platform->SavedGame()) return;
@@ -45,15 +44,17 @@ void GPGSMgr::LoadCloud(std::function<void(std::optional<std::string>)> onCloudL
   auto platform = services::ActivePlayGamesPlatform();
   if (!platform->IsAuthenticated() || !platform->SavedGame()) return;
   platform->SavedGame()->OpenWithAutomaticConflictResolution(
-      SAVE_FILE_NAME, services::DataSource::ReadCacheOrNetwork,
-      services::ConflictResolutionStrategy::UseLastKnownGood,
-      [platform, onCloudLoaded = std::move(onCloudLoaded)](SavedGameRequestStatus status, const SavedGameMetadata& game) {
+      SAVE_FILE_NAME, services::DataSource::ReadCacheOrNetwork, services::ConflictResolutionStrategy::UseLastKnownGood,
+      [platform, onCloudLoaded = std::move(onCloudLoaded)](SavedGameRequestStatus status,
+                                                           const SavedGameMetadata& game) {
         if (status != SavedGameRequestStatus::Success || !platform->SavedGame()) return;
         platform->SavedGame()->ReadBinaryData(
             game, [onCloudLoaded](SavedGameRequestStatus status, const std::vector<uint8_t>& data) {
               if (!onCloudLoaded) return;
-              if (status == SavedGameRequestStatus::Success) onCloudLoaded(std::string(data.begin(), data.end()));
-              else onCloudLoaded(std::nullopt);
+              if (status == SavedGameRequestStatus::Success)
+                onCloudLoaded(std::string(data.begin(), data.end()));
+              else
+                onCloudLoaded(std::nullopt);
             });
       });
 }

@@ -53,8 +53,11 @@ void CompleteScreen::ShowClearScreen() {
     engine::tween::To<engine::Vec2>([rt] { return rt->anchoredPosition; },
                                     [rt](engine::Vec2 p) { rt->anchoredPosition = p; }, to, 0.5f)
         .SetLink(gameObject());
-    engine::tween::To<float>([rt] { return rt->localScale.x; }, [rt](float s) { rt->localScale = {s, s, 1}; }, 0.625f,
-                             0.625f)
+    engine::tween::To<float>([rt] { return rt->localScale.x; },
+                             [rt](float s) {
+                               rt->localScale = {s, s, 1};
+                             },
+                             0.625f, 0.625f)
         .SetLink(gameObject());
   }
   if (groupCont) {

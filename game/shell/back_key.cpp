@@ -33,8 +33,10 @@ GameScreen* RoutedPage(const BackKeyRoute& route) {
 void GameManager::Update() {
   if (!bUpdateable || !engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
   if (const BackKeyRoute* route = FindBackKeyRoute(sPopType)) {
-    if (GameScreen* page = RoutedPage(*route)) page->EscapeButton();
-    else engine::Log::Warning(std::string("back key: no ") + route->component + " at " + route->root + "/" + route->path);
+    if (GameScreen* page = RoutedPage(*route))
+      page->EscapeButton();
+    else
+      engine::Log::Warning(std::string("back key: no ") + route->component + " at " + route->root + "/" + route->path);
     return;
   }
   // Any other popup name swallows the key, and so does the tutorial.

@@ -11,12 +11,15 @@
 #include "game/shell/sound_mgr.h"
 
 void GameManager::Start() {
-  if (picrossMgr) picrossMgr->Initialize();
-  else engine::Log::Warning("GameManager: the scene gives no PicrossMgr; the catalogue is not loaded");
+  if (picrossMgr)
+    picrossMgr->Initialize();
+  else
+    engine::Log::Warning("GameManager: the scene gives no PicrossMgr; the catalogue is not loaded");
   if (SoundMgr* sound = soundMgr ? soundMgr : SoundMgr::Instance()) sound->Initialize();
   try {
     // The answer may come at any later time, or never.
-    GPGSMgr::Instance().LoadCloud([this](std::optional<std::string> cloudData) { ProcessCloudData(std::move(cloudData)); });
+    GPGSMgr::Instance().LoadCloud(
+        [this](std::optional<std::string> cloudData) { ProcessCloudData(std::move(cloudData)); });
   } catch (const std::exception& e) {
     engine::Log::Info(std::string("cloud: the progress request failed: ") + e.what());
   }

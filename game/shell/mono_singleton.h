@@ -16,7 +16,8 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
-template <class T> class MonoSingleton : public engine::Component {
+template <class T>
+class MonoSingleton : public engine::Component {
  public:
   static T* Instance() {
     if (appIsClosing_) {

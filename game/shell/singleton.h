@@ -31,7 +31,8 @@ template <class T>
 concept SingletonWithoutPublicCtor =
     !std::is_default_constructible_v<T> && !std::is_copy_constructible_v<T> && !std::is_move_constructible_v<T>;
 
-template <class T> class Singleton {
+template <class T>
+class Singleton {
  public:
   static T& Instance() {
     std::lock_guard lock(mutex_);

@@ -26,7 +26,8 @@ engine::AudioClipPtr LoadNamed(const std::string& folder, const std::string& nam
   return nullptr;
 }
 
-std::vector<engine::AudioClipPtr> LoadAll(const std::string& folder, const std::vector<std::string>& names, int& missing) {
+std::vector<engine::AudioClipPtr> LoadAll(const std::string& folder, const std::vector<std::string>& names,
+                                          int& missing) {
   std::vector<engine::AudioClipPtr> clips;
   for (const std::string& name : names) clips.push_back(LoadNamed(folder, name, missing));
   return clips;
@@ -38,7 +39,8 @@ void AddByName(std::unordered_map<std::string, engine::AudioClipPtr>& dictionary
   for (const engine::AudioClipPtr& clip : clips) {
     if (!clip) continue;
     if (!dictionary.emplace(clip->name, clip).second)
-      engine::Log::Warning(std::string("SoundMgr: two ") + what + " clips are named " + clip->name + "; the first one is used");
+      engine::Log::Warning(std::string("SoundMgr: two ") + what + " clips are named " + clip->name +
+                           "; the first one is used");
   }
 }
 
@@ -64,8 +66,9 @@ void SoundMgr::LoadClips() {
   if (!rainClips) rainClips = LoadNamed("audio/rain", rainName, missing);
   size_t named = efxNames.size() + bgmNames.size() + natureNames.size() + (rainName.empty() ? 0 : 1);
   if (missing > 0)
-    engine::Log::Info("SoundMgr: " + std::to_string(missing) + " of " + std::to_string(named) + " sound files are not under " +
-                      engine::AssetPath("audio").string() + "; those sounds stay silent");
+    engine::Log::Info("SoundMgr: " + std::to_string(missing) + " of " + std::to_string(named) +
+                      " sound files are not under " + engine::AssetPath("audio").string() +
+                      "; those sounds stay silent");
 }
 
 void SoundMgr::Initialize() {

@@ -125,8 +125,10 @@ void SoundMgr::StopNature() {
 
 void SoundMgr::PlayNatureIntro(const std::string& sType) {
   if (!useEfxSound) return;
-  if (sType == "Day") PlayLooping(natureSource, At(natureClips, 1), 0.2f);
-  else PlayLooping(natureSource, At(natureClips, 0), 1.0f);
+  if (sType == "Day")
+    PlayLooping(natureSource, At(natureClips, 1), 0.2f);
+  else
+    PlayLooping(natureSource, At(natureClips, 0), 1.0f);
 }
 
 void SoundMgr::PlayRainEffect() {

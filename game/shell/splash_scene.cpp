@@ -67,8 +67,10 @@ void SplashScene::Start() {
 void SplashScene::StartSocial() {
   try {
     services::Social& social = services::ActiveSocial();
-    if (social.IsInitialized()) social.ActivateApp();
-    else social.Init(ReportAppStart, OnGameHidden);
+    if (social.IsInitialized())
+      social.ActivateApp();
+    else
+      social.Init(ReportAppStart, OnGameHidden);
   } catch (const std::exception& e) {
     engine::Log::Warning(std::string("social: initialisation failed: ") + e.what());
   }

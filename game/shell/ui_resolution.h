@@ -19,6 +19,6 @@ class UIResolution : public engine::Component {
  private:
   void Limit();
   engine::Vec2 AvailableSize() const;  // the parent's size, or the canvas's for a root
-  engine::Vec2 sceneSizeDelta_;  // as laid out in the scene, before any limit
-  engine::Vec2 limitedFor_;      // the available size the limit was applied for
+  engine::Vec2 sceneSizeDelta_;        // as laid out in the scene, before any limit
+  engine::Vec2 limitedFor_;            // the available size the limit was applied for
 };

@@ -43,11 +43,11 @@ TEST(Ravelune, TapsReachTheButtonUnderThemByPathAndByPoint) {
   TempDir dir;
   // BtnA spans x 100..350, y 500..650 (y up); from the top-left that is y 598..748.
   Outcome run = Ravelune(dir, Scripted(dir, "buttons.json",
-                                   "tap Screen/Buttons/BtnB\n"
-                                   "wait 0.2\n"
-                                   "tap 385 673   # between the buttons\n"
-                                   "tap 225 673\n"
-                                   "shot after\n"));
+                                       "tap Screen/Buttons/BtnB\n"
+                                       "wait 0.2\n"
+                                       "tap 385 673   # between the buttons\n"
+                                       "tap 225 673\n"
+                                       "shot after\n"));
   ASSERT_EQ(run.status, 0) << run.err;
   size_t b = run.err.find("click Screen/Buttons/BtnB"), a = run.err.find("click Screen/Buttons/BtnA");
   ASSERT_NE(b, std::string::npos) << run.err;
@@ -63,7 +63,8 @@ TEST(Ravelune, TapsReachTheButtonUnderThemByPathAndByPoint) {
 
 TEST(Ravelune, ABadScriptStopsAtItsLineBeforeAnythingRuns) {
   TempDir dir;
-  Outcome run = Ravelune(dir, Scripted(dir, "buttons.json", "wait 1\n# fine so far\ntap Screen/Buttons/BtnA\npress 1\n"));
+  Outcome run =
+      Ravelune(dir, Scripted(dir, "buttons.json", "wait 1\n# fine so far\ntap Screen/Buttons/BtnA\npress 1\n"));
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("run.txt:4: press takes 2 numbers"), std::string::npos) << run.err;
   EXPECT_EQ(run.err.find("click"), std::string::npos) << "nothing ran: " << run.err;

@@ -6,9 +6,26 @@ namespace app {
 namespace {
 
 TEST(Options, ReadsEveryFlagInBothSpellings) {
-  ParsedOptions p = ParseOptions({"--lang", "ko", "--data-dir=/d", "--cloud-dir", "/c", "--assets", "/a",
-                                  "--ads=failing", "--headless", "--script", "s.txt", "--screenshot-dir", "/s",
-                                  "--seed", "42", "--play", "3:7:2", "--check-content", "--scene", "x.json"});
+  ParsedOptions p = ParseOptions({"--lang",
+                                  "ko",
+                                  "--data-dir=/d",
+                                  "--cloud-dir",
+                                  "/c",
+                                  "--assets",
+                                  "/a",
+                                  "--ads=failing",
+                                  "--headless",
+                                  "--script",
+                                  "s.txt",
+                                  "--screenshot-dir",
+                                  "/s",
+                                  "--seed",
+                                  "42",
+                                  "--play",
+                                  "3:7:2",
+                                  "--check-content",
+                                  "--scene",
+                                  "x.json"});
   ASSERT_EQ(p.error, "");
   const Options& o = p.options;
   EXPECT_EQ(o.lang, "ko");
@@ -30,10 +47,19 @@ TEST(Options, ReadsEveryFlagInBothSpellings) {
 }
 
 TEST(Options, RejectsWhatItCannotUse) {
-  for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
-           {"--lang", "fr"}, {"--ads", "many"}, {"--seed", "-3"}, {"--seed", "12x"}, {"--play", "1"},
-           {"--play", "1:2:3:4"}, {"--play", "0:1"}, {"--play", "a:b"}, {"--script"}, {"--data-dir="},
-           {"--headless=yes"}, {"--frobnicate"}, {"stray"}}) {
+  for (std::vector<std::string> args : std::vector<std::vector<std::string>>{{"--lang", "fr"},
+                                                                             {"--ads", "many"},
+                                                                             {"--seed", "-3"},
+                                                                             {"--seed", "12x"},
+                                                                             {"--play", "1"},
+                                                                             {"--play", "1:2:3:4"},
+                                                                             {"--play", "0:1"},
+                                                                             {"--play", "a:b"},
+                                                                             {"--script"},
+                                                                             {"--data-dir="},
+                                                                             {"--headless=yes"},
+                                                                             {"--frobnicate"},
+                                                                             {"stray"}}) {
     EXPECT_NE(ParseOptions(args).error, "") << args[0];
   }
 }

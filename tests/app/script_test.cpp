@@ -137,11 +137,10 @@ TEST(ScriptRunner, SendsPointerAndKeyEventsOnSeparateFrames) {
       host);
   EXPECT_EQ(status, ScriptRunner::Status::Finished);
   std::vector<std::string> expected = {
-      "0 down 10 10", "1 up 10 10",                        // tap by coordinates, y flipped
-      "2 down 50 60", "3 up 50 60",                        // tap by path: the rect's centre
-      "7 shot after",                                      // 0.1 s = 3 frames of waiting
-      "7 keydown",    "8 keyup",
-      "9 down 0 0",   "10 move 10 0", "11 move 20 0", "12 move 30 0", "13 up 30 0",
+      "0 down 10 10", "1 up 10 10",  // tap by coordinates, y flipped
+      "2 down 50 60", "3 up 50 60",  // tap by path: the rect's centre
+      "7 shot after",                // 0.1 s = 3 frames of waiting
+      "7 keydown",    "8 keyup",    "9 down 0 0", "10 move 10 0", "11 move 20 0", "12 move 30 0", "13 up 30 0",
   };
   EXPECT_EQ(host.events, expected);
 }

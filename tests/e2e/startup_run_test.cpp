@@ -4,9 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/sdl/sdl_picture_loader.h"
 #include "tests/support/temp_dir.h"
@@ -109,7 +108,8 @@ TEST(StartUpRun, DamagedContentIsRefusedAndProgressKept) {
   EXPECT_NE(run.log.find("w/h"), std::string::npos) << run.log;
   EXPECT_EQ(ReadText(dir / "data/prefs.json"), progress);
 
-  std::string check = std::string("'") + RAVELUNE_BINARY + "' --check-content --assets '" + assets.string() + "' 2>/dev/null";
+  std::string check =
+      std::string("'") + RAVELUNE_BINARY + "' --check-content --assets '" + assets.string() + "' 2>/dev/null";
   int raw = std::system(check.c_str());
   EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
 }
@@ -136,4 +136,3 @@ TEST(StartUpRun, SeededRunsRepeat) {
 }
 
 }  // namespace
-

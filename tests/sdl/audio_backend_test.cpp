@@ -1,11 +1,10 @@
-#include "engine/sdl/sdl_audio_backend.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/sdl/sdl_audio_backend.h"
 #include "tests/support/temp_dir.h"
 
 namespace engine {

@@ -11,10 +11,10 @@ TEST(CanvasFit, TheCanvasIsTheWholeWindowInUnitsAtTheScaleThatFitsTheDesign) {
     int w, h;
     float scale, unitsW, unitsH;
   } cases[] = {
-      {480, 780, 0.625f, 768, 1248},             // the design's shape
-      {1536, 2496, 2, 768, 1248},                // high-DPI drawable of that shape
+      {480, 780, 0.625f, 768, 1248},              // the design's shape
+      {1536, 2496, 2, 768, 1248},                 // high-DPI drawable of that shape
       {720, 1600, 0.9375f, 768, 1600 / 0.9375f},  // a tall phone: full width, more height
-      {960, 780, 0.625f, 1536, 1248},            // wide: full height, more width
+      {960, 780, 0.625f, 1536, 1248},             // wide: full height, more width
       {2000, 780, 0.625f, 3200, 1248},
       {0, 0, 1.0f / 1248, 1248, 1248},  // minimised: one pixel, no division by zero
   };

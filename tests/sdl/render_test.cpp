@@ -112,7 +112,8 @@ TEST_F(ShowcaseTest, LabelsShowTheirColouredRunsAtTheirMeasuredWidth) {
   EXPECT_NEAR(r.left, 40, 12);
   EXPECT_GT(r.top, 660 - 30);
   FontMetrics& m = Fonts::Metrics();
-  EXPECT_NEAR(g.right - r.left, m.Width("", 64, false, false, "Red Green"), 0.08f * m.Width("", 64, false, false, "Red Green"));
+  EXPECT_NEAR(g.right - r.left, m.Width("", 64, false, false, "Red Green"),
+              0.08f * m.Width("", 64, false, false, "Red Green"));
   float hangul = m.Width("", 64, false, false, "안녕하세요");
   EXPECT_GT(hangul, 4 * 64 * 0.8f) << "Hangul glyphs are about a square each";
   EXPECT_NEAR(y.right - y.left, hangul, 0.08f * hangul);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/progress/gpgs_mgr.h"
 #include "engine/platform/atomic_file.h"
+#include "game/progress/gpgs_mgr.h"
 #include "services/completion_queue.h"
 #include "tests/fixtures/catalogue/support.h"
 
@@ -93,7 +93,8 @@ TEST_F(SavedGames, FailingCommitIsReportedAndKeepsTheLastGoodCopy) {
   services::SavedGameMetadata game{"save_data", true};
   std::filesystem::remove_all(temp.path() / "cloud");
   std::optional<services::SavedGameRequestStatus> status;
-  cloud->CommitUpdate(game, {}, {'x'}, [&](services::SavedGameRequestStatus s, const services::SavedGameMetadata&) { status = s; });
+  cloud->CommitUpdate(game, {}, {'x'},
+                      [&](services::SavedGameRequestStatus s, const services::SavedGameMetadata&) { status = s; });
   Frames(1);
   EXPECT_EQ(status, services::SavedGameRequestStatus::InternalError);
 }

@@ -1,3 +1,5 @@
+#include "tools/puzzle/content_check.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include "engine/gfx/picture.h"
 #include "engine/platform/resources.h"
 #include "game/catalogue/catalogue_loader.h"
-#include "tools/puzzle/content_check.h"
 
 namespace puzzle {
 namespace {
@@ -67,7 +68,10 @@ TEST(ContentCheck, FindsEachKindOfDamage) {
     std::function<void(Content&)> damage;
   } cases[] = {
       {"is not tag_number_columns_rows_English_Korean",
-       [&](Content& c) { stage(c, 2, 1).name = "ch2_1_2_2_Fox"; ParseStageName(stage(c, 2, 1)); }},
+       [&](Content& c) {
+         stage(c, 2, 1).name = "ch2_1_2_2_Fox";
+         ParseStageName(stage(c, 2, 1));
+       }},
       {"numbered 7", [&](Content& c) { stage(c, 2, 3).number = 7; }},
       {"do not tile", [&](Content& c) { stage(c, 2, 1).w += 1; }},
       {"pieces in a grid", [&](Content& c) { stage(c, 2, 1).splitInfos.pop_back(); }},
@@ -80,10 +84,15 @@ TEST(ContentCheck, FindsEachKindOfDamage) {
       {"not the tutorial's picture", [&](Content& c) { c.atlas.at(stage(c, 1, 1).x, stage(c, 1, 1).y).a = 255; }},
       {"neither opaque nor clear", [&](Content& c) { c.atlas.at(0, 0).a = 128; }},
       {"more than one solution",
-       [&](Content& c) { paint(c, PieceRectOf(stage(c, 1, 2), -1), {"#....", ".#...", "..###", "...##", "...##"}); }},
+       [&](Content& c) {
+         paint(c, PieceRectOf(stage(c, 1, 2), -1), {"#....", ".#...", "..###", "...##", "...##"});
+       }},
       {"unique but needs guessing",
-       [&](Content& c) { paint(c, PieceRectOf(stage(c, 1, 3), -1), {"#....", "#...#", "...##", "..###", ".#..."}); }},
-      {"piece 2: empty", [&](Content& c) { paint(c, PieceRectOf(stage(c, 2, 1), 1), std::vector<std::string>(10, "..........")); }},
+       [&](Content& c) {
+         paint(c, PieceRectOf(stage(c, 1, 3), -1), {"#....", "#...#", "...##", "..###", ".#..."});
+       }},
+      {"piece 2: empty",
+       [&](Content& c) { paint(c, PieceRectOf(stage(c, 2, 1), 1), std::vector<std::string>(10, "..........")); }},
       {"overlaps", [&](Content& c) { stage(c, 2, 2).x = stage(c, 2, 1).x + 3, stage(c, 2, 2).y = stage(c, 2, 1).y; }},
       {"9 colours",
        [&](Content& c) {
@@ -129,9 +138,11 @@ TEST(ChapterRecord, WritesWhatItReads) {
   EXPECT_EQ(second.x, 18);
   EXPECT_EQ(second.y, 7);
 
-  for (const char* bad : {"[]", "{\"index\": 1}", "{\"index\": \"1\", \"name\": [\"a\", \"b\"], \"info\": [\"a\", \"b\"], \"stages\": []}",
-                          "{\"index\": 1, \"name\": [\"a\", \"b\"], \"info\": [\"a\", \"b\"], \"stages\": [{\"name\": \"x\"}]}",
-                          "{ not json"}) {
+  for (const char* bad :
+       {"[]", "{\"index\": 1}",
+        "{\"index\": \"1\", \"name\": [\"a\", \"b\"], \"info\": [\"a\", \"b\"], \"stages\": []}",
+        "{\"index\": 1, \"name\": [\"a\", \"b\"], \"info\": [\"a\", \"b\"], \"stages\": [{\"name\": \"x\"}]}",
+        "{ not json"}) {
     ChapterRecord ignored;
     EXPECT_FALSE(ReadChapterRecord(bad, ignored, &error)) << bad;
     EXPECT_FALSE(error.empty());

@@ -25,14 +25,11 @@ TEST(LineSolver, DeducesWhatEveryPlacementAgreesOn) {
     Clue clue;
     std::string before, after;
   } cases[] = {
-      {{}, "?????", "....."},
-      {{5}, "?????", "#####"},
-      {{3}, "?????", "??#??"},      // where the leftmost and rightmost placements overlap
-      {{3, 1}, "?????", "###.#"},   // the runs fill the line exactly
-      {{1, 1}, "?????", "?????"},
-      {{2}, "?#???", "?#?.."},      // a known cell pins the run
-      {{1, 2}, "#????", "#.?#?"},
-      {{2}, "???.?#", "....##"},    // a known empty cell keeps the run to its right
+      {{}, "?????", "....."},       {{5}, "?????", "#####"},
+      {{3}, "?????", "??#??"},                                  // where the leftmost and rightmost placements overlap
+      {{3, 1}, "?????", "###.#"},                               // the runs fill the line exactly
+      {{1, 1}, "?????", "?????"},   {{2}, "?#???", "?#?.."},    // a known cell pins the run
+      {{1, 2}, "#????", "#.?#?"},   {{2}, "???.?#", "....##"},  // a known empty cell keeps the run to its right
       {{1, 3}, "????#?", "???##?"},
   };
   for (const Case& c : cases) {
@@ -88,9 +85,9 @@ TEST(GridSolver, TellsAnAmbiguousPuzzleFromAUniqueOneThatNeedsGuessing) {
 }
 
 TEST(GridSolver, SearchGivesUpWithinItsBudget) {
-  const PuzzleGrid blank_diagonals = PuzzleGrid::FromRows(
-      {"#.........", ".#........", "..#.......", "...#......", "....#.....", ".....#....", "......#...",
-       ".......#..", "........#.", ".........#"});
+  const PuzzleGrid blank_diagonals =
+      PuzzleGrid::FromRows({"#.........", ".#........", "..#.......", "...#......", "....#.....", ".....#....",
+                            "......#...", ".......#..", "........#.", ".........#"});
   EXPECT_EQ(CountSolutions(CluesOf(blank_diagonals), 3).count, SolutionCount::Undecided);
 }
 

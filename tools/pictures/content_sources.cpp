@@ -2,9 +2,8 @@
 
 #include <fstream>
 #include <map>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace pictures {
 
@@ -64,7 +63,8 @@ std::optional<ChapterSource> ReadChapterSource(const std::filesystem::path& file
       stage.korean = js.at("ko").get<std::string>();
       stage.hand = js.value("hand", "");
       stage.emoji = js.value("emoji", "");
-      if (stage.hand.empty() == stage.emoji.empty()) throw std::runtime_error(stage.where + ": give either hand or emoji");
+      if (stage.hand.empty() == stage.emoji.empty())
+        throw std::runtime_error(stage.where + ": give either hand or emoji");
       if (js.contains("grid")) {
         stage.columns = js["grid"].at(0).get<int>();
         stage.rows = js["grid"].at(1).get<int>();
@@ -109,8 +109,14 @@ std::optional<CellPicture> ReadHandPicture(const std::filesystem::path& file, st
   while (std::getline(in, line)) {
     ++line_number;
     if (line.empty() || line[0] == '#') continue;
-    if (line == "palette") { section = kPalette; continue; }
-    if (line == "rows") { section = kRows; continue; }
+    if (line == "palette") {
+      section = kPalette;
+      continue;
+    }
+    if (line == "rows") {
+      section = kRows;
+      continue;
+    }
     if (section == kPalette) {
       Rgb c;
       if (line.size() < 3 || line[1] != ' ' || line[0] == '.' || !ParseHexColour(line.substr(2), c))

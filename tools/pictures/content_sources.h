@@ -14,18 +14,18 @@ namespace pictures {
 // How to turn one emoji into cells; the picture tool tries the combinations and keeps the best.
 struct RenderChoices {
   std::vector<double> thresholds{0.3, 0.4, 0.5};  // least coverage of a filled cell
-  std::vector<double> zooms{1.0, 1.08, 1.16};      // beyond fitting the drawing into the frame
-  std::vector<int> separations{0, 1};              // 1: a one-cell gap between colour regions
-  std::vector<double> light_levels{0.8, 2.0};      // colours at least this light become empty (2: none)
-  std::vector<Rgb> keep;                           // never made empty
-  std::vector<Rgb> knockout;                       // always empty
+  std::vector<double> zooms{1.0, 1.08, 1.16};     // beyond fitting the drawing into the frame
+  std::vector<int> separations{0, 1};             // 1: a one-cell gap between colour regions
+  std::vector<double> light_levels{0.8, 2.0};     // colours at least this light become empty (2: none)
+  std::vector<Rgb> keep;                          // never made empty
+  std::vector<Rgb> knockout;                      // always empty
   bool mirror = false;
 };
 
 struct StageSource {
   std::string english, korean;
-  std::string hand;   // hand-drawn picture name, or
-  std::string emoji;  // twemoji file name without .svg
+  std::string hand;                      // hand-drawn picture name, or
+  std::string emoji;                     // twemoji file name without .svg
   int columns = 1, rows = 1, piece = 0;  // big stages: grid of pieces and their side
   RenderChoices choices;
   std::string where;  // for messages

@@ -41,7 +41,8 @@ void MakeStagePicture(const Options& options, StageJob& job) {
     if (!picture) return;
     if (job.cut.piece == 0) job.cut = {1, 1, picture->width};
     if (picture->width != job.cut.columns * job.cut.piece || picture->height != job.cut.rows * job.cut.piece) {
-      job.error = s.where + ": " + s.hand + " is " + std::to_string(picture->width) + "x" + std::to_string(picture->height);
+      job.error =
+          s.where + ": " + s.hand + " is " + std::to_string(picture->width) + "x" + std::to_string(picture->height);
       return;
     }
     picture->LimitColours(8);
@@ -57,11 +58,16 @@ bool ParseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool has_value = i + 1 < argc;
-    if (arg == "--content" && has_value) options.content = argv[++i];
-    else if (arg == "--assets" && has_value) options.assets = argv[++i];
-    else if (arg == "--contact-sheet" && has_value) options.contact_sheet = argv[++i];
-    else if (arg == "--jobs" && has_value) options.jobs = std::max(1, std::atoi(argv[++i]));
-    else return false;
+    if (arg == "--content" && has_value)
+      options.content = argv[++i];
+    else if (arg == "--assets" && has_value)
+      options.assets = argv[++i];
+    else if (arg == "--contact-sheet" && has_value)
+      options.contact_sheet = argv[++i];
+    else if (arg == "--jobs" && has_value)
+      options.jobs = std::max(1, std::atoi(argv[++i]));
+    else
+      return false;
   }
   return true;
 }
@@ -99,8 +105,10 @@ int main(int argc, char** argv) {
   for (const ChapterSource& chapter : chapters)
     for (const StageSource& stage : chapter.stages) {
       StageJob job{chapter.index, &stage, {}, {}, {}};
-      if (stage.piece) job.cut = {stage.columns, stage.rows, stage.piece};
-      else if (stage.hand.empty()) job.error = stage.where + ": an emoji stage needs grid and piece";
+      if (stage.piece)
+        job.cut = {stage.columns, stage.rows, stage.piece};
+      else if (stage.hand.empty())
+        job.error = stage.where + ": an emoji stage needs grid and piece";
       jobs.push_back(std::move(job));
     }
   std::atomic<size_t> next{0};
@@ -128,8 +136,9 @@ int main(int argc, char** argv) {
     std::cout << name << ": " << job.result.variant << '\n';
     for (const std::string& problem : job.result.problems) std::cerr << name << ": " << problem << '\n', ok = false;
     pictures.push_back(&job.result.picture);
-    sheet.push_back({&job.result.picture, job.cut.piece,
-                     std::to_string(job.chapter) + "." + std::to_string(number_in_chapter) + " " + job.source->english});
+    sheet.push_back(
+        {&job.result.picture, job.cut.piece,
+         std::to_string(job.chapter) + "." + std::to_string(number_in_chapter) + " " + job.source->english});
   }
   if (!options.contact_sheet.empty()) {
     if (!WriteContactSheet(sheet, options.contact_sheet, &error)) std::cerr << error << '\n', ok = false;
@@ -175,6 +184,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  std::cout << "ravelune-pictures: " << pictures.size() << " pictures on a " << kAtlasWidth << "x" << height << " atlas\n";
+  std::cout << "ravelune-pictures: " << pictures.size() << " pictures on a " << kAtlasWidth << "x" << height
+            << " atlas\n";
   return 0;
 }

@@ -73,8 +73,10 @@ CellPicture BuildPicture(const CellSamples& samples, const std::vector<Rgb>& pal
           if (n[0] >= pic.width || n[1] >= pic.height) continue;
           const int b = pic.at(n[0], n[1]);
           if (b == CellPicture::kEmpty || b == a) continue;
-          if (weaker(a, b)) clear[y * pic.width + x] = 1;
-          else clear[n[1] * pic.width + n[0]] = 1;
+          if (weaker(a, b))
+            clear[y * pic.width + x] = 1;
+          else
+            clear[n[1] * pic.width + n[0]] = 1;
         }
       }
     for (size_t i = 0; i < clear.size(); ++i)
@@ -95,7 +97,8 @@ Evaluation Evaluate(const CellPicture& pic, const Cut& cut) {
   Evaluation e;
   for (int r = 0; r < cut.rows; ++r)
     for (int c = 0; c < cut.columns; ++c) {
-      const puzzle::PuzzleAssessment a = puzzle::AssessPuzzle(pic.PieceGrid(c * cut.piece, r * cut.piece, cut.piece), false);
+      const puzzle::PuzzleAssessment a =
+          puzzle::AssessPuzzle(pic.PieceGrid(c * cut.piece, r * cut.piece, cut.piece), false);
       if (!a.Good()) {
         e.valid = false;
         ++e.invalid_pieces;
@@ -130,7 +133,9 @@ bool MendPiece(CellPicture& pic, const Cut& cut, int piece, int& flips) {
       pic.at(x, y) = after;
       const puzzle::PuzzleAssessment trial = puzzle::AssessPuzzle(pic.PieceGrid(x0, y0, cut.piece), false);
       pic.at(x, y) = before;
-      const size_t open = trial.Good() ? 0 : trial.status == puzzle::LineSolveStatus::Stuck ? trial.undecided.size() : SIZE_MAX;
+      const size_t open = trial.Good()                                     ? 0
+                          : trial.status == puzzle::LineSolveStatus::Stuck ? trial.undecided.size()
+                                                                           : SIZE_MAX;
       if (open < best_open) best_open = open, best_cell = y * pic.width + x, best_colour = after;
       if (open == 0) break;
     }
@@ -147,7 +152,8 @@ std::vector<std::string> PieceProblems(const CellPicture& picture, const Cut& cu
   std::vector<std::string> problems;
   for (int r = 0; r < cut.rows; ++r)
     for (int c = 0; c < cut.columns; ++c) {
-      const puzzle::PuzzleAssessment a = puzzle::AssessPuzzle(picture.PieceGrid(c * cut.piece, r * cut.piece, cut.piece));
+      const puzzle::PuzzleAssessment a =
+          puzzle::AssessPuzzle(picture.PieceGrid(c * cut.piece, r * cut.piece, cut.piece));
       if (!a.Good()) problems.push_back("piece " + std::to_string(r * cut.columns + c + 1) + ": " + a.Problem());
     }
   return problems;
@@ -161,7 +167,7 @@ ChosenPicture ChooseEmojiPicture(const SvgDrawing& drawing, const RenderChoices&
     Evaluation evaluation;
   };
   std::vector<Candidate> candidates;
-  const double shifts[9][2] = {{0, 0},        {0.25, 0},  {-0.25, 0},    {0, 0.25},    {0, -0.25},
+  const double shifts[9][2] = {{0, 0},       {0.25, 0},     {-0.25, 0},    {0, 0.25},     {0, -0.25},
                                {0.25, 0.25}, {-0.25, 0.25}, {0.25, -0.25}, {-0.25, -0.25}};
   for (double zoom : choices.zooms)
     for (const auto& shift : shifts) {

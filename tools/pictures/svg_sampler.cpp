@@ -72,7 +72,8 @@ std::optional<SvgDrawing> SvgDrawing::Load(const std::filesystem::path& file, st
   const std::regex fill(R"((?:fill|stop-color)\s*[=:]\s*"?\s*(#[0-9A-Fa-f]{6}|#[0-9A-Fa-f]{3})\b)");
   for (auto it = std::sregex_iterator(svg.begin(), svg.end(), fill); it != std::sregex_iterator(); ++it) {
     Rgb c;
-    if (ParseHexColour((*it)[1].str(), c) && std::find(drawing.palette_.begin(), drawing.palette_.end(), c) == drawing.palette_.end())
+    if (ParseHexColour((*it)[1].str(), c) &&
+        std::find(drawing.palette_.begin(), drawing.palette_.end(), c) == drawing.palette_.end())
       drawing.palette_.push_back(c);
   }
   if (drawing.palette_.empty()) drawing.palette_.push_back({0, 0, 0});  // SVG's default fill
@@ -83,7 +84,8 @@ std::optional<SvgDrawing> SvgDrawing::Load(const std::filesystem::path& file, st
   int x0 = probe, y0 = probe, x1 = -1, y1 = -1;
   for (int y = 0; y < probe; ++y)
     for (int x = 0; x < probe; ++x)
-      if ((surface.Row(y)[x] >> 24) > 32) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+      if ((surface.Row(y)[x] >> 24) > 32)
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
   if (x1 < 0) {
     *error = file.string() + ": draws nothing";
     return std::nullopt;

@@ -18,7 +18,7 @@ struct CellSamples {
 };
 
 struct Placement {
-  double zoom = 1;            // 1: the drawing's bounding box just fits the frame
+  double zoom = 1;                  // 1: the drawing's bounding box just fits the frame
   double shift_x = 0, shift_y = 0;  // in cells
   bool mirror = false;
 };

@@ -2,10 +2,9 @@
 // The chapter records the game loads from JsonFiles/Chapter: reading them for the checker and
 // writing them for the picture tool. Stage names are "tag_number_columns_rows_English_Korean".
 #include <array>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace puzzle {
 

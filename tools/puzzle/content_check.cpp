@@ -18,8 +18,10 @@ namespace fs = std::filesystem;
 Content LoadContent(const fs::path& assets) {
   Content content;
   std::string error;
-  if (auto atlas = ReadPng(assets / kAtlasFile, &error)) content.atlas = std::move(*atlas);
-  else content.errors.push_back(error);
+  if (auto atlas = ReadPng(assets / kAtlasFile, &error))
+    content.atlas = std::move(*atlas);
+  else
+    content.errors.push_back(error);
   std::vector<fs::path> files;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(assets / kChapterFolder, ec))
@@ -32,8 +34,10 @@ Content LoadContent(const fs::path& assets) {
     text << in.rdbuf();
     ChapterRecord record;
     record.file = file.filename().string();
-    if (ReadChapterRecord(text.str(), record, &error)) content.chapters.push_back(std::move(record));
-    else content.errors.push_back(file.string() + ": " + error);
+    if (ReadChapterRecord(text.str(), record, &error))
+      content.chapters.push_back(std::move(record));
+    else
+      content.errors.push_back(file.string() + ": " + error);
   }
   return content;
 }
@@ -45,9 +49,7 @@ PuzzleGrid CutPuzzle(const RgbaImage& atlas, const PieceRect& rect) {
   return grid;
 }
 
-PuzzleGrid TutorialPicture() {
-  return PuzzleGrid::FromRows({".###.", "####.", ".####", "..###", ".##.."});
-}
+PuzzleGrid TutorialPicture() { return PuzzleGrid::FromRows({".###.", "####.", ".####", "..###", ".##.."}); }
 
 namespace {
 
@@ -68,12 +70,15 @@ class Checker {
         Error(chapter.file + ": chapter index " + std::to_string(chapter.index) + " is outside 1 to 10");
         continue;
       }
-      if (by_index.count(chapter.index)) Error(chapter.file + ": a second record of chapter " + std::to_string(chapter.index));
+      if (by_index.count(chapter.index))
+        Error(chapter.file + ": a second record of chapter " + std::to_string(chapter.index));
       by_index[chapter.index] = &chapter;
     }
     for (int index = 1; index <= kChapterCount; ++index) {
-      if (!by_index.count(index)) Error("no record of chapter " + std::to_string(index));
-      else CheckChapter(*by_index[index]);
+      if (!by_index.count(index))
+        Error("no record of chapter " + std::to_string(index));
+      else
+        CheckChapter(*by_index[index]);
     }
     CheckOverlapsAndDuplicates();
     return std::move(report_);
@@ -85,26 +90,30 @@ class Checker {
   void CheckAtlasAlpha() {
     long between = 0;
     for (const Rgba& p : content_.atlas.pixels) between += p.a != 0 && p.a != 255;
-    if (between) Error(std::string(kAtlasFile) + ": " + std::to_string(between) + " pixels are neither opaque nor clear");
+    if (between)
+      Error(std::string(kAtlasFile) + ": " + std::to_string(between) + " pixels are neither opaque nor clear");
   }
 
   void CheckChapter(const ChapterRecord& chapter) {
     const std::string where = chapter.file + " (chapter " + std::to_string(chapter.index) + ")";
     for (int lang = 0; lang < 2; ++lang) {
       if (chapter.name[lang].empty()) Error(where + ": empty chapter name");
-      if (chapter.info[lang].empty()) Error(where + ": empty story");
+      if (chapter.info[lang].empty())
+        Error(where + ": empty story");
       else if (LineCount(chapter.info[lang]) > kMaxStoryLines)
         Error(where + ": story has " + std::to_string(LineCount(chapter.info[lang])) + " lines");
     }
     const int expected = StageCountOfChapter(chapter.index);
     if (static_cast<int>(chapter.stages.size()) != expected)
-      Error(where + ": " + std::to_string(chapter.stages.size()) + " stages, the stage list shows " + std::to_string(expected));
+      Error(where + ": " + std::to_string(chapter.stages.size()) + " stages, the stage list shows " +
+            std::to_string(expected));
     int slots = 0;
     for (size_t i = 0; i < chapter.stages.size(); ++i) {
       const StageRecord& stage = chapter.stages[i];
       const std::string at = where + " stage " + std::to_string(i + 1) + " \"" + stage.name + "\"";
       slots += stage.IsBig() ? static_cast<int>(stage.splitInfos.size()) : 1;
-      if (CheckStageRecord(chapter.index, static_cast<int>(i) + 1, stage, at)) CheckStagePictures(chapter.index, stage, at);
+      if (CheckStageRecord(chapter.index, static_cast<int>(i) + 1, stage, at))
+        CheckStagePictures(chapter.index, stage, at);
     }
     if (slots < 3 || slots > 280) Error(where + ": " + std::to_string(slots) + " clear slots, allowed 3 to 280");
     for (const auto& page : PagesOfChapter(chapter.index)) {
@@ -116,7 +125,8 @@ class Checker {
               " share a page but not their grid of pieces");
     }
     if (chapter.index == 1 && !chapter.stages.empty() && chapter.stages[0].name_ok && !chapter.stages[0].IsBig() &&
-        InsideAtlas(chapter.stages[0]) && !(CutPuzzle(content_.atlas, PieceRectOf(chapter.stages[0], -1)) == TutorialPicture()))
+        InsideAtlas(chapter.stages[0]) &&
+        !(CutPuzzle(content_.atlas, PieceRectOf(chapter.stages[0], -1)) == TutorialPicture()))
       Error(where + ": stage 1 is not the tutorial's picture");
   }
 
@@ -145,12 +155,14 @@ class Checker {
       return false;
     }
     if (!big) {
-      if (stage.w != stage.h || !IsPuzzleSide(stage.w)) Error(at + ": small stage of " + Size(stage.w, stage.h)), ok = false;
+      if (stage.w != stage.h || !IsPuzzleSide(stage.w))
+        Error(at + ": small stage of " + Size(stage.w, stage.h)), ok = false;
       return ok;
     }
     if (stage.xCount < 1 || stage.xCount > 8 || stage.yCount < 1 || stage.yCount > 4 ||
         static_cast<int>(stage.splitInfos.size()) != stage.xCount * stage.yCount || stage.splitInfos.size() < 2) {
-      Error(at + ": " + std::to_string(stage.splitInfos.size()) + " pieces in a grid of " + Size(stage.xCount, stage.yCount));
+      Error(at + ": " + std::to_string(stage.splitInfos.size()) + " pieces in a grid of " +
+            Size(stage.xCount, stage.yCount));
       return false;
     }
     const PieceSize first = stage.splitInfos[0];
@@ -242,11 +254,12 @@ void PrintContentReport(const ContentReport& report, std::ostream& out) {
   out << "chapter stages puzzles   5x5 10x10 15x15 20x20   fill min/avg/max   first look avg/max  sweeps max\n";
   auto print = [&](const std::string& label, const Row& r) {
     const double n = std::max(1, r.puzzles);
-    std::snprintf(line, sizeof line, "%-7s %6zu %8d %5d %5d %5d %5d   %4.0f%% %4.0f%% %4.0f%%   %8.0f%% %4.0f%%  %10d\n",
-                  label.c_str(), r.stages.size(), r.puzzles, r.by_size.count(5) ? r.by_size.at(5) : 0,
+    std::snprintf(line, sizeof line,
+                  "%-7s %6zu %8d %5d %5d %5d %5d   %4.0f%% %4.0f%% %4.0f%%   %8.0f%% %4.0f%%  %10d\n", label.c_str(),
+                  r.stages.size(), r.puzzles, r.by_size.count(5) ? r.by_size.at(5) : 0,
                   r.by_size.count(10) ? r.by_size.at(10) : 0, r.by_size.count(15) ? r.by_size.at(15) : 0,
-                  r.by_size.count(20) ? r.by_size.at(20) : 0, r.fill_min * 100, r.fill_sum / n * 100,
-                  r.fill_max * 100, r.first_sum / n * 100, r.first_max * 100, r.sweeps_max);
+                  r.by_size.count(20) ? r.by_size.at(20) : 0, r.fill_min * 100, r.fill_sum / n * 100, r.fill_max * 100,
+                  r.first_sum / n * 100, r.first_max * 100, r.sweeps_max);
     out << line;
   };
   for (const auto& [chapter, row] : rows) print(std::to_string(chapter), row);

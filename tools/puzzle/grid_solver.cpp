@@ -6,16 +6,13 @@
 
 namespace puzzle {
 
-int LineSolveResult::UnknownCount() const {
-  return static_cast<int>(std::count(cells.begin(), cells.end(), kUnknown));
-}
+int LineSolveResult::UnknownCount() const { return static_cast<int>(std::count(cells.begin(), cells.end(), kUnknown)); }
 
 namespace {
 
 // Copies line `index` (rows first, then columns) out of the grid, solves it and writes it back.
 // Marks the crossing lines of changed cells dirty.
-bool SolveOneLine(const Clues& clues, std::vector<int8_t>& cells, int index, std::vector<char>& dirty,
-                  bool& changed) {
+bool SolveOneLine(const Clues& clues, std::vector<int8_t>& cells, int index, std::vector<char>& dirty, bool& changed) {
   const int w = clues.width, h = clues.height;
   const bool is_row = index < h;
   const int n = is_row ? w : h;
@@ -135,9 +132,12 @@ SearchResult CountSolutions(const Clues& clues, long node_budget) {
   search.Run({});
   SearchResult& r = search.result;
   const bool exhausted = r.nodes >= node_budget;
-  if (r.solutions.size() >= 2) r.count = SolutionCount::Ambiguous;
-  else if (exhausted) r.count = SolutionCount::Undecided;
-  else r.count = r.solutions.empty() ? SolutionCount::None : SolutionCount::Unique;
+  if (r.solutions.size() >= 2)
+    r.count = SolutionCount::Ambiguous;
+  else if (exhausted)
+    r.count = SolutionCount::Undecided;
+  else
+    r.count = r.solutions.empty() ? SolutionCount::None : SolutionCount::Unique;
   return std::move(r);
 }
 

@@ -28,7 +28,7 @@ enum class SolutionCount { None, Unique, Ambiguous, Undecided };
 
 struct SearchResult {
   SolutionCount count = SolutionCount::Undecided;
-  long nodes = 0;  // guesses made
+  long nodes = 0;                     // guesses made
   std::vector<PuzzleGrid> solutions;  // up to two
 };
 

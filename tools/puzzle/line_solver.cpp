@@ -25,8 +25,10 @@ bool SolveLine(const Clue& clue, std::span<int8_t> line) {
       bool ok = before[j + 1][i - 1] && not_filled(i - 1);
       const int start = i - len;
       if (!ok && start >= 0 && can_fill(start, i)) {
-        if (j == 0) ok = before[0][start];
-        else ok = start >= 1 && not_filled(start - 1) && before[j][start - 1];
+        if (j == 0)
+          ok = before[0][start];
+        else
+          ok = start >= 1 && not_filled(start - 1) && before[j][start - 1];
       }
       before[j + 1][i] = ok;
     }
@@ -43,8 +45,10 @@ bool SolveLine(const Clue& clue, std::span<int8_t> line) {
       bool ok = after[j][i + 1] && not_filled(i);
       const int end = i + len;
       if (!ok && end <= n && can_fill(i, end)) {
-        if (j == k - 1) ok = after[k][end];
-        else ok = end < n && not_filled(end) && after[j + 1][end + 1];
+        if (j == k - 1)
+          ok = after[k][end];
+        else
+          ok = end < n && not_filled(end) && after[j + 1][end + 1];
       }
       after[j][i] = ok;
     }
@@ -75,8 +79,10 @@ bool SolveLine(const Clue& clue, std::span<int8_t> line) {
     const bool may_fill = cover > 0;
     if (!may_fill && !may_be_empty[i]) return false;
     if (line[i] == kUnknown) {
-      if (!may_fill) line[i] = kEmpty;
-      else if (!may_be_empty[i]) line[i] = kFilled;
+      if (!may_fill)
+        line[i] = kEmpty;
+      else if (!may_be_empty[i])
+        line[i] = kFilled;
     }
   }
   return true;

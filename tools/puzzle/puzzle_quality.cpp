@@ -29,9 +29,12 @@ std::string PuzzleAssessment::Problem() const {
   if (status == LineSolveStatus::Stuck) {
     const std::string open = std::to_string(undecided.size()) + " cells open after line logic";
     switch (count) {
-      case SolutionCount::Ambiguous: return "more than one solution (" + open + ")";
-      case SolutionCount::Unique: return "unique but needs guessing (" + open + ")";
-      default: return "not line-solvable (" + open + ")";
+      case SolutionCount::Ambiguous:
+        return "more than one solution (" + open + ")";
+      case SolutionCount::Unique:
+        return "unique but needs guessing (" + open + ")";
+      default:
+        return "not line-solvable (" + open + ")";
     }
   }
   if (first_pass > kMaxFirstPassRatio) {

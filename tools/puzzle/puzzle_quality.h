@@ -17,7 +17,7 @@ struct PuzzleAssessment {
   double first_pass = 0;  // FirstPassRatio
   int sweeps = 0;         // rounds of line logic to the end
   LineSolveStatus status = LineSolveStatus::Stuck;
-  std::vector<int> undecided;  // cells line logic leaves open, row-major indices
+  std::vector<int> undecided;                   // cells line logic leaves open, row-major indices
   SolutionCount count = SolutionCount::Unique;  // searched only when line logic is stuck
 
   bool Good() const;

@@ -1,7 +1,7 @@
 // Renders one SVG drawing of the interface to a PNG of the drawing's own pixel size.
 //   render_svg IN.svg OUT.png
-#include <librsvg/rsvg.h>
 #include <cairo.h>
+#include <librsvg/rsvg.h>
 
 #include <cmath>
 #include <cstdio>
@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: the drawing needs width and height in pixels\n", argv[1]);
     return 1;
   }
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, (int)std::ceil(width), (int)std::ceil(height));
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, (int)std::ceil(width), (int)std::ceil(height));
   cairo_t* cr = cairo_create(surface);
   RsvgRectangle viewport{0, 0, width, height};
   if (!rsvg_handle_render_document(svg, cr, &viewport, &error)) {

@@ -30,8 +30,8 @@ inline void WriteWav(const std::filesystem::path& file, double seconds, int rate
   Put(b, 0, 4);  // nobody checks the RIFF size
   Put(b, "WAVEfmt ");
   Put(b, 16, 4);
-  Put(b, 1, 2);         // PCM
-  Put(b, 1, 2);         // mono
+  Put(b, 1, 2);  // PCM
+  Put(b, 1, 2);  // mono
   Put(b, rate, 4);
   Put(b, rate * 2, 4);  // bytes per second
   Put(b, 2, 2);

@@ -1,8 +1,8 @@
 #include "engine/audio/audio_source.h"
 
-#include <map>
-
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_system.h"
@@ -90,9 +90,9 @@ TEST_F(AudioTest, WithoutDeviceSourcesFollowClipLengthOnRealFrameTime) {
     float timeScale;
     int stopsAfterFrames;  // -1: still playing after 4 s
   };
-  for (Case c : {Case{"plain", 1, false, 1, 30}, Case{"double speed", 2, false, 1, 15},
-                 Case{"half speed", 0.5f, false, 1, 60}, Case{"game time stopped", 1, false, 0, 30},
-                 Case{"loop", 1, true, 1, -1}}) {
+  for (Case c :
+       {Case{"plain", 1, false, 1, 30}, Case{"double speed", 2, false, 1, 15}, Case{"half speed", 0.5f, false, 1, 60},
+        Case{"game time stopped", 1, false, 0, 30}, Case{"loop", 1, true, 1, -1}}) {
     SCOPED_TRACE(c.what);
     Time::SetTimeScale(c.timeScale);
     AudioSource* source = NewSource();

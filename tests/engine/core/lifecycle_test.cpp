@@ -36,8 +36,8 @@ TEST_F(Lifecycle, ActivationRunsAwakeThenOnEnablePerComponentDepthFirst) {
   EXPECT_THAT(TakeJournal(), IsEmpty());  // nothing runs below an inactive root
 
   root->SetActive(true);
-  EXPECT_THAT(TakeJournal(), ElementsAre("P1.Awake", "P1.OnEnable", "P2.Awake", "P2.OnEnable", "A.Awake",
-                                         "A.OnEnable", "A2.Awake", "A2.OnEnable", "B.Awake", "B.OnEnable",
+  EXPECT_THAT(TakeJournal(), ElementsAre("P1.Awake", "P1.OnEnable", "P2.Awake", "P2.OnEnable", "A.Awake", "A.OnEnable",
+                                         "A2.Awake", "A2.OnEnable", "B.Awake", "B.OnEnable",
                                          "Off.Awake"));  // a disabled component still wakes
 
   root->SetActive(false);  // parent first, then children, depth first
@@ -87,7 +87,8 @@ TEST_F(Lifecycle, HandlerActivatingAnotherObjectRunsItsCallbacksInside) {
   TakeJournal();
   a->onEnable = [&](CoreProbe&) { holder->SetActive(true); };
   root->SetActive(true);
-  EXPECT_THAT(TakeJournal(), ElementsAre("A.Awake", "A.OnEnable", "Other.Awake", "Other.OnEnable", "B.Awake", "B.OnEnable"));
+  EXPECT_THAT(TakeJournal(),
+              ElementsAre("A.Awake", "A.OnEnable", "Other.Awake", "Other.OnEnable", "B.Awake", "B.OnEnable"));
 }
 
 TEST_F(Lifecycle, ChildDeactivatingItsParentFromOnEnableStopsTheWalk) {
@@ -102,7 +103,8 @@ TEST_F(Lifecycle, ChildDeactivatingItsParentFromOnEnableStopsTheWalk) {
     root->SetActive(false);
   };
   root->SetActive(true);
-  EXPECT_THAT(TakeJournal(), ElementsAre("P.Awake", "P.OnEnable", "A.Awake", "A.OnEnable", "P.OnDisable", "A.OnDisable"));
+  EXPECT_THAT(TakeJournal(),
+              ElementsAre("P.Awake", "P.OnEnable", "A.Awake", "A.OnEnable", "P.OnDisable", "A.OnDisable"));
   root->SetActive(true);  // B wakes only now, once
   EXPECT_THAT(TakeJournal(), ElementsAre("P.OnEnable", "A.OnEnable", "B.Awake", "B.OnEnable"));
 }

@@ -1,11 +1,11 @@
 #include "engine/core/random.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
 #include <climits>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 using namespace engine;
 

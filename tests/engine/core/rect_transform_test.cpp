@@ -94,7 +94,8 @@ TEST(RectTransformTest, AnchorAndPivotCases) {
     ExpectNear(c[0], {k.canvasRect.x, k.canvasRect.y}, k.what);
     ExpectNear(c[2], {k.canvasRect.xMax(), k.canvasRect.yMax()}, k.what);
     ExpectNear(t.size(), k.canvasRect.size(), k.what);
-    Vec2 pivotOnCanvas{k.canvasRect.x + k.pivot.x * k.canvasRect.width, k.canvasRect.y + k.pivot.y * k.canvasRect.height};
+    Vec2 pivotOnCanvas{k.canvasRect.x + k.pivot.x * k.canvasRect.width,
+                       k.canvasRect.y + k.pivot.y * k.canvasRect.height};
     ExpectNear(t.position(), pivotOnCanvas, k.what);
 
     Vec2 local = t.localPosition();

@@ -1,15 +1,15 @@
+#include "engine/core/scene.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <thread>
 
-#include <unistd.h>
-
 #include "engine/core/log.h"
-#include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/platform/assets.h"
 #include "probe.h"
@@ -30,8 +30,7 @@ class SceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = fs::temp_directory_path() /
-          ("ravelune-core-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+    dir = fs::temp_directory_path() / ("ravelune-core-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "scenes");
     savedRoot = AssetRoot();
@@ -116,14 +115,27 @@ TEST_F(SceneTest, ValidateReportsEachFault) {
       {link + R"("target": "A/Nope"}]})", {}, "main.json", "A", R"(CoreLink.target: no object at "A/Nope")"},
       {link + R"("target": "./C"}]})", {}, "main.json", "A", R"(CoreLink.target: no object at "./C")"},
       {link + R"("probe": "A/B"}]})", {}, "main.json", "A", R"(CoreLink.probe: "A/B" has no component CoreProbe)"},
-      {link + R"("list": ["A", 7]}]})", {}, "main.json", "A", "CoreLink.list: item 1: expected an object path, found 7"},
+      {link + R"("list": ["A", 7]}]})",
+       {},
+       "main.json",
+       "A",
+       "CoreLink.list: item 1: expected an object path, found 7"},
       {link + R"("tint": "#12"}]})", {}, "main.json", "A", R"(CoreLink.tint: expected "#RRGGBB")"},
-      {R"({"name": "A", "children": [{"include": "gone.json"}]})", {}, "main.json", "A",
+      {R"({"name": "A", "children": [{"include": "gone.json"}]})",
+       {},
+       "main.json",
+       "A",
        R"(cannot include "gone.json": cannot read the file)"},
-      {R"({"name": "A", "children": [{"include": "b.json"}]})", {{"b.json", R"({"name": "B", "children": [{"include": "main.json"}]})"}},
-       "b.json", "A/B", "include loop: main.json -> b.json -> main.json"},
-      {R"({"name": "A", "children": [{"include": "sub/b.json"}]})", {{"sub/b.json", probe + R"("size": 2}]})"}},
-       "b.json", "A/A", R"(CoreProbe has no field "size")"},
+      {R"({"name": "A", "children": [{"include": "b.json"}]})",
+       {{"b.json", R"({"name": "B", "children": [{"include": "main.json"}]})"}},
+       "b.json",
+       "A/B",
+       "include loop: main.json -> b.json -> main.json"},
+      {R"({"name": "A", "children": [{"include": "sub/b.json"}]})",
+       {{"sub/b.json", probe + R"("size": 2}]})"}},
+       "b.json",
+       "A/A",
+       R"(CoreProbe has no field "size")"},
       {R"({"name": "A",)", {}, "main.json", "", "parse error at line 1"},
       {R"({"name": "A", "colour": 1})", {}, "main.json", "A", R"(unknown key "colour")"},
       {R"({"name": "A", "rect": {"pivot": [1]}})", {}, "main.json", "A", "rect.pivot: expected [x, y], found [1]"},
@@ -212,8 +224,8 @@ TEST_F(SceneTest, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
   EXPECT_NE(world.FindByPath("Next/Part"), nullptr);
   EXPECT_EQ(world.FindRoot("Old"), nullptr);
   // Built at the start of the frame: the new part starts and updates in it; the old scene goes at its end.
-  EXPECT_THAT(TakeJournal(), ElementsAre("Part.Awake", "Part.OnEnable", "Part.Start", "Part.Update",
-                                         "Old.OnDisable", "Old.OnDestroy"));
+  EXPECT_THAT(TakeJournal(), ElementsAre("Part.Awake", "Part.OnEnable", "Part.Start", "Part.Update", "Old.OnDisable",
+                                         "Old.OnDestroy"));
 
   {
     World shortLived;  // ends with its load still pending: the reader is joined, nothing is built
@@ -225,7 +237,8 @@ TEST_F(SceneTest, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
 
 TEST_F(SceneTest, InstantiateFromFileAddsRootsToTheCurrentScene) {
   Write("Base.json", R"([{"name": "Base"}])");
-  std::string dialog = Write("dialog.json", R"([{"name": "Dialog", "components": [{"type": "CoreLink", "target": "Base"}]},
+  std::string dialog =
+      Write("dialog.json", R"([{"name": "Dialog", "components": [{"type": "CoreLink", "target": "Base"}]},
                                                 {"name": "Shade", "active": false}])");
   ASSERT_TRUE(world.scenes().LoadScene("Base"));
   std::vector<SceneIssue> issues;

@@ -66,7 +66,7 @@ TEST_F(TimedStepsTest, CancelOneNameOrAll) {
 TEST_F(TimedStepsTest, HandlersMayCancelOrRescheduleSteps) {
   probe->Invoke("First", 0.1f, [&] {
     fired.push_back("First");
-    probe->CancelInvoke("Second");  // due in the same frame, so it must not run
+    probe->CancelInvoke("Second");             // due in the same frame, so it must not run
     probe->Invoke("Again", 0, Note("Again"));  // next frame, not this one
   });
   probe->Invoke("Second", 0.1f, Note("Second"));

@@ -1,9 +1,10 @@
+#include "engine/core/world.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/core/world.h"
 #include "probe.h"
 
 using namespace engine;
@@ -16,7 +17,8 @@ using ::testing::IsEmpty;
 
 namespace {
 
-template <int Order> struct OrderedSystem : System {
+template <int Order>
+struct OrderedSystem : System {
   int order() const override { return Order; }
   void Tick() override { Journal().push_back("system" + std::to_string(Order)); }
 };
@@ -126,7 +128,8 @@ TEST_F(WorldTest, ApplicationPauseReachesActiveEnabledComponentsOncePerChange) {
   world.NotifyApplicationPause(true);
   world.NotifyApplicationPause(true);  // the same state again
   EXPECT_TRUE(world.applicationPaused());
-  EXPECT_THAT(TakeJournal(), ElementsAre("A.Pause", "Later.OnDisable", "Child.Pause", "Gone.OnDisable", "Gone.OnDestroy"));
+  EXPECT_THAT(TakeJournal(),
+              ElementsAre("A.Pause", "Later.OnDisable", "Child.Pause", "Gone.OnDisable", "Gone.OnDestroy"));
   EXPECT_EQ(world.FindRoot("Gone"), nullptr);
 
   a->onPause = nullptr;

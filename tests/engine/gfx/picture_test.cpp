@@ -1,8 +1,8 @@
 #include "engine/gfx/picture.h"
 
-#include <algorithm>
-
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/core/log.h"
 #include "engine/platform/assets.h"

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <gtest/gtest.h>
 
 #include "tests/support/temp_dir.h"

@@ -1,12 +1,12 @@
 #include "engine/platform/device_clock.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace engine {
 namespace {

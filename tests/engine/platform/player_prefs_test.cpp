@@ -1,12 +1,11 @@
 #include "engine/platform/player_prefs.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <optional>
-
-#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "tests/support/temp_dir.h"
@@ -68,8 +67,8 @@ TEST(PrefStore, TypesAbsentKeysAndPersistence) {
 struct DamageCase {
   const char* what;
   const char* text;
-  const char* reported;  // fragment of the log line
-  std::optional<int> keptInt;  // "a" when readable
+  const char* reported;                   // fragment of the log line
+  std::optional<int> keptInt;             // "a" when readable
   std::optional<std::string> keptString;  // "s" when readable
 };
 
@@ -113,16 +112,18 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"Empty", "", "not valid JSON", {}, {}},
         DamageCase{"Truncated", R"({"int": {"a": 1}, "string": {"s": "x)", "not valid JSON", {}, {}},
         DamageCase{"NotAnObject", "[1, 2, 3]", "top level is not an object", {}, {}},
-        DamageCase{"SectionNotObject", R"({"int": 5, "string": {"s": "kept"}})", "\"int\" is not an object", {},
-                   "kept"},
+        DamageCase{
+            "SectionNotObject", R"({"int": 5, "string": {"s": "kept"}})", "\"int\" is not an object", {}, "kept"},
         DamageCase{"BadValueTypes",
                    R"({"int": {"a": 1, "b": "2", "c": 1.5, "d": 99999999999, "e": true},
                        "string": {"s": "kept", "t": 3, "u": null}})",
                    "\"d\" is not a 32-bit integer", 1, "kept"},
-        DamageCase{"UnknownSection", R"({"int": {"a": 4}, "float": {"f": 1.5}})", "unexpected member \"float\"", 4,
-                   {}},
-        DamageCase{"KeyOfBothTypes", R"({"int": {"a": 2}, "string": {"a": "x"}})",
-                   "\"a\" is both an integer and a string", 2, {}}),
+        DamageCase{"UnknownSection", R"({"int": {"a": 4}, "float": {"f": 1.5}})", "unexpected member \"float\"", 4, {}},
+        DamageCase{"KeyOfBothTypes",
+                   R"({"int": {"a": 2}, "string": {"a": "x"}})",
+                   "\"a\" is both an integer and a string",
+                   2,
+                   {}}),
     [](const testing::TestParamInfo<DamageCase>& info) { return info.param.what; });
 
 TEST(PrefStore, FailingDiskKeepsValuesInMemoryAndRecovers) {

@@ -1,5 +1,6 @@
 // A writer process is killed at random moments while it rewrites the store; every time, the
 // file left behind must load cleanly with either the value being replaced or its successor.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -9,8 +10,6 @@
 #include <atomic>
 #include <chrono>
 #include <random>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "engine/platform/player_prefs.h"
@@ -54,7 +53,8 @@ TEST(PrefStoreDurability, SurvivesWriterKilledAtRandomMoments) {
     PrefStore probe(dir / "probe.json");
     for (int i = 1; i <= 5; ++i) probe.SetString("sPadding", std::string(kPadding, static_cast<char>('a' + i)));
   }
-  auto writeMicros = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - writeStart).count() / 5;
+  auto writeMicros =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - writeStart).count() / 5;
   std::mt19937 random(12345);
   std::uniform_int_distribution<long> delayMicros(0, 3 * std::max<long>(writeMicros, 50));
   int lastSeen = 0;

@@ -1,9 +1,9 @@
 #include "engine/platform/system.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <optional>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 
@@ -39,7 +39,7 @@ TEST_F(LanguageTest, FirstSetVariableDecides) {
       {{{"LANG", "ko_KR.UTF-8"}, {"LC_ALL", "en_GB"}}, SystemLanguage::English},
       {{{"LC_ALL", "en_GB"}, {"LANGUAGE", "ko:en"}}, SystemLanguage::Korean},
       {{{"LANGUAGE", ""}, {"LANG", "ko"}}, SystemLanguage::Korean},  // empty values are skipped
-      {{{"LANG", "kok_IN"}}, SystemLanguage::English},  // Konkani
+      {{{"LANG", "kok_IN"}}, SystemLanguage::English},               // Konkani
   };
   for (const Case& c : cases) {
     for (const char* name : kVars) ::unsetenv(name);

@@ -5,9 +5,9 @@
 #include "tween_fixture.h"
 
 using namespace engine;
+using ::testing::ElementsAre;
 using tweentest::Ramp;
 using tweentest::TweenTest;
-using ::testing::ElementsAre;
 
 namespace {
 
@@ -92,10 +92,10 @@ TEST_F(TweenTest, CallbacksMayBuildStartAndKillOtherTweens) {
   Tween later;
   Tween earlier = Ramp(first, 1);
   Tween killer = Ramp(x, 0.25f).OnComplete([&] {
-    earlier.Kill();                   // ticked before it this frame
-    later.Kill();                     // not yet ticked this frame
-    Ramp(made, 0.5f);                 // counts from this frame
-    tween::KillAll();                 // and everything, itself included
+    earlier.Kill();                    // ticked before it this frame
+    later.Kill();                      // not yet ticked this frame
+    Ramp(made, 0.5f);                  // counts from this frame
+    tween::KillAll();                  // and everything, itself included
     Ramp(made, 0.5f).SetDelay(0.25f);  // made after the purge: survives
   });
   later = Ramp(second, 1);

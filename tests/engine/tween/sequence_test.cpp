@@ -22,7 +22,7 @@ struct Window {
 struct TimingCase {
   const char* name;
   std::function<void(const Sequence&, float (&v)[3], std::map<std::string, float>& fired)> build;
-  std::vector<Window> ramps;              // for v[0], v[1], ...
+  std::vector<Window> ramps;               // for v[0], v[1], ...
   std::map<std::string, float> callbacks;  // name -> time
   float duration;
 };
@@ -61,27 +61,34 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TimingCase{"AppendRunsOneAfterAnother",
                    [](auto& s, auto& v, auto&) { s.Append(Ramp(v[0], 1)).Append(Ramp(v[1], 0.5f)); },
-                   {{0, 1}, {1, 1.5f}}, {}, 1.5f},
-        TimingCase{"JoinRunsWithTheLastAppended",
-                   [](auto& s, auto& v, auto&) {
-                     s.Append(Ramp(v[0], 1)).Append(Ramp(v[1], 1)).Join(Ramp(v[2], 0.5f));
-                   },
-                   {{0, 1}, {1, 2}, {1, 1.5f}}, {}, 2},
+                   {{0, 1}, {1, 1.5f}},
+                   {},
+                   1.5f},
+        TimingCase{
+            "JoinRunsWithTheLastAppended",
+            [](auto& s, auto& v, auto&) { s.Append(Ramp(v[0], 1)).Append(Ramp(v[1], 1)).Join(Ramp(v[2], 0.5f)); },
+            {{0, 1}, {1, 2}, {1, 1.5f}},
+            {},
+            2},
         TimingCase{"InsertAtATimeAndJoinToIt",
                    [](auto& s, auto& v, auto&) {
                      s.Insert(0.5f, Ramp(v[0], 1)).Join(Ramp(v[1], 0.5f)).Append(Ramp(v[2], 0.5f));
                    },
-                   {{0.5f, 1.5f}, {0.5f, 1}, {1.5f, 2}}, {}, 2},
+                   {{0.5f, 1.5f}, {0.5f, 1}, {1.5f, 2}},
+                   {},
+                   2},
         TimingCase{"IntervalsBeforeAndAfter",
                    [](auto& s, auto& v, auto&) {
                      s.Append(Ramp(v[0], 1)).PrependInterval(0.5f).AppendInterval(0.25f).Append(Ramp(v[1], 0.5f));
                    },
-                   {{0.5f, 1.5f}, {1.75f, 2.25f}}, {}, 2.25f},
+                   {{0.5f, 1.5f}, {1.75f, 2.25f}},
+                   {},
+                   2.25f},
         TimingCase{"DelayOfAnAddedTweenShiftsIt",
-                   [](auto& s, auto& v, auto&) {
-                     s.Append(Ramp(v[0], 1).SetDelay(0.25f)).Join(Ramp(v[1], 0.5f));
-                   },
-                   {{0.25f, 1.25f}, {0, 0.5f}}, {}, 1.25f},
+                   [](auto& s, auto& v, auto&) { s.Append(Ramp(v[0], 1).SetDelay(0.25f)).Join(Ramp(v[1], 0.5f)); },
+                   {{0.25f, 1.25f}, {0, 0.5f}},
+                   {},
+                   1.25f},
         TimingCase{"CallbacksAppendedAndInserted",
                    [](auto& s, auto& v, auto& f) {
                      s.AppendCallback(At(f, "first"))
@@ -91,14 +98,18 @@ INSTANTIATE_TEST_SUITE_P(
                          .AppendInterval(0.5f)
                          .AppendCallback(At(f, "last"));
                    },
-                   {{0, 1}}, {{"first", 0.05f}, {"inserted", 0.25f}, {"afterRamp", 1}, {"last", 1.5f}}, 1.5f},
+                   {{0, 1}},
+                   {{"first", 0.05f}, {"inserted", 0.25f}, {"afterRamp", 1}, {"last", 1.5f}},
+                   1.5f},
         TimingCase{"NestedSequenceKeepsItsOwnTimeline",
                    [](auto& s, auto& v, auto&) {
                      Sequence inner = Sequence::Create();
                      inner.Append(Ramp(v[0], 0.5f)).Append(Ramp(v[1], 0.5f));
                      s.AppendInterval(0.2f).Append(inner).Join(Ramp(v[2], 1));
                    },
-                   {{0.2f, 0.7f}, {0.7f, 1.2f}, {0.2f, 1.2f}}, {}, 1.2f}),
+                   {{0.2f, 0.7f}, {0.7f, 1.2f}, {0.2f, 1.2f}},
+                   {},
+                   1.2f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TweenTest, ZeroLengthSequenceRunsItsCallbacksOnceAndEnds) {
@@ -153,7 +164,8 @@ TEST_F(TweenTest, RestartReplaysABuiltSequenceIdentically) {
     seq.Restart();
     for (int i = 0; i < 12; ++i) {
       world.Step(kDt);
-      trace.values.insert(trace.values.end(), {rt->anchoredPosition.y, rt->localScale.x, alpha, rt->localEulerAngles.z});
+      trace.values.insert(trace.values.end(),
+                          {rt->anchoredPosition.y, rt->localScale.x, alpha, rt->localEulerAngles.z});
     }
     return trace;
   };
@@ -176,8 +188,10 @@ TEST_F(TweenTest, RelativeMovesTakeTheirStartWhenTheSequenceFirstPlays) {
   GameObject* box = GameObject::Create("Box");
   RectTransform* rt = &box->rectTransform();
   rt->anchoredPosition = {0, 10};
-  Sequence show = Sequence::Create().Append(tween::MoveAnchoredY(rt, 100, 0.2f).SetRelative()).SetAutoKill(false).Pause();
-  Sequence hide = Sequence::Create().Append(tween::MoveAnchoredY(rt, -100, 0.2f).SetRelative()).SetAutoKill(false).Pause();
+  Sequence show =
+      Sequence::Create().Append(tween::MoveAnchoredY(rt, 100, 0.2f).SetRelative()).SetAutoKill(false).Pause();
+  Sequence hide =
+      Sequence::Create().Append(tween::MoveAnchoredY(rt, -100, 0.2f).SetRelative()).SetAutoKill(false).Pause();
 
   rt->anchoredPosition.y = 0;  // laid out after the sequences were built
   for (int round = 0; round < 3; ++round) {

@@ -25,11 +25,18 @@ TEST(EaseTest, MidpointsOfTheNamedCurves) {
     Ease ease;
     float t, want;
   } cases[] = {
-      {Ease::Linear, 0.3f, 0.3f},    {Ease::InQuad, 0.5f, 0.25f},    {Ease::OutQuad, 0.5f, 0.75f},
-      {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InOutQuad, 0.75f, 0.875f}, {Ease::OutCubic, 0.5f, 0.875f},
-      {Ease::OutCirc, 0.5f, std::sqrt(0.75f)}, {Ease::InOutSine, 0.5f, 0.5f}, {Ease::InOutSine, 0.25f, 0.1464466f},
+      {Ease::Linear, 0.3f, 0.3f},
+      {Ease::InQuad, 0.5f, 0.25f},
+      {Ease::OutQuad, 0.5f, 0.75f},
+      {Ease::InOutQuad, 0.25f, 0.125f},
+      {Ease::InOutQuad, 0.75f, 0.875f},
+      {Ease::OutCubic, 0.5f, 0.875f},
+      {Ease::OutCirc, 0.5f, std::sqrt(0.75f)},
+      {Ease::InOutSine, 0.5f, 0.5f},
+      {Ease::InOutSine, 0.25f, 0.1464466f},
   };
-  for (const Case& c : cases) EXPECT_NEAR(Evaluate(c.ease, c.t), c.want, 1e-5) << static_cast<int>(c.ease) << " " << c.t;
+  for (const Case& c : cases)
+    EXPECT_NEAR(Evaluate(c.ease, c.t), c.want, 1e-5) << static_cast<int>(c.ease) << " " << c.t;
   float peak = 0;
   for (int i = 0; i <= 100; ++i) peak = std::max(peak, Evaluate(Ease::OutBack, i / 100.0f));
   EXPECT_GT(peak, 1.05f);  // overshoots before settling
@@ -67,7 +74,7 @@ TEST_F(TweenTest, RelativeAndFromTweens) {
   tween::MoveAnchoredY(rt, 20, 0.5f).SetRelative().From();  // from 40 back to 20
   rt->localScale = {1, 1, 1};
   tween::Scale(rt, 0, 0.5f).From();  // grows from nothing
-  world.Step(0);  // the frame the tweens were made in shows their start
+  world.Step(0);                     // the frame the tweens were made in shows their start
   EXPECT_FLOAT_EQ(rt->anchoredPosition.x, 10);
   EXPECT_FLOAT_EQ(rt->anchoredPosition.y, 40);
   EXPECT_FLOAT_EQ(rt->localScale.x, 0);
@@ -135,7 +142,9 @@ TEST_F(TweenTest, PunchesSwingAwayAndEndExactlyOnTheStart) {
     int vibrato;
     float elasticity;
     Ease ease;
-  } cases[] = {{0.2f, 6, 0, Ease::OutQuad}, {0.33f, 3, 1, Ease::OutQuad}, {0.4f, 10, 0.5f, Ease::Linear},
+  } cases[] = {{0.2f, 6, 0, Ease::OutQuad},
+               {0.33f, 3, 1, Ease::OutQuad},
+               {0.4f, 10, 0.5f, Ease::Linear},
                {0.27f, 1, 1, Ease::OutBack}};
   for (const Case& c : cases) {
     GameObject* o = GameObject::Create("O");

@@ -1,9 +1,10 @@
+#include "engine/tween/ui_tweens.h"
+
 #include <gmock/gmock.h>
 
 #include "engine/core/log.h"
 #include "engine/tween/audio_tweens.h"
 #include "engine/tween/rect_tweens.h"
-#include "engine/tween/ui_tweens.h"
 #include "engine/ui/text.h"
 #include "tween_fixture.h"
 

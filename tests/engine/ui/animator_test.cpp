@@ -59,7 +59,7 @@ TEST(Animator, TriggersMoveBetweenStatesAndClipsDriveProperties) {
   EXPECT_FLOAT_EQ(o.group->alpha, 0.875f);  // "alpha" drives the group when there is one
   o.Frames(1);
   EXPECT_FALSE(o.wing->activeSelf());  // stepped, not blended
-  o.Frames(2);  // the clip ends: back to idle by exit time
+  o.Frames(2);                         // the clip ends: back to idle by exit time
   EXPECT_TRUE(o.animator->IsInState("Idle"));
 }
 
@@ -89,10 +89,17 @@ TEST(Animator, TriggersWaitForATransitionAndResetOnActivation) {
 TEST(Animator, BadClipDataIsReportedAndMissingTargetsWarn) {
   World world;
   Animator* a = uitest::Box("A", nullptr, 0, 0, 1, 1)->AddComponent<Animator>();
-  EXPECT_NE(uitest::ReadFields(*a, {{"states", {{{"name", "S"}, {"curves", {{{"property", "colour"}, {"keys", {{0, 1}}}}}}}}}}), "");
-  EXPECT_NE(uitest::ReadFields(*a, {{"states", {{{"name", "S"}, {"curves", {{{"property", "scale"}, {"keys", "x"}}}}}}}}), "");
+  EXPECT_NE(uitest::ReadFields(
+                *a, {{"states", {{{"name", "S"}, {"curves", {{{"property", "colour"}, {"keys", {{0, 1}}}}}}}}}}),
+            "");
+  EXPECT_NE(
+      uitest::ReadFields(*a, {{"states", {{{"name", "S"}, {"curves", {{{"property", "scale"}, {"keys", "x"}}}}}}}}),
+      "");
   EXPECT_NE(uitest::ReadFields(*a, {{"transitions", {{{"from", "S"}}}}}), "");
-  EXPECT_EQ(uitest::ReadFields(*a, {{"states", {{{"name", "S"}, {"curves", {{{"path", "Nope"}, {"property", "scale"}, {"keys", {{0, 2}}}}}}}}}}), "");
+  EXPECT_EQ(uitest::ReadFields(
+                *a, {{"states",
+                      {{{"name", "S"}, {"curves", {{{"path", "Nope"}, {"property", "scale"}, {"keys", {{0, 2}}}}}}}}}}),
+            "");
   LogCapture capture;
   a->Rebind();
   world.Step(0.1f);

@@ -1,6 +1,6 @@
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
@@ -16,7 +16,8 @@ using namespace engine;
 
 namespace {
 
-Image* Img(const std::string& name, GameObject* parent, Color color, float x = 0, float y = 0, float w = 10, float h = 10) {
+Image* Img(const std::string& name, GameObject* parent, Color color, float x = 0, float y = 0, float w = 10,
+           float h = 10) {
   Image* img = uitest::Box(name, parent, x, y, w, h)->AddComponent<Image>();
   img->color = color;
   return img;

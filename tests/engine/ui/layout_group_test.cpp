@@ -57,7 +57,10 @@ TEST(GridLayout, StartCornerAndChildAlignment) {
       {GridLayoutGroup::Corner::UpperLeft, TextAnchor::UpperLeft, {105, 275}, {105, 253}},
       {GridLayoutGroup::Corner::UpperRight, TextAnchor::UpperLeft, {149, 275}, {149, 253}},
       {GridLayoutGroup::Corner::LowerLeft, TextAnchor::UpperLeft, {105, 253}, {105, 275}},
-      {GridLayoutGroup::Corner::UpperLeft, TextAnchor::MiddleCenter, {105 + 65.5f, 277.5f - 79}, {105 + 65.5f, 255.5f - 79}},
+      {GridLayoutGroup::Corner::UpperLeft,
+       TextAnchor::MiddleCenter,
+       {105 + 65.5f, 277.5f - 79},
+       {105 + 65.5f, 255.5f - 79}},
       {GridLayoutGroup::Corner::UpperLeft, TextAnchor::LowerRight, {105 + 131, 275 - 153}, {105 + 131, 253 - 153}},
   };
   for (const Case& c : cases) {

@@ -1,10 +1,11 @@
+#include "engine/ui/pointer_input.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "engine/ui/pointer_input.h"
 #include "ui_test_util.h"
 
 using namespace engine;
@@ -57,7 +58,8 @@ struct Fixture {
   World world;
   PointerInput& input = world.Get<PointerInput>();
   Fixture() { Log().clear(); }
-  GameObject* Target(const std::string& name, GameObject* parent, float x, float y, float w, float h, bool probe = true) {
+  GameObject* Target(const std::string& name, GameObject* parent, float x, float y, float w, float h,
+                     bool probe = true) {
     GameObject* o = uitest::Box(name, parent, x, y, w, h);
     o->AddComponent<Image>();
     if (probe) o->AddComponent<PointerProbe>();
@@ -183,7 +185,8 @@ TEST(PointerInput, SwipingAListFromOneOfItsButtonsCancelsTheClick) {
   f.input.PointerUp({120, 120});
   f.Frame();
   EXPECT_EQ(clicks, 0);
-  EXPECT_EQ(Take(), (std::vector<std::string>{"List.Enter", "List.BeginDrag", "List.Drag", "List.Drag", "List.EndDrag", "List.Exit"}));
+  EXPECT_EQ(Take(), (std::vector<std::string>{"List.Enter", "List.BeginDrag", "List.Drag", "List.Drag", "List.EndDrag",
+                                              "List.Exit"}));
 }
 
 // A page list that only wants to know where a swipe began and where it ended.

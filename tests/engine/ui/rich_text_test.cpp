@@ -1,8 +1,8 @@
 #include "engine/ui/rich_text.h"
 
-#include <random>
-
 #include <gtest/gtest.h>
+
+#include <random>
 
 using engine::Color;
 using engine::RichRun;
@@ -44,16 +44,26 @@ TEST(RichText, ParsesTagsBreaksAndMalformedMarkup) {
       {"plain", "12 3", {Plain("12 3")}},
       {"empty", "", {}},
       {"colour then plain", "<color=#FF0000>1</color> 2", {Colored("1", kRed), Plain(" 2")}},
-      {"clue line", "<color=#FFFFFF>2</color> <color=#FFFFFF>3</color>",
+      {"clue line",
+       "<color=#FFFFFF>2</color> <color=#FFFFFF>3</color>",
        {Colored("2", kWhite), Plain(" "), Colored("3", kWhite)}},
       {"same style joins", "<color=#FF0000>1</color><color=#FF0000>2</color>", {Colored("12", kRed)}},
-      {"nesting", "<color=#FF0000>a<size=20>b</size>c</color>",
+      {"nesting",
+       "<color=#FF0000>a<size=20>b</size>c</color>",
        {Colored("a", kRed), Colored("b", kRed, 20), Colored("c", kRed)}},
-      {"inner colour wins", "<color=#FFFFFF>a<color=#FF0000>b</color>c</color>",
+      {"inner colour wins",
+       "<color=#FFFFFF>a<color=#FF0000>b</color>c</color>",
        {Colored("a", kWhite), Colored("b", kRed), Colored("c", kWhite)}},
       {"size in plain text", "7  <size=20>[10x10]</size>", {Plain("7  "), Styled("[10x10]", false, false, 20)}},
       {"bold italic", "<b>x<i>y</i></b>", {Styled("x", true, false), Styled("y", true, true)}},
-      {"crossed closing", "<b><color=#FF0000>x</b>y</color>", {[] { auto r = Colored("x", kRed); r.bold = true; return r; }(), Colored("y", kRed)}},
+      {"crossed closing",
+       "<b><color=#FF0000>x</b>y</color>",
+       {[] {
+          auto r = Colored("x", kRed);
+          r.bold = true;
+          return r;
+        }(),
+        Colored("y", kRed)}},
       {"line breaks", "1\n2\n\n3", {Plain("1"), Break(), Plain("2"), Break(), Break(), Plain("3")}},
       {"break inside tag span", "<color=#FF0000>1\n2</color>", {Colored("1", kRed), Break(), Colored("2", kRed)}},
       {"unclosed tag runs to the end", "<b>bold", {Styled("bold", true, false)}},

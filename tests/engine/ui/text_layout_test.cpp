@@ -41,8 +41,8 @@ TEST(TextLayout, AlignsTheBlockAtNinePositions) {
     TextAnchor anchor;
     float x, baseline;
   } cases[] = {
-      {TextAnchor::UpperLeft, -50, 40},     {TextAnchor::UpperCenter, -5.5f, 40}, {TextAnchor::UpperRight, 39, 40},
-      {TextAnchor::MiddleLeft, -50, -4},    {TextAnchor::MiddleCenter, -5.5f, -4}, {TextAnchor::LowerRight, 39, -48},
+      {TextAnchor::UpperLeft, -50, 40},  {TextAnchor::UpperCenter, -5.5f, 40},  {TextAnchor::UpperRight, 39, 40},
+      {TextAnchor::MiddleLeft, -50, -4}, {TextAnchor::MiddleCenter, -5.5f, -4}, {TextAnchor::LowerRight, 39, -48},
   };
   auto runs = ParseRichText("ab");
   for (const Case& c : cases) {
@@ -83,7 +83,8 @@ TEST(TextLayout, BestFitTakesTheLargestSizeThatFits) {
     Rect rect;
   } cases[] = {
       {"<color=#FFFFFF>2</color> <color=#FFFFFF>3</color> <color=#FFF504>12</color>", {0, 0, 60, 30}},
-      {"<color=#FFFFFF>1</color>\n<color=#FFFFFF>1</color>\n<color=#FFFFFF>1</color>\n<color=#FFFFFF>4</color>", {0, 0, 30, 120}},
+      {"<color=#FFFFFF>1</color>\n<color=#FFFFFF>1</color>\n<color=#FFFFFF>1</color>\n<color=#FFFFFF>4</color>",
+       {0, 0, 30, 120}},
       {"Press the PUZZLE button to see the list of puzzles in the chapter.", {0, 0, 300, 60}},
       {"1 1 1 1 1 1 1 1 1 1", {0, 0, 132, 30}},
   };
@@ -136,7 +137,8 @@ TEST(TextLabel, KeepsItsLayoutUntilAnInputChanges) {
   label->layout();
   EXPECT_GT(metrics->calls, calls);
   Fonts::SetMetrics(nullptr);
-  EXPECT_EQ(label->layout().fontSize, BestFitSize(ParseRichText(label->text), Settings({0, 0, 200, 30}), 6, 36, fixedMetrics));
+  EXPECT_EQ(label->layout().fontSize,
+            BestFitSize(ParseRichText(label->text), Settings({0, 0, 200, 30}), 6, 36, fixedMetrics));
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 // Scene fields of the UI components: values read as a scene file gives them, and clones.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/scene.h"
 #include "engine/core/world.h"

@@ -1,8 +1,7 @@
 #pragma once
 // Helpers of the UI tests: boxes placed by their lower-left corner, and fields read from JSON.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"

@@ -1,11 +1,12 @@
 // The title screen built from its scene file, shown by the game state's start-up.
+#include "game/browser/start_screen.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
-#include "game/browser/start_screen.h"
 #include "game/progress/game_manager.h"
 #include "game/shell/screen_mgr.h"
 #include "game/shell/sound_mgr.h"

@@ -10,7 +10,8 @@ const char* const kGoodStages = R"(
   {"name": "t_2_1_1_B_나", "x": 5, "y": 0, "w": 5, "h": 5},
   {"name": "t_3_1_1_C_다", "x": 10, "y": 0, "w": 5, "h": 5})";
 
-std::string Record(const std::string& stages, const std::string& head = R"("index": 1, "name": ["A", "가"], "info": ["", ""])") {
+std::string Record(const std::string& stages,
+                   const std::string& head = R"("index": 1, "name": ["A", "가"], "info": ["", ""])") {
   return "{" + head + ", \"stages\": [" + stages + "]}";
 }
 
@@ -33,22 +34,25 @@ TEST(ContentCheck, EveryDamageIsReportedWithFileStageAndField) {
     std::string message;
   };
   const Case cases[] = {
-      {"five tokens", first(R"({"name": "t_1_1_1_A", "x": 0, "y": 0, "w": 5, "h": 5})"), "stage 1 (", "name", "six tokens"},
-      {"underscore in a name", first(R"({"name": "t_1_1_1_A_b_가", "x": 0, "y": 0, "w": 5, "h": 5})"), "stage 1 (", "name", "has 7"},
-      {"column count not a number", first(R"({"name": "t_1_x_1_A_가", "x": 0, "y": 0, "w": 5, "h": 5})"), "stage 1 (", "name",
-       "token 2 (column count)"},
-      {"number at the wrong place", first(R"({"name": "t_5_1_1_A_가", "x": 0, "y": 0, "w": 5, "h": 5})"), "stage 1 (", "name",
-       "stage number 5 stands at position 1"},
-      {"outside the atlas", first(R"({"name": "t_1_1_1_A_가", "x": 38, "y": 0, "w": 5, "h": 5})"), "stage 1 (", "x/y/w/h",
-       "outside the atlas of 40 x 20"},
-      {"not square", first(R"({"name": "t_1_1_1_A_가", "x": 0, "y": 0, "w": 5, "h": 10})"), "stage 1 (", "w/h", "square"},
+      {"five tokens", first(R"({"name": "t_1_1_1_A", "x": 0, "y": 0, "w": 5, "h": 5})"), "stage 1 (", "name",
+       "six tokens"},
+      {"underscore in a name", first(R"({"name": "t_1_1_1_A_b_가", "x": 0, "y": 0, "w": 5, "h": 5})"), "stage 1 (",
+       "name", "has 7"},
+      {"column count not a number", first(R"({"name": "t_1_x_1_A_가", "x": 0, "y": 0, "w": 5, "h": 5})"), "stage 1 (",
+       "name", "token 2 (column count)"},
+      {"number at the wrong place", first(R"({"name": "t_5_1_1_A_가", "x": 0, "y": 0, "w": 5, "h": 5})"), "stage 1 (",
+       "name", "stage number 5 stands at position 1"},
+      {"outside the atlas", first(R"({"name": "t_1_1_1_A_가", "x": 38, "y": 0, "w": 5, "h": 5})"), "stage 1 (",
+       "x/y/w/h", "outside the atlas of 40 x 20"},
+      {"not square", first(R"({"name": "t_1_1_1_A_가", "x": 0, "y": 0, "w": 5, "h": 10})"), "stage 1 (", "w/h",
+       "square"},
       {"unplayable size", first(R"({"name": "t_1_1_1_A_가", "x": 0, "y": 0, "w": 7, "h": 7})"), "stage 1 (", "w/h",
        "side 5, 10, 15 or 20"},
       {"missing field", first(R"({"name": "t_1_1_1_A_가", "x": 0, "y": 0, "h": 5})"), "stage 1 (", "w", "missing"},
       {"mistyped field", first(R"({"name": "t_1_1_1_A_가", "x": "0", "y": 0, "w": 5, "h": 5})"), "stage 1 (", "x",
        "not an integer"},
-      {"picture without a visible pixel", first(R"({"name": "t_1_1_1_A_가", "x": 35, "y": 15, "w": 5, "h": 5})"), "stage 1 (",
-       "x/y/w/h", "no visible pixel"},
+      {"picture without a visible pixel", first(R"({"name": "t_1_1_1_A_가", "x": 35, "y": 15, "w": 5, "h": 5})"),
+       "stage 1 (", "x/y/w/h", "no visible pixel"},
       {"grid without sub-puzzles", first(R"({"name": "t_1_2_2_A_가", "x": 5, "y": 0, "w": 10, "h": 10})"), "stage 1 (",
        "splitInfos", "splitInfos is empty"},
       {"too few sub-puzzles", first(R"({"name": "t_1_2_2_A_가", "x": 5, "y": 0, "w": 10, "h": 10,
@@ -66,7 +70,8 @@ TEST(ContentCheck, EveryDamageIsReportedWithFileStageAndField) {
        "stage 1 (", "name", "1 to 8 columns"},
       {"index out of range", Record(kGoodStages, R"("index": 11, "name": ["A", "가"], "info": ["", ""])"), "", "index",
        "outside 1 to 10"},
-      {"one-language name", Record(kGoodStages, R"("index": 1, "name": ["A"], "info": ["", ""])"), "", "name", "two strings"},
+      {"one-language name", Record(kGoodStages, R"("index": 1, "name": ["A"], "info": ["", ""])"), "", "name",
+       "two strings"},
       {"too few clear slots", Record(R"({"name": "t_1_1_1_A_가", "x": 0, "y": 0, "w": 5, "h": 5},
                                          {"name": "t_2_1_1_B_나", "x": 5, "y": 0, "w": 5, "h": 5})"),
        "", "stages", "has 2 clear slots"},
@@ -120,7 +125,8 @@ TEST_F(ShippedContentCheck, DamagedReachableChapterStopsTheStart) {
   fixture::TempDir assets;
   std::filesystem::create_directories(assets.path() / "JsonFiles/Chapter");
   for (const char* file : {"chapter_01.json", "chapter_02.json"})
-    std::filesystem::copy_file(fixture::AssetFolder() / "JsonFiles/Chapter" / file, assets.path() / "JsonFiles/Chapter" / file);
+    std::filesystem::copy_file(fixture::AssetFolder() / "JsonFiles/Chapter" / file,
+                               assets.path() / "JsonFiles/Chapter" / file);
   std::ofstream(assets.path() / "JsonFiles/Chapter/chapter_03.json")
       << Record(R"({"name": "t_1_1_1_A_가", "x": 0, "y": 0, "w": 5, "h": 5},
                    {"name": "t_2_1_1_B_나", "x": 5, "y": 0, "w": 5, "h": 5},
@@ -130,8 +136,9 @@ TEST_F(ShippedContentCheck, DamagedReachableChapterStopsTheStart) {
   EXPECT_TRUE(Picross::CheckReachableContent(2).empty());
   std::vector<Picross::ContentProblem> refused = Picross::CheckReachableContent(3);
   ASSERT_EQ(refused.size(), 1u);
-  EXPECT_EQ(refused[0].ToString(),
-            "chapter_03.json: stage 3 (t_3_1_1_C_다): w/h: a small stage must be square with side 5, 10, 15 or 20, is 6 x 6");
+  EXPECT_EQ(
+      refused[0].ToString(),
+      "chapter_03.json: stage 3 (t_3_1_1_C_다): w/h: a small stage must be square with side 5, 10, 15 or 20, is 6 x 6");
 
   // A record that cannot be placed explains a missing reachable chapter.
   std::ofstream(assets.path() / "JsonFiles/Chapter/chapter_02.json") << "{ broken";

@@ -1,8 +1,9 @@
+#include "game/catalogue/map_data.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "game/catalogue/map_data.h"
 #include "game/catalogue/stage_rects.h"
 #include "game/catalogue/utility.h"
 #include "tests/fixtures/catalogue/support.h"
@@ -44,7 +45,7 @@ TEST(StagePictures, SubPuzzleEdgesFollowTheTopRowAndTheRightmostColumn) {
   };
   const Case cases[] = {
       {&square, 0, {100, 210, 10, 10}}, {&square, 1, {110, 210, 10, 10}}, {&square, 2, {100, 200, 10, 10}},
-      {&square, 3, {110, 200, 10, 10}}, {&uneven, 0, {0, 12, 4, 9}},     {&uneven, 1, {4, 12, 6, 8}},
+      {&square, 3, {110, 200, 10, 10}}, {&uneven, 0, {0, 12, 4, 9}},      {&uneven, 1, {4, 12, 6, 8}},
       {&uneven, 2, {0, 5, 1, 1}},       {&uneven, 3, {4, 5, 2, 7}},       {&uneven, 5, {4, 0, 5, 5}},
   };
   for (const Case& c : cases) {
@@ -102,7 +103,8 @@ TEST(MapData, GridsAreRowZeroOnTopAndOnlyOpaquePixelsAreFilled) {
   ASSERT_EQ(game.gm->aMapData.size(), 5u);
   for (int row = 0; row < 5; ++row)
     for (int column = 0; column < 5; ++column)
-      EXPECT_EQ(game.gm->aMapData[row][column], fixture::kTutorialRows[row][column] == '#' ? 1 : 0) << row << "," << column;
+      EXPECT_EQ(game.gm->aMapData[row][column], fixture::kTutorialRows[row][column] == '#' ? 1 : 0)
+          << row << "," << column;
   EXPECT_EQ(game.gm->aMapDataColor[0][1], ToColor(fixture::kTutorialTop));
   EXPECT_EQ(game.gm->aMapDataColor[4][1], ToColor(fixture::kTutorialBottom));
   EXPECT_EQ(game.gm->aMapDataColor[4][0], Color::Clear());
@@ -115,7 +117,8 @@ TEST(MapData, GridsAreRowZeroOnTopAndOnlyOpaquePixelsAreFilled) {
     for (int column = 0; column < 5; ++column) {
       Color c = game.gm->aMapDataColor2[row][column];
       if (game.gm->aMapDataColor[row][column].a == 0)
-        EXPECT_TRUE(c == ToColor(fixture::kTutorialTop) || c == ToColor(fixture::kTutorialBottom)) << row << "," << column;
+        EXPECT_TRUE(c == ToColor(fixture::kTutorialTop) || c == ToColor(fixture::kTutorialBottom))
+            << row << "," << column;
       else
         EXPECT_EQ(c, game.gm->aMapDataColor[row][column]);
     }
@@ -139,7 +142,8 @@ TEST(MapData, PaletteDrawNeverReachesTheLastColour) {
       Picross::MapData map = Picross::BuildMapData(picture, 20, 20);
       for (size_t row = 0; row < 20; ++row)
         for (size_t column = 0; column < 20; ++column)
-          if (map.aMapDataColor[row][column].a == 0) seen.insert(key(engine::ToColor32(map.aMapDataColor2[row][column])));
+          if (map.aMapDataColor[row][column].a == 0)
+            seen.insert(key(engine::ToColor32(map.aMapDataColor2[row][column])));
     }
     EXPECT_EQ(seen, test.allowed);
   }

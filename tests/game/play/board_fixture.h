@@ -30,11 +30,7 @@ namespace boardtest {
 
 // The 5 x 5 picture most board tests play.
 inline const std::vector<std::string> kFive = {
-    "11011",
-    "01110",
-    "11111",
-    "10001",
-    "01010",
+    "11011", "01110", "11111", "10001", "01010",
 };
 
 struct PuzzleOptions {
@@ -150,8 +146,7 @@ class BoardTest : public ::testing::Test {
   void Drag(int r0, int c0, int r1, int c1) {
     Press(Cell(r0, c0));
     int steps = std::max(std::abs(r1 - r0), std::abs(c1 - c0));
-    for (int i = 1; i <= steps; ++i)
-      Move(Cell(r0 + (r1 - r0) * i / steps, c0 + (c1 - c0) * i / steps));
+    for (int i = 1; i <= steps; ++i) Move(Cell(r0 + (r1 - r0) * i / steps, c0 + (c1 - c0) * i / steps));
     Release(Cell(r1, c1));
   }
 

@@ -80,7 +80,9 @@ TEST_F(BoardTest, ArrowKeysMoveTheCursorWithWrappingAndRepeat) {
 
 TEST_F(BoardTest, HoldingFillWhileMovingPaintsEachNewCell) {
   Open(kFive, {.autoX = 0});
-  auto key = [this](const char* name) { return Object(std::string("PlayBtns/Pad/") + name)->GetComponent<KeyPadEvent>(); };
+  auto key = [this](const char* name) {
+    return Object(std::string("PlayBtns/Pad/") + name)->GetComponent<KeyPadEvent>();
+  };
   key("Key_D")->Press();
   key("Key_D")->Release();  // cursor at row 2, column 1
   key("Key_V")->Press();    // fills the cursor cell at once

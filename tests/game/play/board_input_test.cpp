@@ -84,9 +84,9 @@ TEST_F(BoardTest, LeavingTheBoardTooFarCancelsWithoutAChange) {
     int row, column;
     engine::Vec2 away;  // from the cell's centre
   } cases[] = {
-      {0, 0, {-cs / 2 - 51, 0}},      // 51 left of the board
-      {0, 3, {0, cs / 2 + 51}},       // 51 above it
-      {9, 3, {0, -cs / 2 - 41}},      // 41 below it
+      {0, 0, {-cs / 2 - 51, 0}},  // 51 left of the board
+      {0, 3, {0, cs / 2 + 51}},   // 51 above it
+      {9, 3, {0, -cs / 2 - 41}},  // 41 below it
   };
   for (const auto& c : cases) {
     Press(Cell(c.row, c.column));

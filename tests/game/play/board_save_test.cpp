@@ -58,7 +58,7 @@ TEST_F(BoardTest, ASaveOfTheOtherModeOrADamagedOneStartsEmpty) {
   EXPECT_EQ(Saved(), normalSave);
 
   const char* damaged[] = {
-      "3_3_0_2,1,1|",                                         // too few cells
+      "3_3_0_2,1,1|",  // too few cells
       "3_3_0_2,1,1|1,1,0|1,1,1|1,1,1|1,1,1|1,1,1|1,1,1|1,1,1|1,1,1|1,1,1|1,1,1|1,1,1|1,1,1|1,1,1|1,1,1|"
       "1,1,1|1,1,1|1,1,1|1,1,1|1,1,1|1,1,1|1,1,1|1,1,1|1,1,1|1,q,1|",  // a number that does not read
   };

@@ -139,8 +139,8 @@ TEST_F(BoardTest, TutorialPagesWithoutATargetNeverPass) {
 
 TEST(BoardSceneFiles, EachStandsOnItsOwn) {
   engine::SetAssetRoot(RAVELUNE_SOURCE_DIR "/assets");
-  for (const char* name : {"play_screen", "complete_screen", "fail_screen", "popup_pause", "popup_set",
-                           "popup_howto_game"}) {
+  for (const char* name :
+       {"play_screen", "complete_screen", "fail_screen", "popup_pause", "popup_set", "popup_howto_game"}) {
     std::string file = std::string(RAVELUNE_SOURCE_DIR "/assets/scenes/") + name + ".json";
     for (const auto& issue : engine::SceneManager::Validate(file))
       ADD_FAILURE() << name << ": " << issue.objectPath << ": " << issue.message;

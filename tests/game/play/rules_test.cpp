@@ -38,8 +38,7 @@ TEST(ClueRules, LabelText) {
   ClueColors colors{"#FFFFFF", "#797979", "#FFF504"};
   EXPECT_EQ(ClueLabelText({2, 3, 1}, {}, colors, " "),
             "<color=#FFFFFF>2</color> <color=#FFFFFF>3</color> <color=#FFFFFF>1</color>");
-  EXPECT_EQ(ClueLabelText({12, 1}, {false, true}, colors, "\n"),
-            "<color=#FFF504>12</color>\n<color=#797979>1</color>");
+  EXPECT_EQ(ClueLabelText({12, 1}, {false, true}, colors, "\n"), "<color=#FFF504>12</color>\n<color=#797979>1</color>");
   EXPECT_EQ(ClueLabelText({12}, {true}, colors, " "), "<color=#797979>12</color>");
   EXPECT_EQ(ClueLabelText({}, {}, colors, " "), "<color=#797979>0</color>");
 }
@@ -89,7 +88,10 @@ TEST(HintRules, PicksWithoutRepetitionOrTakesAll) {
   auto first = [](int) { return 0; };
   EXPECT_EQ(PickHintCells(candidates, 3, first), (Cells{{0, 0}, {0, 1}, {1, 0}}));
   // Two left with six per hint: exactly those two, in order, without drawing.
-  auto never = [](int) -> int { ADD_FAILURE() << "no draw expected"; return 0; };
+  auto never = [](int) -> int {
+    ADD_FAILURE() << "no draw expected";
+    return 0;
+  };
   EXPECT_EQ(PickHintCells({{2, 3}, {4, 4}}, 6, never), (Cells{{2, 3}, {4, 4}}));
 }
 

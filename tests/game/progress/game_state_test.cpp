@@ -10,9 +10,9 @@ using engine::PlayerPrefs;
 using fixture::Game;
 
 const char* const kFirstRunInts[][2] = {
-    {"iChapter", "1"}, {"iAutoX", "1"},      {"iCheckError", "1"}, {"iBColor", "0"}, {"iBgm", "1"},
-    {"iSound", "1"},   {"iGameNum", "0"},    {"iPopIntro", "0"},   {"iPopHowMain", "0"},
-    {"iPopHow1", "1"}, {"iPopHow2", "1"},    {"iPopHow3", "1"},
+    {"iChapter", "1"},    {"iAutoX", "1"},   {"iCheckError", "1"}, {"iBColor", "0"},
+    {"iBgm", "1"},        {"iSound", "1"},   {"iGameNum", "0"},    {"iPopIntro", "0"},
+    {"iPopHowMain", "0"}, {"iPopHow1", "1"}, {"iPopHow2", "1"},    {"iPopHow3", "1"},
 };
 
 std::string Zeros(int count) { return JoinClearList(EmptyClearList(count)); }
@@ -95,11 +95,8 @@ TEST(GameStateStartUp, DamagedClearListIsRepairedKeepingReadableEntries) {
   std::string wrongToken = ListWithOnes({0, 2});
   wrongToken[2] = '7';  // slot 1
   const Case cases[] = {
-      {"short list", "1,0,1", {0, 2}},
-      {"long list", tooLong, {3}},
-      {"foreign token", wrongToken, {0, 2}},
-      {"spaces", " 1,1 ,1", {2}},
-      {"empty", "", {}},
+      {"short list", "1,0,1", {0, 2}}, {"long list", tooLong, {3}}, {"foreign token", wrongToken, {0, 2}},
+      {"spaces", " 1,1 ,1", {2}},      {"empty", "", {}},
   };
   for (const Case& c : cases) {
     Game game(2, c.stored);

@@ -1,3 +1,5 @@
+#include "game/shell/singleton.h"
+
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -7,7 +9,6 @@
 #include "engine/core/world.h"
 #include "game/progress/gpgs_mgr.h"
 #include "game/shell/mono_singleton.h"
-#include "game/shell/singleton.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ TEST(Singleton, PublicConstructorsAreRefused) {
     Registry outside(1);
     FAIL() << "a Registry was built outside its singleton";
   } catch (const InvalidOperationError& error) {
-    EXPECT_STREQ(error.what(), "Registry has at least one accesible ctor making it impossible to enforce singleton behaviour");
+    EXPECT_STREQ(error.what(),
+                 "Registry has at least one accesible ctor making it impossible to enforce singleton behaviour");
   }
 }
 

@@ -17,8 +17,9 @@ TEST(ServiceConfig, ReadsTheFileAndKeepsDefaultsForWhatIsWrong) {
     const char* logged;  // expected fragment of a warning, or ""
   };
   const Case cases[] = {
-      {"a full file with a comment", "// keys\n{\"attribution\": {\"appToken\": \"abcdefgh1234\", \"sendInBackground\": false}}",
-       "abcdefgh1234", false, ""},
+      {"a full file with a comment",
+       "// keys\n{\"attribution\": {\"appToken\": \"abcdefgh1234\", \"sendInBackground\": false}}", "abcdefgh1234",
+       false, ""},
       {"no file", nullptr, "", true, "cannot read the service configuration"},
       {"not JSON", "{\"attribution\": ", "", true, "is not a JSON object"},
       {"a value of the wrong type", "{\"attribution\": {\"appToken\": 12, \"sendInBackground\": false}}", "", false,

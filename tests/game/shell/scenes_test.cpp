@@ -32,7 +32,8 @@ TEST(SceneFiles, EveryFileLoadsCleanAndBelongsToAScene) {
   }
   for (const auto& entry : fs::directory_iterator(SceneFolder())) {
     if (entry.path().extension() != ".json") continue;
-    EXPECT_TRUE(reached.contains(entry.path().lexically_normal().string())) << entry.path() << " is included by neither scene";
+    EXPECT_TRUE(reached.contains(entry.path().lexically_normal().string()))
+        << entry.path() << " is included by neither scene";
   }
 }
 

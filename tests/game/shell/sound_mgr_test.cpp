@@ -1,3 +1,5 @@
+#include "game/shell/sound_mgr.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
@@ -5,7 +7,6 @@
 #include "game/progress/game_manager.h"
 #include "game/shell/game_screen.h"
 #include "game/shell/screen_mgr.h"
-#include "game/shell/sound_mgr.h"
 #include "tests/engine/audio/audio_files.h"
 #include "tests/game/shell/shell_fixture.h"
 
@@ -61,9 +62,9 @@ TEST_F(Sound, PlaylistOfEachChapterGroup) {
     int chapter;
     std::vector<int> playlist;
   };
-  const Case cases[] = {{1, {2, 2}},       {2, {2, 3, 4, 5}}, {3, {2, 3, 4, 5}}, {7, {2, 3, 4, 5}}, {4, {3, 5, 7}},
-                        {5, {3, 5, 7}},    {6, {3, 5, 7}},    {8, {2, 3, 5}},    {9, {6, 4, 3}},    {10, {7, 5, 3}},
-                        {0, {7, 5, 3}},    {11, {7, 5, 3}}};  // outside 1..10 the playlist stays
+  const Case cases[] = {{1, {2, 2}},    {2, {2, 3, 4, 5}}, {3, {2, 3, 4, 5}}, {7, {2, 3, 4, 5}}, {4, {3, 5, 7}},
+                        {5, {3, 5, 7}}, {6, {3, 5, 7}},    {8, {2, 3, 5}},    {9, {6, 4, 3}},    {10, {7, 5, 3}},
+                        {0, {7, 5, 3}}, {11, {7, 5, 3}}};  // outside 1..10 the playlist stays
   EXPECT_EQ(sound->bgmIdxList, (std::vector<int>{0, 1, 2}));
   for (const Case& c : cases) {
     gm->iChapter = c.chapter;

@@ -61,7 +61,6 @@ class Boot {
   SplashScene* splash = nullptr;  // until the main scene takes over
   float start = 0;
   bool sawSignIn = false;
-
 };
 
 TEST(StartUp, OutsideClientsStartAtTheirOffsets) {
