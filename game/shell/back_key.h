@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "game/shell/popup_names.h"
+
 struct BackKeyRoute {
   const char* popType;
   const char* root;
@@ -12,14 +14,14 @@ struct BackKeyRoute {
 };
 
 inline constexpr std::array<BackKeyRoute, 8> kBackKeyRoutes{{
-    {"PopExit", "Popup", "UIResolution/PopupExit", "PopupExit"},
-    {"PopupOpenChapter", "Popup", "UIResolution/PopupOpenChapter", "PopupOpenChapter"},
-    {"Pause", "Popup", "UIResolution/PopupPause", "PopupPause"},
-    {"StoryView", "Screen", "UIResolution/MainScreen/Content/StoryView", "StoryView"},
-    {"ListView", "Screen", "UIResolution/MainScreen/Content/ListView", "ListView"},
-    {"Lock", "Popup", "UIResolution/PopupLock", "PopupLock"},
-    {"IntroStory", "Screen", "UIResolution/IntroStory", "IntroStory"},
-    {"PopupSet", "Popup", "UIResolution/PopupSet", "PopupSet"},
+    {PopupName::kPopExit, "Popup", "UIResolution/PopupExit", "PopupExit"},
+    {PopupName::kPopupOpenChapter, "Popup", "UIResolution/PopupOpenChapter", "PopupOpenChapter"},
+    {PopupName::kPause, "Popup", "UIResolution/PopupPause", "PopupPause"},
+    {PopupName::kStoryView, "Screen", "UIResolution/MainScreen/Content/StoryView", "StoryView"},
+    {PopupName::kListView, "Screen", "UIResolution/MainScreen/Content/ListView", "ListView"},
+    {PopupName::kLock, "Popup", "UIResolution/PopupLock", "PopupLock"},
+    {PopupName::kIntroStory, "Screen", "UIResolution/IntroStory", "IntroStory"},
+    {PopupName::kPopupSet, "Popup", "UIResolution/PopupSet", "PopupSet"},
 }};
 
 // The route of a popup name (exact match), or nullptr.
