@@ -1,18 +1,159 @@
 #include "game/services/max_ad_manager.h"
 
-#include "engine/core/time.h"
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/platform/assets.h"
+#include "game/services/house_ad_creatives.h"
+#include "game/shell/popup_claim.h"
+#include "game/shell/popup_names.h"
+#include "game/shell/sound_mgr.h"
+#include "services/ad_service.h"
+#include "services/house_ads.h"
+#include "services/service_config.h"
 
 ENGINE_REGISTER_COMPONENT(MaxAdManager);
 
+namespace {
+constexpr const char* kServiceConfig = "config/services.json";
+}
+
+float MaxAdManager::RetryDelay(int attempt) { return std::pow(2.0f, static_cast<float>(std::min(6, attempt))); }
+
+void MaxAdManager::Start() {
+  services::AdsConfig config = services::LoadServiceConfig(engine::AssetPath(kServiceConfig)).ads;
+  bannerAdUnitId = config.bannerAdUnitId;
+  InterstiAdUnitId = config.InterstiAdUnitId;
+  rewardAdUnitId = config.rewardAdUnitId;
+  service_ = services::ActiveAdService();
+
+  services::FullScreenAdEvents& interstitial = service_->interstitialEvents;
+  interstitial.onLoaded = [this](const std::string&) { retryAttempt = 0; };
+  interstitial.onLoadFailed = [this](const std::string&, const std::string& error) {
+    ++retryAttempt;
+    float delay = RetryDelay(retryAttempt);
+    engine::Log::Info("ads: interstitial load failed (" + error + "); next try in " +
+                      std::to_string(static_cast<int>(delay)) + " s");
+    Invoke("LoadInterstitial", delay, [this] { LoadInterstitial(); });
+  };
+  interstitial.onHidden = [this](const std::string&) {
+    FullScreenGone();
+    LoadInterstitial();
+  };
+  interstitial.onDisplayFailed = interstitial.onHidden;
+
+  services::FullScreenAdEvents& rewarded = service_->rewardedEvents;
+  rewarded.onLoaded = [this](const std::string&) { retryAttemptReward = 0; };
+  rewarded.onLoadFailed = [this](const std::string&, const std::string& error) {
+    ++retryAttemptReward;
+    float delay = RetryDelay(retryAttemptReward);
+    engine::Log::Info("ads: rewarded ad load failed (" + error + "); next try in " +
+                      std::to_string(static_cast<int>(delay)) + " s");
+    Invoke("LoadRewardedAd", delay, [this] { LoadRewardedAd(); });
+  };
+  rewarded.onHidden = [this](const std::string&) {
+    // A reward that did not come with this showing never comes later.
+    onUserEarnedReward = nullptr;
+    FullScreenGone();
+    LoadRewardedAd();
+  };
+  rewarded.onDisplayFailed = rewarded.onHidden;
+  service_->onRewardReceived = [this](const std::string&) {
+    // One-shot: a repeated event grants nothing more.
+    auto reward = std::move(onUserEarnedReward);
+    onUserEarnedReward = nullptr;
+    if (reward) reward();
+  };
+
+  service_->SetSdkKey(config.sdkKey);
+  service_->Initialize([this] { OnInitialized(); });
+}
+
+void MaxAdManager::OnDestroy() {
+  if (!service_) return;
+  service_->interstitialEvents = {};
+  service_->rewardedEvents = {};
+  service_->onRewardReceived = nullptr;
+  if (claimedPopup_) ReleasePopup(PopupName::kAd, popupBefore_);
+}
+
+void MaxAdManager::OnInitialized() {
+  initialized_ = true;
+  RefreshHouseAds();
+  service_->CreateBanner(bannerAdUnitId, engine::Color{0, 0, 0, 1});
+  if (bannerWanted_) service_->ShowBanner(bannerAdUnitId);
+  LoadInterstitial();
+  LoadRewardedAd();
+}
+
+void MaxAdManager::RefreshHouseAds() const {
+  // The desktop ads show the player's own progress, so they are refreshed before each showing.
+  if (auto* house = dynamic_cast<services::HouseAds*>(service_.get())) {
+    house->SetTexts(HouseAdTextsInLanguage());
+    house->SetCreatives(HouseAdCreatives());
+  }
+}
+
+void MaxAdManager::LoadInterstitial() {
+  if (service_) service_->LoadInterstitial(InterstiAdUnitId);
+}
+
+void MaxAdManager::LoadRewardedAd() {
+  if (service_) service_->LoadRewardedAd(rewardAdUnitId);
+}
+
+void MaxAdManager::ShowBannerView(bool show) {
+  bannerWanted_ = show;
+  if (!initialized_) return;
+  if (show) {
+    RefreshHouseAds();
+    service_->ShowBanner(bannerAdUnitId);
+  } else {
+    service_->HideBanner(bannerAdUnitId);
+  }
+}
+
+bool MaxAdManager::IsBannerShown() const { return initialized_ && service_->IsBannerShown(bannerAdUnitId); }
+
+bool MaxAdManager::IsShowingAd() const { return service_ && service_->IsShowingFullScreenAd(); }
+
 bool MaxAdManager::ShowDelayInterstitial() {
-  if (!interstitialReady) return false;
-  double now = engine::Time::unscaledTime();
-  if (lastInterstitialAt_ && now - *lastInterstitialAt_ < SHOW_INTERSTITIAL_DELAY_TIME) return false;
-  lastInterstitialAt_ = now;
+  if (!initialized_ || !service_->IsInterstitialReady(InterstiAdUnitId)) return false;
+  if (simpleTimer && simpleTimer->GetElapsedTime() < SHOW_INTERSTITIAL_DELAY_TIME) return false;
+  RefreshHouseAds();
+  FullScreenShown();
+  service_->ShowInterstitial(InterstiAdUnitId);
+  simpleTimer = SimpleTimer{};
   return true;
 }
 
-void MaxAdManager::ShowRewardedAd(std::function<void()> callback) {
-  if (!rewardedReady || !callback) return;
-  callback();
+bool MaxAdManager::ShowRewardedAd(std::function<void()> callback) {
+  if (!initialized_ || !service_->IsRewardedAdReady(rewardAdUnitId)) {
+    engine::Log::Info("ads: no rewarded ad ready");
+    return false;
+  }
+  RefreshHouseAds();
+  onUserEarnedReward = std::move(callback);
+  FullScreenShown();
+  service_->ShowRewardedAd(rewardAdUnitId);
+  // A showing that failed at once has already dropped the callback.
+  return static_cast<bool>(onUserEarnedReward);
+}
+
+void MaxAdManager::FullScreenShown() {
+  // The ad takes the back key and keeps the board's input off while it is up.
+  if (claimedPopup_) return;
+  popupBefore_ = ClaimPopup(PopupName::kAd);
+  claimedPopup_ = true;
+}
+
+void MaxAdManager::FullScreenGone() {
+  if (!claimedPopup_) return;
+  claimedPopup_ = false;
+  ReleasePopup(PopupName::kAd, popupBefore_);
+}
+
+void MaxAdManager::PlayNextBgmShowAferAd() {
+  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayNextBgm();
 }
