@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/scene.h"
 #include "game/progress/clear_list.h"
 #include "tests/fixtures/catalogue/support.h"
