@@ -28,37 +28,15 @@ void MaxAdManager::Start() {
   rewardAdUnitId = config.rewardAdUnitId;
   service_ = services::ActiveAdService();
 
-  services::FullScreenAdEvents& interstitial = service_->interstitialEvents;
-  interstitial.onLoaded = [this](const std::string&) { retryAttempt = 0; };
-  interstitial.onLoadFailed = [this](const std::string&, const std::string& error) {
-    ++retryAttempt;
-    float delay = RetryDelay(retryAttempt);
-    engine::Log::Info("ads: interstitial load failed (" + error + "); next try in " +
-                      std::to_string(static_cast<int>(delay)) + " s");
-    Invoke("LoadInterstitial", delay, [this] { LoadInterstitial(); });
-  };
-  interstitial.onHidden = [this](const std::string&) {
-    FullScreenGone();
-    LoadInterstitial();
-  };
-  interstitial.onDisplayFailed = interstitial.onHidden;
-
-  services::FullScreenAdEvents& rewarded = service_->rewardedEvents;
-  rewarded.onLoaded = [this](const std::string&) { retryAttemptReward = 0; };
-  rewarded.onLoadFailed = [this](const std::string&, const std::string& error) {
-    ++retryAttemptReward;
-    float delay = RetryDelay(retryAttemptReward);
-    engine::Log::Info("ads: rewarded ad load failed (" + error + "); next try in " +
-                      std::to_string(static_cast<int>(delay)) + " s");
-    Invoke("LoadRewardedAd", delay, [this] { LoadRewardedAd(); });
-  };
-  rewarded.onHidden = [this](const std::string&) {
+  WireFormat(service_->interstitialEvents, retryAttempt, "LoadInterstitial", [this] { LoadInterstitial(); });
+  WireFormat(service_->rewardedEvents, retryAttemptReward, "LoadRewardedAd", [this] { LoadRewardedAd(); });
+  auto hidden = service_->rewardedEvents.onHidden;
+  service_->rewardedEvents.onHidden = [this, hidden](const std::string& unit) {
     // A reward that did not come with this showing never comes later.
     onUserEarnedReward = nullptr;
-    FullScreenGone();
-    LoadRewardedAd();
+    hidden(unit);
   };
-  rewarded.onDisplayFailed = rewarded.onHidden;
+  service_->rewardedEvents.onDisplayFailed = service_->rewardedEvents.onHidden;
   service_->onRewardReceived = [this](const std::string&) {
     // One-shot: a repeated event grants nothing more.
     auto reward = std::move(onUserEarnedReward);
@@ -68,6 +46,23 @@ void MaxAdManager::Start() {
 
   service_->SetSdkKey(config.sdkKey);
   service_->Initialize([this] { OnInitialized(); });
+}
+
+void MaxAdManager::WireFormat(services::FullScreenAdEvents& events, int& retries, const char* loadName,
+                              std::function<void()> load) {
+  events.onLoaded = [&retries](const std::string&) { retries = 0; };
+  events.onLoadFailed = [this, &retries, loadName, load](const std::string& unit, const std::string& error) {
+    ++retries;
+    float delay = RetryDelay(retries);
+    engine::Log::Info("ads: " + unit + " failed to load (" + error + "); next try in " +
+                      std::to_string(static_cast<int>(delay)) + " s");
+    Invoke(loadName, delay, load);
+  };
+  events.onHidden = [this, load](const std::string&) {
+    FullScreenGone();
+    load();
+  };
+  events.onDisplayFailed = events.onHidden;
 }
 
 void MaxAdManager::OnDestroy() {

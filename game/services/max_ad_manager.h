@@ -14,7 +14,8 @@
 
 namespace services {
 class AdService;
-}
+struct FullScreenAdEvents;
+}  // namespace services
 
 class MaxAdManager : public engine::Component {
   ENGINE_COMPONENT(MaxAdManager)
@@ -57,6 +58,8 @@ class MaxAdManager : public engine::Component {
 
  private:
   void OnInitialized();
+  // Loaded resets the failure count, a failed load retries after RetryDelay, hidden loads anew.
+  void WireFormat(services::FullScreenAdEvents& events, int& retries, const char* loadName, std::function<void()> load);
   void FullScreenShown();
   void FullScreenGone();
   void RefreshHouseAds() const;
