@@ -132,7 +132,7 @@ int RunLoop(engine::World& world, engine::SdlRuntime& runtime, const LoopSetting
     if (std::string line = stats.FrameEnded(); settings.frameStats && !line.empty()) engine::Log::Info(line);
   }
   world.NotifyQuit();
-  return status;
+  return std::max(status, engine::Platform::QuitStatus());
 }
 
 }  // namespace app

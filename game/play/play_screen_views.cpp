@@ -22,6 +22,7 @@
 #include "game/results/popup_set.h"
 #include "game/services/max_ad_manager.h"
 #include "game/shell/sound_mgr.h"
+#include "game/shell/ui_texts.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -363,7 +364,7 @@ void PlayScreen::SetStageTitle() {
   auto* catalogue = Picross::PicrossMgr::Instance();
   const Picross::Stage* stage = catalogue ? catalogue->ActiveStage() : nullptr;
   if (!tStageNum || !stage) return;
-  std::string title = "STAGE " + std::to_string(stage->index);
+  std::string title = UiTexts::Get("board.stage") + " " + std::to_string(stage->index);
   if (!stage->splitInfos.empty()) title += " - " + std::to_string(stage->iSelBigSplit + 1);
   tStageNum->text = title;
 }
