@@ -15,6 +15,7 @@
 
 #include "app/game_start.h"
 #include "app/options.h"
+#include "bench/resident_memory.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
@@ -27,13 +28,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double ResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  return 0;
-}
 
 // The data folder of a player at chapter 8, whose first puzzle is 20 x 20.
 std::filesystem::path PlayerAtChapter8() {
@@ -105,7 +99,7 @@ struct GameOnScreen {
       state.counters["step_ms"] = stepSeconds * 1000 / static_cast<double>(frames);
       state.counters["draw_ms"] = drawSeconds * 1000 / static_cast<double>(frames);
     }
-    state.counters["rss_MB"] = ResidentMegabytes();
+    state.counters["rss_MB"] = bench::ResidentMegabytes();
   }
 };
 
