@@ -15,6 +15,7 @@
 #include "engine/sdl/sdl_runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer_input.h"
+#include "services/completion_queue.h"
 
 namespace app {
 namespace {
@@ -131,6 +132,7 @@ int RunLoop(engine::World& world, engine::SdlRuntime& runtime, const LoopSetting
     }
     if (std::string line = stats.FrameEnded(); settings.frameStats && !line.empty()) engine::Log::Info(line);
   }
+  if (auto* completions = world.TryGet<services::CompletionQueue>()) completions->DeliverAll();
   world.NotifyQuit();
   return std::max(status, engine::Platform::QuitStatus());
 }

@@ -80,6 +80,7 @@ class PlayScreen : public GameScreen, public UndoHistory {
   void CheckGameEnd(bool bHint);
   void CheckClearLine(bool bHint);
   void GameEndDelay();
+  void RecordClear();  // the clear of a newly solved puzzle into the progress, with its upload
   void GameEnd();
   void CheckClearLineEnd();
   void CompleteAniProcess2();
