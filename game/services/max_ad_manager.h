@@ -1,6 +1,6 @@
 #pragma once
-// The ad scheduler the screens call. This first form keeps the pacing of interstitials and the
-// banner's state; the ad services themselves plug in behind it.
+// The ad scheduler the screens call. It keeps the pacing of interstitials and the banner's state;
+// the ad services themselves plug in behind it.
 #include <functional>
 #include <optional>
 
