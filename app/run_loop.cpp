@@ -124,7 +124,7 @@ int RunLoop(engine::World& world, engine::SdlRuntime& runtime, const LoopSetting
     }
   }
   world.NotifyQuit();
-  return status;
+  return std::max(status, engine::Platform::QuitStatus());
 }
 
 }  // namespace app

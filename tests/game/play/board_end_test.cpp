@@ -123,6 +123,8 @@ TEST_F(BoardTest, RewardedContinueKeepsTheBoardWithThreeLives) {
   ASSERT_EQ(screens->ActiveScreen->id, ScreenMgr::ScreenId::Fail);
   Wait(2.0f);
   TapAt("/Screen/UIResolution/FailScreen/Content/BtnAd");
+  // The rewarded ad runs to its end before the board comes back.
+  Wait(15.5f);
   EXPECT_EQ(screens->ActiveScreen->id, ScreenMgr::ScreenId::Play);
   Wait(1.1f);
   EXPECT_EQ(board->iRemainLife, 3);
