@@ -13,6 +13,7 @@
 #include "engine/sdl/sdl_runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer_input.h"
+#include "services/completion_queue.h"
 
 namespace app {
 namespace {
@@ -123,6 +124,7 @@ int RunLoop(engine::World& world, engine::SdlRuntime& runtime, const LoopSetting
       firstFrame = false;
     }
   }
+  if (auto* completions = world.TryGet<services::CompletionQueue>()) completions->DeliverAll();
   world.NotifyQuit();
   return std::max(status, engine::Platform::QuitStatus());
 }

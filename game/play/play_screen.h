@@ -116,6 +116,7 @@ class PlayScreen : public GameScreen {
   void CheckGameEnd(bool bHint);
   void CheckClearLine(bool bHint);
   void GameEndDelay();
+  void RecordClear();  // the clear of a newly solved puzzle into the progress, with its upload
   void GameEnd();
   void CheckClearLineEnd();
   void CompleteAniProcess2();

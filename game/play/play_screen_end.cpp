@@ -40,6 +40,9 @@ void PlayScreen::CheckGameEnd(bool bHint) {
   } else if (!solved) {
     SavePlayingGame();
   } else {
+    // The save goes and the clear is recorded in one write, at the solving touch itself: a game
+    // ended during the pause before the clear sequence keeps the clear.
+    engine::PrefsBatch batch;
     RemoveSaveGame();
     GameEndDelay();
   }
@@ -73,17 +76,11 @@ void PlayScreen::GameEndDelay() {
   bEnd = true;
   isFading = true;
   CancelInvoke();
+  RecordClear();
   Invoke("GameEnd", 0.5f, [this] { GameEnd(); });
 }
 
-void PlayScreen::GameEnd() {
-  bDownV = bDownX = false;
-  bEnd = true;
-  isFading = true;
-  CancelInvoke();
-  if (lineX) lineX->SetActive(false);
-  if (lineY) lineY->SetActive(false);
-
+void PlayScreen::RecordClear() {
   auto* catalogue = Picross::PicrossMgr::Instance();
   Picross::Stage* stage = catalogue ? catalogue->ActiveStage() : nullptr;
   if (gm && stage && gm->iChapter == engine::PlayerPrefs::GetInt("iChapter")) {
@@ -113,6 +110,15 @@ void PlayScreen::GameEnd() {
       gm->SaveClearStageEvent(stage->index, big ? stage->iSelBigSplit + 1 : 0);
     }
   }
+}
+
+void PlayScreen::GameEnd() {
+  bDownV = bDownX = false;
+  bEnd = true;
+  isFading = true;
+  CancelInvoke();
+  if (lineX) lineX->SetActive(false);
+  if (lineY) lineY->SetActive(false);
   if (completeScreen) completeScreen->InitializeClear();
   CheckClearLineEnd();
   PlayEfx("Puzzle_Clear1");
