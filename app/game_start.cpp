@@ -21,12 +21,25 @@
 #include "game/play/direct_play.h"
 #include "game/shell/scene_names.h"
 #include "services/folder_play_games.h"
+#include "services/house_ads.h"
 
 namespace app {
 
 namespace {
 
 constexpr const char* kPrefsFile = "prefs.json";
+
+services::HouseAdMode HouseAdModeOf(AdsMode mode) {
+  switch (mode) {
+    case AdsMode::None:
+      return services::HouseAdMode::None;
+    case AdsMode::Failing:
+      return services::HouseAdMode::Failing;
+    case AdsMode::House:
+      break;
+  }
+  return services::HouseAdMode::House;
+}
 
 // Two games on one folder would overwrite each other's progress: the second one leaves at once,
 // before it has written anything. The lock lasts until the program ends.
@@ -50,7 +63,6 @@ bool LockDataFolder(const Options& options) {
   heldFolder = folder;
   return true;
 }
-
 }  // namespace
 
 bool StartGame(const Options& options, engine::World& world) {
@@ -67,6 +79,7 @@ bool StartGame(const Options& options, engine::World& world) {
                          Picross::FormatContentProblems(problems));
       return false;
     }
+    services::SetAdService(std::make_shared<services::HouseAds>(HouseAdModeOf(options.ads)));
     if (!options.cloudDir.empty())
       services::SetPlayGamesPlatform(std::make_shared<services::FolderPlayGames>(options.cloudDir));
     if (!world.scenes().LoadScene(kSplashScene)) return false;
@@ -81,6 +94,7 @@ int CheckContent(const Options& options) {
   if (!options.sceneFile.empty()) files.push_back(options.sceneFile);
   for (const char* scene : kGameScenes)
     files.push_back(engine::AssetPath(std::string("scenes/") + scene + ".json").string());
+  files.push_back(engine::AssetPath(services::HouseAds::kViewScene).string());
   if (!engine::Pictures::HasLoader()) engine::Pictures::SetLoader(std::make_unique<engine::SdlPictureLoader>());
   std::vector<Picross::ContentProblem> warnings;
   auto problems = Picross::CheckContent(Picross::kDefaultMaxSplit, &warnings);

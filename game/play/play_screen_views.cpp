@@ -257,32 +257,31 @@ void PlayScreen::ClearBoardViews() {
   }
 }
 
-void PlayScreen::drawDotX(int iType, int ic, int ir, float fDelay) {
-  if (iType < 1 || iType > 4) return;
-  int k = ir + ic * iRow;
+void PlayScreen::drawDotX(Dot iType, int row, int column, float fDelay) {
+  int k = column + row * iRow;
   if (k < 0 || k >= static_cast<int>(blocks.size())) return;
   Block& b = blocks[k];
   switch (iType) {
-    case 1:
+    case Dot::Clear:
       b.fill.Kill();
       if (b.rtB) b.rtB->localScale = {0, 0, 1};
       if (b.xr) b.xr->SetActive(false);
       if (b.xw) b.xw->SetActive(false);
       break;
-    case 2:
+    case Dot::Cross:
       if (b.xw) b.xw->SetActive(true);
       break;
-    case 3:
+    case Dot::Error:
       if (b.xr) b.xr->SetActive(true);
       break;
-    case 4: {
+    case Dot::Fill: {
       if (!b.bg || !b.rtB) break;
       engine::Color color{1, 1, 1, 1};
       if (gm && iBlockColor != 0 && iBlockColor < static_cast<int>(gm->blockColors.size()))
         color = gm->blockColors[iBlockColor];
-      else if (gm && ic < static_cast<int>(gm->aMapDataColor2.size()) &&
-               ir < static_cast<int>(gm->aMapDataColor2[ic].size()))
-        color = gm->aMapDataColor2[ic][ir];
+      else if (gm && row < static_cast<int>(gm->aMapDataColor2.size()) &&
+               column < static_cast<int>(gm->aMapDataColor2[row].size()))
+        color = gm->aMapDataColor2[row][column];
       b.bg->color = color;
       engine::RectTransform* rt = b.rtB;
       b.fill.Kill();
@@ -300,10 +299,29 @@ void PlayScreen::drawDotX(int iType, int ic, int ir, float fDelay) {
   }
 }
 
+// Draws the cells an action changed; each newly filled cell pops fillGap after the one before.
+void PlayScreen::DrawEdit(const Edit& edit, float fillGap) {
+  float delay = 0;
+  for (std::size_t i = 0; i < edit.after.size(); ++i) {
+    const UndoEntry &was = edit.before[i], &now = edit.after[i];
+    if (was.iFrame == now.iFrame && was.iXFrame == now.iXFrame) continue;
+    if (now.iFrame == kFrameFilled) {
+      drawDotX(Dot::Fill, now.iX, now.iY, delay);
+      delay += fillGap;
+    } else if (now.iFrame == kFrameError) {
+      drawDotX(Dot::Error, now.iX, now.iY, 0);
+    } else {
+      drawDotX(now.iXFrame == kCrossed ? Dot::Cross : Dot::Clear, now.iX, now.iY, 0);
+    }
+  }
+}
+
 void PlayScreen::ResetBlockColor() {
-  for (int r = 0; r < iCol; ++r)
-    for (int c = 0; c < iRow; ++c)
-      if ((bEnd && aD[r][c].iAns == 1) || (!bEnd && aD[r][c].iFrame == 2)) drawDotX(4, r, c, 0);
+  for (int row = 0; row < iCol; ++row)
+    for (int column = 0; column < iRow; ++column) {
+      const CellRecord& cell = aD[row][column];
+      if ((bEnd && cell.iAns == 1) || (!bEnd && cell.iFrame == kFrameFilled)) drawDotX(Dot::Fill, row, column, 0);
+    }
 }
 
 void PlayScreen::ResetGameController() {
