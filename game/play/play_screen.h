@@ -221,6 +221,7 @@ class PlayScreen : public GameScreen, public UndoHistory {
  private:
   // Set-up
   void OnEntranceDone();
+  void StartTutorial();
   void WireControls();
   void ApplyResume(const std::string& text);
   // Clues
@@ -260,6 +261,7 @@ class PlayScreen : public GameScreen, public UndoHistory {
   float topMenuRestY_ = 0,
         playBtnsRestY_ =
             0;  // where the slide-in animations end  // the selection rectangle's size, which decides the edited cells
+  int lifeModeSetting_ = 0;  // "iCheckError" as the board last took it
   struct Animations;
   std::unique_ptr<Animations> anim_;
 };

@@ -8,6 +8,7 @@
 #include "game/progress/clear_list.h"
 #include "game/progress/cloud_text.h"
 #include "game/progress/gpgs_mgr.h"
+#include "game/progress/reset_marker.h"
 #include "game/services/max_ad_manager.h"
 #include "game/shell/sound_mgr.h"
 #include "services/analytics.h"
@@ -102,8 +103,17 @@ void GameManager::ClearListStartsAgain() {
 
 void GameManager::StoreClearList() { PlayerPrefs::SetString("sClearInfo", JoinClearList(clearInfoList)); }
 
-void GameManager::UploadProgress() {
-  GPGSMgr::Instance().SaveCloud(MakeCloudText(PlayerPrefs::GetInt("iChapter"), PlayerPrefs::GetString("sClearInfo")));
+void GameManager::UploadProgress(std::function<void(bool)> onUploaded) {
+  GPGSMgr& cloud = GPGSMgr::Instance();
+  if (!cloud.Authenticated()) {
+    if (onUploaded) onUploaded(false);
+    return;
+  }
+  cloud.SaveCloud(MakeCloudText(PlayerPrefs::GetInt("iChapter"), PlayerPrefs::GetString("sClearInfo")),
+                  [onUploaded = std::move(onUploaded)](bool uploaded) {
+                    if (uploaded) ResetMarker::Clear();
+                    if (onUploaded) onUploaded(uploaded);
+                  });
 }
 
 void GameManager::SaveClearData(bool bChapterClear) {
@@ -119,20 +129,26 @@ void GameManager::SaveClearData(bool bChapterClear) {
   UploadProgress();
 }
 
-void GameManager::ResetAllPuzzle() {
+void GameManager::ResetAllPuzzle(std::function<void(bool)> onUploaded) {
+  ResetMarker::Set();
   sPopType = "";
   StoreStartingValues();
   iChapter = 1;
   if (Picross::PicrossMgr* catalogue = FindPicrossMgr()) catalogue->SetActiveChapter();
   ClearListStartsAgain();
   StoreClearList();
-  UploadProgress();
+  UploadProgress(std::move(onUploaded));
 }
 
 void GameManager::ProcessCloudData(std::optional<std::string> cloudData) {
   if (!cloudData) return;
   if (cloudData->empty()) {
     engine::Log::Info("cloud: no progress stored yet");
+    return;
+  }
+  if (ResetMarker::IsSet()) {
+    engine::Log::Warning(
+        "cloud progress ignored: it is older than the reset of all puzzles, which never reached the cloud");
     return;
   }
   std::string rejection;
