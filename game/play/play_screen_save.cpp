@@ -60,18 +60,18 @@ void PlayScreen::EscapeButton() {
 void PlayScreen::ReturnPause(const std::string& sType) {
   ReleasePopup(PopupName::kPause);
   auto* screens = ScreenMgr::Instance();
-  if (sType == "Set") {
-    if (gm) gm->sPopType = "Set";
+  if (sType == ReturnType::kSet) {
+    ClaimPopup(PopupName::kSet);
     isFading = true;
     bReturnSet = true;
     RestartExit();
     if (screens) screens->ShowScreenById(ScreenMgr::ScreenId::Setting, false, 0.5f);
-  } else if (sType == "Reset") {
+  } else if (sType == ReturnType::kReset) {
     ResetGame();
-  } else if (sType == "Reward") {
+  } else if (sType == ReturnType::kReward) {
     bReturnSet = true;
-    sReturnType = "Reward";
-  } else if (sType == "List") {
+    sReturnType = ReturnType::kReward;
+  } else if (sType == ReturnType::kList) {
     if (howToPopup && gm && gm->bHowtoMode) howToPopup->EndTutorial();
     bReturnSet = false;
     CancelInvoke();

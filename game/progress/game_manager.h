@@ -43,7 +43,8 @@ class GameManager : public MonoSingleton<GameManager> {
   bool bClearMode = false;
   bool bUpdateable = false;
   int iSaveIndex = 0;
-  int iMaxSplit = 280;  // scene field; must not change between runs that share stored progress
+  int iMaxSplit = 280;                          // scene field; must not change between runs that share stored progress
+  static constexpr int kMostClearSlots = 4096;  // a larger iMaxSplit is refused
 
   void DescribeFields(engine::FieldList& fields) override;
 
@@ -73,6 +74,7 @@ class GameManager : public MonoSingleton<GameManager> {
 
  private:
   Picross::PicrossMgr* FindPicrossMgr() const;
+  bool MaxSplitFitsContent();
   void WriteFirstRunPreferences();
   void LoadStoredProgress();
   void ClearListStartsAgain();

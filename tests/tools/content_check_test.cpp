@@ -94,6 +94,12 @@ TEST(ContentCheck, FindsEachKindOfDamage) {
       {"piece 2: empty",
        [&](Content& c) { paint(c, PieceRectOf(stage(c, 2, 1), 1), std::vector<std::string>(10, "..........")); }},
       {"overlaps", [&](Content& c) { stage(c, 2, 2).x = stage(c, 2, 1).x + 3, stage(c, 2, 2).y = stage(c, 2, 1).y; }},
+      {"colour #292F33 stands at",
+       [&](Content& c) {
+         const PieceRect r = PieceRectOf(stage(c, 5, 3), -1);
+         for (int x = r.x; x < r.x + r.w; ++x)
+           if (c.atlas.at(x, r.y + r.h / 2).a == 255) c.atlas.at(x, r.y + r.h / 2) = {0x29, 0x2F, 0x33, 255};
+       }},
       {"9 colours",
        [&](Content& c) {
          const PieceRect r = PieceRectOf(stage(c, 10, 1), -1);

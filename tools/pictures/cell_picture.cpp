@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "tools/puzzle/cell_contrast.h"
+
 namespace pictures {
 
 bool ParseHexColour(const std::string& text, Rgb& out) {
@@ -93,6 +95,13 @@ void CellPicture::LimitColours(int limit) {
   for (int& c : cells)
     if (c != kEmpty) c = remap[c];
   palette = std::move(kept);
+}
+
+void CellPicture::LiftForContrast() {
+  for (Rgb& c : palette) {
+    const puzzle::Rgba lifted = puzzle::LiftToGroundContrast({c.r, c.g, c.b, 255});
+    c = {lifted.r, lifted.g, lifted.b};
+  }
 }
 
 int CellPicture::NeighbourColour(int x, int y) const {

@@ -58,7 +58,7 @@ TEST_F(TutorialTest, StartsInLifeModeWithHiddenHeartsAndNoBanner) {
   EXPECT_EQ(board->iLifeNum, 6);
   EXPECT_EQ(board->iBlockColor, 0);
   EXPECT_FALSE(board->goLife->activeSelf());
-  EXPECT_FALSE(gm->maxAd->bannerShown);
+  EXPECT_FALSE(gm->maxAd->IsBannerShown());
 }
 
 // The whole script played as a player would: each line page moves on only once its required
