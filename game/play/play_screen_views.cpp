@@ -121,11 +121,7 @@ void PlayScreen::BuildViewPools() {
     if (auto* strip = ChildComponent<LineClearEffect>(self, "BoardEffect/LineY_" + std::to_string(i)))
       rtLineY.push_back(strip);
   }
-  if (completeScreen)
-    for (int i = 1; i <= 20; ++i)
-      if (auto* strip =
-              ChildComponent<LineClearEffect>(completeScreen->gameObject(), "BoardEffect/LineX_" + std::to_string(i)))
-        rtLineX2.push_back(strip);
+  if (completeScreen) rtLineX2 = completeScreen->BoardEffectStrips();
 
   GameObject* cells = Child(self, "Board/Blocks");
   gridBlock = cells ? cells->GetComponent<engine::GridLayoutGroup>() : nullptr;

@@ -70,7 +70,6 @@ void MaxAdManager::OnDestroy() {
   service_->interstitialEvents = {};
   service_->rewardedEvents = {};
   service_->onRewardReceived = nullptr;
-  if (claimedPopup_) ReleasePopup(PopupName::kAd, popupBefore_);
 }
 
 void MaxAdManager::OnInitialized() {
