@@ -19,7 +19,6 @@
 #include "engine/ui/trail_renderer.h"
 #include "game/catalogue/picross_mgr.h"
 #include "game/catalogue/utility.h"
-#include "game/play/line_clear_effect.h"
 #include "game/play/play_screen.h"
 #include "game/play/scene_lookup.h"
 #include "game/progress/game_manager.h"
@@ -30,8 +29,6 @@
 ENGINE_REGISTER_COMPONENT(CompleteScreen);
 
 namespace {
-
-constexpr int kBoardEffectRows = 20;
 
 void PlayEfx(const char* name) {
   if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(name);
@@ -48,14 +45,6 @@ void SlideIn(engine::RectTransform* rt, engine::Vec2 rest, float from, float dur
   engine::tween::Kill(rt);
   rt->anchoredPosition = {rest.x, rest.y + from};
   engine::tween::MoveAnchoredY(rt, rest.y, duration);
-}
-
-// The copy of templ named name under templ's parent, made if it is not there yet.
-engine::GameObject* CloneNamed(engine::GameObject& templ, const std::string& name) {
-  if (engine::GameObject* existing = templ.parent()->Find(name)) return existing;
-  engine::GameObject* copy = engine::GameObject::Instantiate(templ, templ.parent());
-  copy->SetName(name);
-  return copy;
 }
 
 }  // namespace
@@ -116,7 +105,6 @@ void CompleteScreen::Awake() {
       button->onClick.AddListener([this] { BackButton(); });
   }
   SetTexts();
-  BoardEffectStrips();
 }
 
 void CompleteScreen::BuildSequences() {
@@ -150,24 +138,6 @@ void CompleteScreen::SetTexts() {
 
 void CompleteScreen::SetIniAni() {
   if (matCom) matCom->color = colorAlpha0;
-}
-
-const std::vector<LineClearEffect*>& CompleteScreen::BoardEffectStrips() {
-  if (!strips_.empty()) return strips_;
-  engine::GameObject* first = gameObject()->Find("BoardEffect/LineX_1");
-  engine::GameObject* dot = first ? first->Find("dot (1)") : nullptr;
-  if (!dot || !first->GetComponent<LineClearEffect>()) {
-    engine::Log::Warning("CompleteScreen: BoardEffect/LineX_1 with its dot (1) is missing below " +
-                         gameObject()->Path());
-    return strips_;
-  }
-  // One authored strip with one dot: the rest are copies under the names the board looks for.
-  for (int i = 2; i <= kBoardEffectRows; ++i) CloneNamed(*dot, "dot (" + std::to_string(i) + ")");
-  for (int i = 1; i <= kBoardEffectRows; ++i) {
-    engine::GameObject* strip = i == 1 ? first : CloneNamed(*first, "LineX_" + std::to_string(i));
-    strips_.push_back(strip->GetComponent<LineClearEffect>());
-  }
-  return strips_;
 }
 
 void CompleteScreen::InitializeClear() {

@@ -5,8 +5,6 @@
 // solved piece ("7 - 2"), the count ("3 / 4") and a growing bar, and offers Next to its lowest
 // unsolved piece. An interstitial is asked for 2 s after the screen starts, never on the
 // tutorial puzzle; leaving earlier cancels that request with every other pending step.
-#include <vector>
-
 #include "engine/core/math.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/material.h"
@@ -22,7 +20,6 @@ class Text;
 class TrailRenderer;
 }  // namespace engine
 
-class LineClearEffect;
 class PlayScreen;
 
 class CompleteScreen : public GameScreen {
@@ -82,10 +79,6 @@ class CompleteScreen : public GameScreen {
   void ParticleFlowerPlay();
   void ParticleFlowerStop();
 
-  // The twenty row strips the board sweeps over the picture ("BoardEffect/LineX_1" ... "_20"),
-  // cloned from the first when first asked for.
-  const std::vector<LineClearEffect*>& BoardEffectStrips();
-
   bool IsBigStage() const { return bigStage_; }
 
  private:
@@ -95,7 +88,6 @@ class CompleteScreen : public GameScreen {
   void LeaveTo(ScreenMgr::ScreenId id);
   void StopStar();
 
-  std::vector<LineClearEffect*> strips_;
   bool bigStage_ = false;
   engine::Vec2 rtB1Rest_, rtB2Rest_, rtTitleRest_;
 };
