@@ -29,6 +29,7 @@ namespace {
 constexpr const char* kOptionPaths[] = {"Content/Music/BtnToggle", "Content/Sound/BtnToggle",
                                         "Content/Lifemode/BtnToggle", "Content/Autofill/BtnToggle"};
 constexpr const char* kLifeModeName = "LifeMode";
+constexpr engine::Color kTrackOff{1, 1, 1, 0.4f};
 constexpr const char* kResetAllName = "ResetAll";
 }  // namespace
 
@@ -132,6 +133,12 @@ void PopupSet::ShowKnob(int option, bool on, bool animate) {
   engine::tween::Kill(knob);
   engine::tween::Kill(&knob->rectTransform());
   tw::ColorTo(knob, on ? engine::Color::White() : colorOff, fTimeToggle);
+  // The track greys with the knob, so "off" reads at a glance.
+  if (engine::GameObject* toggle = knob->gameObject()->parent())
+    if (auto* track = toggle->GetComponent<engine::Image>()) {
+      engine::tween::Kill(track);
+      tw::ColorTo(track, on ? engine::Color::White() : kTrackOff, fTimeToggle);
+    }
   const float x = on ? kKnobX : -kKnobX;
   if (animate)
     tw::MoveAnchoredX(&knob->rectTransform(), x, fTimeToggle);
