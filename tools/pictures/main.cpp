@@ -53,6 +53,9 @@ void MakeStagePicture(const Options& options, StageJob& job) {
   auto drawing = SvgDrawing::Load(options.content / "node_modules/@twemoji/svg" / (s.emoji + ".svg"), &job.error);
   if (!drawing) return;
   job.result = ChooseEmojiPicture(*drawing, s.choices, job.cut);
+  for (Rgb& c : job.result.picture.palette)
+    for (const auto& [from, to] : s.recolour)
+      if (ColourDistance(c, from) < 24) c = to;
   job.result.picture.LiftForContrast();
 }
 
