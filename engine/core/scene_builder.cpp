@@ -146,6 +146,13 @@ void SceneBuilder::BuildObject(const json& def, const Context& at, GameObject* p
       Issue(at.file, parent ? parent->Path() + "/" + name->get<std::string>() : name->get<std::string>(),
             "\"active\" must be true or false");
   }
+  const std::vector<GameObject*>& siblings = parent ? parent->children() : roots_;
+  for (const GameObject* sibling : siblings)
+    if (sibling->name() == name->get<std::string>()) {
+      // A path finds only the first of them: the second would be unreachable by path.
+      Issue(at.file, sibling, "two objects of one parent are named " + Quoted(sibling->name()));
+      break;
+    }
   if (parent) {
     object = GameObject::Create(name->get<std::string>(), parent);
     object->SetActive(active);

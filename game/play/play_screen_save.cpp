@@ -9,6 +9,8 @@
 #include "game/progress/game_manager.h"
 #include "game/results/popup_pause.h"
 #include "game/results/popup_set.h"
+#include "game/shell/popup_claim.h"
+#include "game/shell/popup_names.h"
 #include "game/shell/screen_mgr.h"
 
 using engine::PlayerPrefs;
@@ -40,7 +42,7 @@ void PlayScreen::PauseButton() {
   if (isFading) return;
   PlayEfx("basic_button");
   if (popupPause) popupPause->gameObject()->SetActive(true);
-  if (gm) gm->sPopType = "Pause";
+  ClaimPopup(PopupName::kPause);
 }
 
 void PlayScreen::SetButton() {
@@ -54,20 +56,20 @@ void PlayScreen::EscapeButton() {
 }
 
 void PlayScreen::ReturnPause(const std::string& sType) {
-  if (gm) gm->sPopType = "";
+  ClaimPopup(PopupName::kNone);  // the board has the back key again
   auto* screens = ScreenMgr::Instance();
-  if (sType == "Set") {
-    if (gm) gm->sPopType = "Set";
+  if (sType == ReturnType::kSet) {
+    ClaimPopup(PopupName::kSet);
     isFading = true;
     bReturnSet = true;
     RestartExit();
     if (screens) screens->ShowScreenById(ScreenMgr::ScreenId::Setting, false, 0.5f);
-  } else if (sType == "Reset") {
+  } else if (sType == ReturnType::kReset) {
     ResetGame();
-  } else if (sType == "Reward") {
+  } else if (sType == ReturnType::kReward) {
     bReturnSet = true;
-    sReturnType = "Reward";
-  } else if (sType == "List") {
+    sReturnType = ReturnType::kReward;
+  } else if (sType == ReturnType::kList) {
     bReturnSet = false;
     CancelInvoke();
     bEnd = true;
@@ -78,7 +80,7 @@ void PlayScreen::ReturnPause(const std::string& sType) {
 }
 
 void PlayScreen::SettingChange() {
-  if (gm) gm->sPopType = "";
+  ClaimPopup(PopupName::kNone);  // the settings are closed
   if (iLifeMode != PlayerPrefs::GetInt("iCheckError")) {
     iLifeMode = PlayerPrefs::GetInt("iCheckError");
     iBlockColor = PlayerPrefs::GetInt("iBColor");

@@ -17,6 +17,8 @@
 #include "game/results/popup_howto_game.h"
 #include "game/results/popup_pause.h"
 #include "game/results/popup_set.h"
+#include "game/shell/popup_claim.h"
+#include "game/shell/popup_names.h"
 
 using engine::PlayerPrefs;
 
@@ -32,7 +34,7 @@ const std::array<engine::Color, 6> PlayScreen::COMPLETED_NUM_BG_COLOR = {
 };
 
 void PlayScreen::Awake() {
-  iBackMax = 50;
+  history.iBackMax = 50;
   gm = GameManager::Instance();
   canvasGroup = GetComponent<engine::CanvasGroup>();
   if (!completeScreen) completeScreen = FindComponentAt<CompleteScreen>("Screen/UIResolution/CompleteScreen");
@@ -63,7 +65,7 @@ bool PlayScreen::IsTutorialPuzzle() const {
 void PlayScreen::OnEntranceDone() {
   isFading = false;
   if (bReturnSet) {
-    if (sReturnType == "Reward") {
+    if (sReturnType == ReturnType::kReward) {
       iRemainLife = 3;
       sReturnType = "";
       ShowHearts();
@@ -78,7 +80,7 @@ void PlayScreen::OnEntranceDone() {
     iLifeNum = 6;
     if (playBtns) playBtns->ChangeCheckError(1);
     if (gm) {
-      gm->sPopType = "Howto";
+      ClaimPopup(PopupName::kHowto);
       gm->bHowtoMode = true;
     }
     isFading = true;
@@ -90,10 +92,8 @@ void PlayScreen::OnEntranceDone() {
     } else {
       engine::Log::Warning("PlayScreen: Popup/UIResolution/PopupHowtoGame not found; the tutorial cannot start");
       isFading = false;
-      if (gm) {
-        gm->sPopType = "";
-        gm->bHowtoMode = false;
-      }
+      ReleasePopup(PopupName::kHowto);
+      if (gm) gm->bHowtoMode = false;
     }
   }
   if (gm && !gm->bHowtoMode) ShowBanner(true);
@@ -125,7 +125,7 @@ void PlayScreen::SetupGameIni() {
 
 void PlayScreen::StartGame() {
   bDown = bDownV = bDownX = bSaveMode = false;
-  ClearHistory();
+  history.ClearHistory();
   iRNum = iWNum = iRcount = 0;
   aD.clear();
   aNo.clear();
@@ -145,8 +145,9 @@ void PlayScreen::StartGame() {
   ClearPicture();
 
   // The solution must cover the board; a short map reads as empty cells.
-  auto solution = [this](int r, int c) {
-    return r < static_cast<int>(aData.size()) && c < static_cast<int>(aData[r].size()) ? aData[r][c] : 0;
+  auto solution = [this](int row, int column) {
+    return row < static_cast<int>(aData.size()) && column < static_cast<int>(aData[row].size()) ? aData[row][column]
+                                                                                                : 0;
   };
   for (int i = 0; i < 20; ++i) {
     if (i < iRow) SetClueBackground(false, i, INI_NUM_BG_COLOR);
@@ -154,28 +155,28 @@ void PlayScreen::StartGame() {
   }
   aLe.assign(iCol, 0);
   aUe.assign(iRow, 0);
-  for (int r = 0; r < iCol; ++r) {
-    std::vector<CellRecord> row;
+  for (int row = 0; row < iCol; ++row) {
+    std::vector<CellRecord> cells;
     std::vector<int> copy;
-    for (int c = 0; c < iRow; ++c) {
-      row.push_back({1, 1, solution(r, c)});
-      copy.push_back(solution(r, c));
+    for (int column = 0; column < iRow; ++column) {
+      cells.push_back({kFrameEmpty, kNotCrossed, solution(row, column)});
+      copy.push_back(solution(row, column));
     }
-    aD.push_back(std::move(row));
+    aD.push_back(std::move(cells));
     aNo.emplace_back(iRow, 0);
     aData2.push_back(std::move(copy));
   }
-  for (int r = 0; r < iCol; ++r) {
-    int n = static_cast<int>(std::count(aData2[r].begin(), aData2[r].end(), 1));
+  for (int row = 0; row < iCol; ++row) {
+    int n = static_cast<int>(std::count(aData2[row].begin(), aData2[row].end(), 1));
     aXRnum.push_back({n, 0});
-    if (n == 0) aLe[r] = 1;
+    if (n == 0) aLe[row] = 1;
     iRNum += n;
   }
-  for (int c = 0; c < iRow; ++c) {
+  for (int column = 0; column < iRow; ++column) {
     int n = 0;
-    for (int r = 0; r < iCol; ++r) n += aData2[r][c] == 1;
+    for (int row = 0; row < iCol; ++row) n += aData2[row][column] == 1;
     aYRnum.push_back({n, 0});
-    if (n == 0) aUe[c] = 1;
+    if (n == 0) aUe[column] = 1;
   }
   iRemainLife = iLifeNum;
   iRemainHint = 3;
@@ -186,11 +187,11 @@ void PlayScreen::StartGame() {
   if (!saved.empty()) {
     ApplyResume(saved);
   } else if (gm && gm->bClearMode) {
-    for (int r = 0; r < iCol; ++r)
-      for (int c = 0; c < iRow; ++c)
-        if (aD[r][c].iAns == 1) {
-          aD[r][c].iFrame = 2;
-          drawDotX(4, r, c, 0);
+    for (int row = 0; row < iCol; ++row)
+      for (int column = 0; column < iRow; ++column)
+        if (aD[row][column].iAns == 1) {
+          aD[row][column].iFrame = kFrameFilled;
+          drawDotX(Dot::Fill, row, column, 0);
         }
     bEnd = true;
     gm->bClearMode = false;
@@ -230,31 +231,31 @@ void PlayScreen::ApplyResume(const std::string& text) {
                          "); the puzzle starts empty");
     return;
   }
-  for (int r = 0; r < iCol; ++r) {
-    for (int c = 0; c < iRow; ++c) {
-      CellRecord& cell = aD[r][c];
-      cell = read.cells[r * iRow + c];
-      if (cell.iFrame == 3) {
+  for (int row = 0; row < iCol; ++row) {
+    for (int column = 0; column < iRow; ++column) {
+      CellRecord& cell = aD[row][column];
+      cell = read.cells[row * iRow + column];
+      if (cell.iFrame == kFrameError) {
         ++iWNum;
         --iRemainLife;
-        drawDotX(3, r, c, 0);
-      } else if (cell.iFrame == 2) {
+        drawDotX(Dot::Error, row, column, 0);
+      } else if (cell.iFrame == kFrameFilled) {
         if (iLifeMode == 1) {
           ++iRcount;
-          ++aXRnum[r].iRnum2;
-          ++aYRnum[c].iRnum2;
-          if (aXRnum[r].iRnum == aXRnum[r].iRnum2) aLe[r] = 1;
-          if (aYRnum[c].iRnum == aYRnum[c].iRnum2) aUe[c] = 1;
+          ++aXRnum[row].iRnum2;
+          ++aYRnum[column].iRnum2;
+          if (aXRnum[row].iRnum == aXRnum[row].iRnum2) aLe[row] = 1;
+          if (aYRnum[column].iRnum == aYRnum[column].iRnum2) aUe[column] = 1;
         } else {
-          aNo[r][c] = 1;
+          aNo[row][column] = 1;
           if (cell.iAns == 1)
             ++iRcount;
           else
             ++iWNum;
         }
-        drawDotX(4, r, c, 0);
-      } else if (cell.iXFrame == 2) {
-        drawDotX(2, r, c, 0);
+        drawDotX(Dot::Fill, row, column, 0);
+      } else if (cell.iXFrame == kCrossed) {
+        drawDotX(Dot::Cross, row, column, 0);
       }
     }
   }

@@ -42,7 +42,8 @@ class GameManager : public MonoSingleton<GameManager> {
   bool bClearMode = false;
   bool bUpdateable = false;
   int iSaveIndex = 0;
-  int iMaxSplit = 280;  // scene field; must not change between runs that share stored progress
+  int iMaxSplit = 280;                          // scene field; must not change between runs that share stored progress
+  static constexpr int kMostClearSlots = 4096;  // a larger iMaxSplit is refused
 
   void DescribeFields(engine::FieldList& fields) override;
 
@@ -71,6 +72,7 @@ class GameManager : public MonoSingleton<GameManager> {
 
  private:
   Picross::PicrossMgr* FindPicrossMgr() const;
+  bool MaxSplitFitsContent();
   void WriteFirstRunPreferences();
   void LoadStoredProgress();
   void ClearListStartsAgain();

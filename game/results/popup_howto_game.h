@@ -1,6 +1,6 @@
 #pragma once
-// The how-to-play tutorial over the first puzzle. This first form holds the script (the forced
-// drag axis and the target line of each page), the covers that refuse touches and the paging.
+// The how-to-play tutorial over the first puzzle. It holds the script (the forced drag axis and the
+// target line of each page), the covers that refuse touches and the paging.
 #include <array>
 #include <string>
 #include <vector>

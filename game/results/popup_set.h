@@ -1,5 +1,5 @@
 #pragma once
-// The settings popup. This first form closes and hands the stored settings to a running puzzle.
+// The settings popup. It closes and hands the stored settings to a running puzzle.
 #include "game/shell/game_screen.h"
 
 class PlayScreen;

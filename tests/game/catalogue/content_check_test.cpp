@@ -76,6 +76,15 @@ TEST(ContentCheck, EveryDamageIsReportedWithFileStageAndField) {
                                          {"name": "t_2_1_1_B_나", "x": 5, "y": 0, "w": 5, "h": 5})"),
        "", "stages", "has 2 clear slots"},
       {"not JSON", "{\"index\": 1,", "", "", "not valid JSON"},
+      {"number beyond a double", first(R"({"name": "t_1_1_1_A_가", "x": 1e309, "y": 0, "w": 5, "h": 5})"), "", "",
+       "number overflow"},
+      // Extreme ints must not wrap around into the atlas.
+      {"x at the int limit", first(R"({"name": "t_1_1_1_A_가", "x": 2147483647, "y": 0, "w": 5, "h": 5})"), "stage 1 (",
+       "x/y/w/h", "outside the atlas"},
+      {"h at the int limit", first(R"({"name": "t_1_1_1_A_가", "x": 0, "y": 10, "w": 5, "h": 2147483647})"),
+       "stage 1 (", "x/y/w/h", "outside the atlas"},
+      {"huge grid in the name", first(R"({"name": "t_1_65536_65536_A_가", "x": 0, "y": 0, "w": 5, "h": 5})"),
+       "stage 1 (", "splitInfos", "splitInfos is empty"},
   };
   for (const Case& c : cases) {
     std::vector<Picross::ContentProblem> problems = Check(c.text);

@@ -21,7 +21,7 @@ TEST_F(BoardTest, NormalModeResumesMarksWrongFillsAndHints) {
   EXPECT_EQ(board->tHintNum->text, "2");
   EXPECT_EQ(board->iWNum, 1);  // the wrong fill still counts
   EXPECT_EQ(board->iRcount, 1 + 2);
-  EXPECT_TRUE(board->aBack.empty());  // the history is not saved
+  EXPECT_TRUE(board->history.aBack.empty());  // the history is not saved
 }
 
 TEST_F(BoardTest, LifeModeResumesErrorMarksAndTheStoredLives) {
