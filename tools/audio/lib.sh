@@ -154,3 +154,29 @@ chain() {
   sx "${args[@]}" "$out"
   rm -f "$out.gap.wav"
 }
+
+# scatter_loop OUT SECONDS GAP_MIN_MS GAP_MAX_MS GAIN_DB EVENT...: a scattered layer folded into a
+# loop of SECONDS, at GAIN_DB.
+scatter_loop() {
+  local out=$1 len=$2 lo=$3 hi=$4 gain=$5
+  shift 5
+  scatter "$out.long.wav" "$len" "$lo" "$hi" "$@"
+  wrap_tail "$out.long.wav" "$out.loop.wav" "$len"
+  sx "$out.loop.wav" "$out" gain "$gain"
+  rm -f "$out.long.wav" "$out.loop.wav"
+}
+
+# bands OUT SECONDS KIND OFFSET "CENTRE WIDTH RATE DEPTH"...: stereo noise bands summed, each
+# swelling at its own rate: running water, a murmur of voices.
+bands() {
+  local out=$1 len=$2 kind=$3 off=$4 i=0 parts=() spec
+  shift 4
+  for spec in "$@"; do
+    set -- $spec
+    stereo_noise "$kind" "$len" $((off + i * 50)) "$out.$i.wav" bandpass "$1" "$2" tremolo "$3" "$4"
+    parts+=("$out.$i.wav")
+    i=$((i + 1))
+  done
+  mix "$out" "${parts[@]}"
+  rm -f "${parts[@]}"
+}

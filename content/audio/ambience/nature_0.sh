@@ -10,8 +10,7 @@ for spec in "4300 600 820 0.30 0.70" "4750 700 1000 0.75 0.25" "3950 900 1400 0.
   tone p$n.wav 28 sine $1
   chain chirp$n.wav 14 p$n.wav p$n.wav p$n.wav p$n.wav
   to_stereo chirp$n.wav call$n.wav $4 $5
-  scatter cricket_long$n.wav $LOOP $2 $3 call$n.wav
-  wrap_tail cricket_long$n.wav cricket$n.wav $LOOP
+  scatter_loop cricket$n.wav $LOOP $2 $3 0 call$n.wav
   layers+=(cricket$n.wav)
   n=$((n + 1))
 done
@@ -21,8 +20,7 @@ tone hoot.wav 420 sine 390-360 lowpass 800
 sx hoot.wav hoot2.wav pad 0 0.25
 sx hoot2.wav hoot.wav hoot3.wav
 to_stereo hoot3.wav owl.wav 0.45 0.65
-scatter far_long.wav $LOOP 6000 14000 frog_s.wav owl.wav
-wrap_tail far_long.wav far.wav $LOOP
-sx far.wav far_q.wav gain 2 reverb 50 50 80
+scatter_loop far.wav $LOOP 6000 14000 2 frog_s.wav owl.wav
+sx far.wav far_q.wav reverb 50 50 80
 mix "$raw" air.wav "${layers[@]}" far_q.wav
 RMS=-20

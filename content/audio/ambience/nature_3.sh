@@ -28,7 +28,5 @@ for n in 1 2 3 4 5 6; do
   place whistle_soft$n.wav call_whistle$n.wav
   calls+=(call_whistle$n.wav)
 done
-scatter birds_long.wav $LOOP 400 2200 "${calls[@]}"
-wrap_tail birds_long.wav birds.wav $LOOP
-sx birds.wav birds_q.wav gain -2
-mix "$raw" bed.wav birds_q.wav
+scatter_loop birds.wav $LOOP 400 2200 -2 "${calls[@]}"
+mix "$raw" bed.wav birds.wav

@@ -1,16 +1,9 @@
 # The forest and its stream: water babbling over stones, leaves, and birds deeper in the trees.
 LOOP=40
-layers=()
-i=0
-for spec in "900 1.2q 5.3 55" "1500 1.5q 7.7 60" "2400 2q 11.1 50" "600 1q 3.1 45"; do
-  set -- $spec
-  stereo_noise white $((LOOP + 3)) $((i * 50)) water$i.wav bandpass $1 $2 tremolo $3 $4
-  layers+=(water$i.wav)
-  i=$((i + 1))
-done
+bands water.wav $((LOOP + 3)) white 0 "900 1.2q 5.3 55" "1500 1.5q 7.7 60" "2400 2q 11.1 50" "600 1q 3.1 45"
 stereo_noise brown $((LOOP + 3)) 300 rumble.wav lowpass 250 gain -3
 stereo_noise pink $((LOOP + 3)) 400 leaves.wav highpass 3000 tremolo 0.09 70 gain -14
-mix bed_long.wav "${layers[@]}" rumble.wav leaves.wav
+mix bed_long.wav water.wav rumble.wav leaves.wav
 loop_crossfade bed_long.wav bed.wav $LOOP 3
 
 calls=()
@@ -31,8 +24,6 @@ for n in 1 2 3; do
   place thrush$n.wav call_thrush$n.wav
   calls+=(call_thrush$n.wav)
 done
-scatter birds_long.wav $LOOP 1800 5000 "${calls[@]}"
-wrap_tail birds_long.wav birds.wav $LOOP
-sx birds.wav birds_q.wav gain -8 reverb 40 50 70
-sx birds_q.wav birds_s.wav remix 1 2
-mix "$raw" bed.wav birds_s.wav
+scatter_loop birds.wav $LOOP 1800 5000 -8 "${calls[@]}"
+sx birds.wav birds_far.wav reverb 40 50 70
+mix "$raw" bed.wav birds_far.wav

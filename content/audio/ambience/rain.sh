@@ -14,14 +14,12 @@ for layer in 1 2 3; do
     place d$layer-$n.wav drop$layer-$n.wav
     drops+=(drop$layer-$n.wav)
   done
-  scatter drops_long$layer.wav $LOOP 20 160 "${drops[@]}"
-  wrap_tail drops_long$layer.wav drops$layer.wav $LOOP
+  scatter_loop drops$layer.wav $LOOP 20 160 0 "${drops[@]}"
   layers+=(drops$layer.wav)
 done
 tone plop.wav 40 sine 950-420
 to_stereo plop.wav plop_s.wav 0.75 0.35
-scatter gutter_long.wav $LOOP 500 1600 plop_s.wav
-wrap_tail gutter_long.wav gutter.wav $LOOP
+scatter_loop gutter.wav $LOOP 500 1600 0 plop_s.wav
 mix drops_all.wav "${layers[@]}"
 sx drops_all.wav drops_q.wav gain 2
 sx gutter.wav gutter_q.wav gain -2
