@@ -140,6 +140,8 @@ TEST_F(ShippedSounds, EveryNamedSoundDecodesWithItsLengthLoudnessAndSeam) {
     Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
     ASSERT_NE(chunk, nullptr) << Mix_GetError();
     Measure m = Analyse(*chunk);
+    // Decoded whole (as an ambience under streamed music is), it ends where its length says.
+    EXPECT_NEAR(chunk->alen / 4.0 / 44100, loaded->length, 0.001);
     Mix_FreeChunk(chunk);
     EXPECT_LE(m.peakDb, kind->maxPeakDb);
     EXPECT_GE(m.rmsDb, kind->minRmsDb);

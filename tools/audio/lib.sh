@@ -180,3 +180,29 @@ bands() {
   mix "$out" "${parts[@]}"
   rm -f "${parts[@]}"
 }
+
+# quiet_start IN OUT: the same loop turned round to start in its quietest stretch, where both
+# sides pass through silence together. The codec is least exact where the sound is loud, and its
+# errors at the two ends of a file do not match, so a loud seam would click.
+quiet_start() {
+  local in=$1 out=$2 block at len
+  block=$(sox "$in" -t dat - | awk '
+    /^;/ {next}
+    { e += $2 * $2 + $3 * $3; n++
+      if (n % 4096 == 0) { if (n > 4096 && (best == "" || e < best)) {best = e; at = n / 4096 - 1}; e = 0 } }
+    END {print at}')
+  at=$(sox "$in" -t dat - | awk -v from=$((block * 4096)) '
+    /^;/ {next}
+    function abs(x) {return x < 0 ? -x : x}
+    { if (n > from && n < from + 4096) {
+        v = abs($2) + abs($3) + 4 * (abs($2 - l) + abs($3 - r))
+        if (best == "" || v < best) {best = v; at = n} }
+      l = $2; r = $3; n++ }
+    END {print at}')
+  len=$(soxi -s "$in")
+  sx "$in" "$out.a.wav" trim "${at}s"
+  sx "$in" "$out.b.wav" trim 0 "${at}s"
+  sx "$out.a.wav" "$out.b.wav" "$out"
+  rm -f "$out.a.wav" "$out.b.wav"
+  [[ $(soxi -s "$out") == "$len" ]]
+}

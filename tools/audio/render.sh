@@ -86,8 +86,9 @@ recipe() {
       ambience)
         folder=nature
         [[ $name == rain ]] && folder=rain
-        master "$raw" "$t/final.wav" "$RMS" -1.5
-        encode "$t/final.wav" "$dst/$folder/$name.ogg" 2
+        master "$raw" "$t/loud.wav" "$RMS" -1.5
+        quiet_start "$t/loud.wav" "$t/final.wav"
+        encode "$t/final.wav" "$dst/$folder/$name.ogg" 3
         ;;
     esac
   )
