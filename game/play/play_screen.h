@@ -259,6 +259,7 @@ class PlayScreen : public GameScreen {
  private:
   // Set-up
   void OnEntranceDone();
+  void StartTutorial();
   void WireControls();
   void ApplyResume(const std::string& text);
   // Clues
@@ -297,6 +298,7 @@ class PlayScreen : public GameScreen {
 
   engine::Vec2 selSize_{48, 48};                // the selection rectangle's size, which decides the edited cells
   float topMenuRestY_ = 0, playBtnsRestY_ = 0;  // where the slide-in animations end
+  int lifeModeSetting_ = 0;                     // "iCheckError" as the board last took it
   struct Animations;
   std::unique_ptr<Animations> anim_;
 };
