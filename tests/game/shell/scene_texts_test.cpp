@@ -18,10 +18,7 @@ namespace fs = std::filesystem;
 
 // Scenes whose screens are still being moved onto the text table; empty once all are.
 const std::set<std::string> kNotYetConverted = {
-    "complete_screen.json",     "intro_story.json",        "list_view.json",   "main_screen.json",
-    "popup_exit.json",          "popup_howto_game.json",   "popup_lock.json",  "popup_main_help.json",
-    "popup_mode.json",          "popup_open_chapter.json", "popup_pause.json", "popup_reset_all.json",
-    "popup_reset_all_end.json", "popup_set.json",          "story_view.json",
+    "list_view.json", "main_screen.json", "popup_lock.json", "popup_open_chapter.json", "story_view.json",
 };
 
 // True when the text holds a letter of some script (Latin or Hangul), so it has to be translated.
