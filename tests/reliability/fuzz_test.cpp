@@ -165,7 +165,7 @@ TEST(Fuzz, SceneFiles) {
 // Everything a script asks for, answered: points always, objects never, shots always.
 class NullHost : public app::ScriptHost {
  public:
-  void PointerDown(engine::Vec2) override {}
+  void PointerDown(engine::Vec2, engine::PointerButton) override {}
   void PointerMove(engine::Vec2) override {}
   void PointerUp(engine::Vec2) override {}
   void KeyDown(app::ScriptKey) override {}
