@@ -24,8 +24,8 @@ class BgCon : public engine::Component {
     engine::CanvasGroup* cgHost = nullptr;
     std::array<engine::GameObject*, 3> imgs{};
   };
-  std::vector<Info> listInfo;                               // index chapter - 1
-  std::vector<std::array<engine::MaterialPtr, 3>> mats;     // index chapter - 1, then step - 1
+  std::vector<Info> listInfo;                            // index chapter - 1
+  std::vector<std::array<engine::MaterialPtr, 3>> mats;  // index chapter - 1, then step - 1
 
   std::string pictureFolder = "ui/maps";
 

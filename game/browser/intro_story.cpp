@@ -90,7 +90,9 @@ void IntroStory::Awake() {
                   .Pause();
 }
 
-bool IntroStory::IsEnding() const { return engine::PlayerPrefs::GetInt("iChapter") > Picross::PicrossMgr::MAX_CHAPTER_COUNT; }
+bool IntroStory::IsEnding() const {
+  return engine::PlayerPrefs::GetInt("iChapter") > Picross::PicrossMgr::MAX_CHAPTER_COUNT;
+}
 
 void IntroStory::OnEnable() {
   if (!set_) return;
@@ -172,7 +174,9 @@ void IntroStory::Begin() {
   Invoke("StartNext2", 1, [this] { StartNext2(); });
 }
 
-void IntroStory::VideoPlayStart() { Invoke("StartNext2", 2, [this] { StartNext2(); }); }
+void IntroStory::VideoPlayStart() {
+  Invoke("StartNext2", 2, [this] { StartNext2(); });
+}
 
 void IntroStory::StartNext2() {
   engine::Sequence::Create()

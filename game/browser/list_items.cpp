@@ -195,8 +195,7 @@ void Bignfo::Bind(engine::GameObject* item, int nameFontSize) {
   }
 }
 
-void Bignfo::Draw(Picross::Stage& stage, int stageIdx, int columns, int rows, float e, float alphaEnd,
-                  float alphaIni) {
+void Bignfo::Draw(Picross::Stage& stage, int stageIdx, int columns, int rows, float e, float alphaEnd, float alphaIni) {
   iStageIdx = stageIdx;
   stageInfo = &stage;
   if (gridLayout) {

@@ -133,9 +133,8 @@ bool ListView::MapFading() const { return mainScreen && mainScreen->isFading; }
 
 void ListView::GetNowPage() {
   const int chapter = gm_->iChapter;
-  pageInfo = chapter >= 1 && chapter <= StagePages::kChapterCount
-                 ? StagePages::Split(arrangeInfo[chapter - 1], '_')
-                 : std::vector<std::string>{};
+  pageInfo = chapter >= 1 && chapter <= StagePages::kChapterCount ? StagePages::Split(arrangeInfo[chapter - 1], '_')
+                                                                  : std::vector<std::string>{};
   gm_->iNowPage = 1;
   if (chapter != engine::PlayerPrefs::GetInt("iChapter")) return;
   Picross::PicrossMgr* catalogue = Picross::PicrossMgr::Instance();
@@ -324,5 +323,6 @@ void ListView::ShowNextOut() {
   ReleasePopup(PopupName::kListView);
   sceneOut_.Restart();
   if (engine::World::HasCurrent())
-    if (engine::GameObject* dialog = engine::World::Current().FindByPath(kPopupOpenChapterPath)) dialog->SetActive(true);
+    if (engine::GameObject* dialog = engine::World::Current().FindByPath(kPopupOpenChapterPath))
+      dialog->SetActive(true);
 }

@@ -50,7 +50,8 @@ class ListView : public GameScreen, public engine::IBeginDragHandler, public eng
   float fbWhiteAlphaEnd = 0.3f;
   float fbWhiteAlphaIni = 0.3f;
   float fDelayAni = 0.5f;
-  std::array<engine::Color, 2> colorW{engine::Color{1, 1, 1, 0.3f}, engine::Color{26 / 255.0f, 37 / 255.0f, 57 / 255.0f, 0.3f}};
+  std::array<engine::Color, 2> colorW{engine::Color{1, 1, 1, 0.3f},
+                                      engine::Color{26 / 255.0f, 37 / 255.0f, 57 / 255.0f, 0.3f}};
   bool bDragStart = false;
   bool bBeforePlay = false;
   float iStart = 0;

@@ -74,8 +74,8 @@ void MainScreen::DescribeFields(engine::FieldList& fields) {
 
 void MainScreen::Awake() {
   gm_ = GameManager::Instance();
-  aBtnPuzzleColors = {Rgb(0, 85, 113),   Rgb(7, 86, 86),   Rgb(26, 116, 94), Rgb(26, 116, 94), Rgb(54, 86, 120),
-                      Rgb(147, 167, 73), Rgb(6, 115, 79),  Rgb(46, 56, 152), Rgb(11, 63, 96),  Rgb(23, 137, 133)};
+  aBtnPuzzleColors = {Rgb(0, 85, 113),   Rgb(7, 86, 86),  Rgb(26, 116, 94), Rgb(26, 116, 94), Rgb(54, 86, 120),
+                      Rgb(147, 167, 73), Rgb(6, 115, 79), Rgb(46, 56, 152), Rgb(11, 63, 96),  Rgb(23, 137, 133)};
   if (cgUi1) rtUi1 = &cgUi1->rectTransform();
   if (cgUi2) rtUi = &cgUi2->rectTransform();
   if (cgStepOpen) rtStepOpen = &cgStepOpen->rectTransform();

@@ -32,9 +32,7 @@ void SetActive(engine::GameObject* object, bool on) {
 }
 }  // namespace
 
-bool MainScreen::IsProgressChapter() const {
-  return gm_ && gm_->iChapter == engine::PlayerPrefs::GetInt("iChapter");
-}
+bool MainScreen::IsProgressChapter() const { return gm_ && gm_->iChapter == engine::PlayerPrefs::GetInt("iChapter"); }
 
 int MainScreen::GetClearTotalNum() const {
   if (!gm_) return 0;

@@ -46,7 +46,8 @@ void PopupMainHelp::Awake() {
   for (engine::Text* text : {txtExp1, txtExp2, txtExp3})
     if (text) text->fontSize = size;
   for (engine::GameObject* object : {obPage[0], obPage[1] ? obPage[1]->Find("Button") : nullptr})
-    if (auto* b = object ? object->GetComponent<engine::Button>() : nullptr) b->onClick.AddListener([this] { Button_Close(); });
+    if (auto* b = object ? object->GetComponent<engine::Button>() : nullptr)
+      b->onClick.AddListener([this] { Button_Close(); });
   set_ = canvasGroup && obPage[0] && obPage[1] && obPage[2] && goBgtxt1 && txtExp1 && txtExp2 && txtExp3;
   if (!set_) {
     engine::Log::Warning("PopupMainHelp: the scene does not give every part of the help bubbles");
