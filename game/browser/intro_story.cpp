@@ -220,7 +220,7 @@ void IntroStory::ShowText() {
 void IntroStory::ClickExit() {
   if (isFading || !set_) return;
   isFading = true;
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx("basic_button");
+  PlayEffect("basic_button");
   sceneOut_.Restart();
 }
 

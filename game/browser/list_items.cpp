@@ -9,6 +9,7 @@
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/browser/browser_paths.h"
 #include "game/browser/template_series.h"
 #include "game/catalogue/chapter.h"
 #include "game/catalogue/picross_mgr.h"
@@ -74,7 +75,7 @@ void ClearLine::ResetClearLine() {
 }
 
 void ClearLine::ClearLineEffect() {
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx("New_Chapter");
+  PlayEffect("New_Chapter");
   ResetClearLine();
   if (cgLine2) cgLine2->alpha = 1;
   if (rtLine2) tw::Scale(rtLine2, 1.3f, 0.4f);

@@ -28,12 +28,6 @@ ENGINE_REGISTER_COMPONENT(ListView);
 
 namespace tw = engine::tween;
 
-namespace {
-void PlayButtonSound() {
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx("basic_button");
-}
-}  // namespace
-
 void ListView::DescribeFields(engine::FieldList& fields) {
   GameScreen::DescribeFields(fields);
   fields.Add("mainScreen", mainScreen);
@@ -235,7 +229,7 @@ void ListView::ClickPageMove(const std::string& sType) {
   if (MapFading() || isFading || PageCount() == 0) return;
   const int page = std::clamp(gm_->iNowPage + (sType == "R" ? 1 : -1), 1, PageCount());
   if (page == gm_->iNowPage) return;
-  PlayButtonSound();
+  PlayEffect("basic_button");
   if (aDotOn[gm_->iNowPage - 1]) aDotOn[gm_->iNowPage - 1]->SetActive(false);
   gm_->iNowPage = page;
   if (aDotOn[page - 1]) aDotOn[page - 1]->SetActive(true);
@@ -266,7 +260,7 @@ void ListView::ClcikList(int idx, int iSplitIdx) {
   if (MapFading() || isFading) return;
   Picross::PicrossMgr* catalogue = Picross::PicrossMgr::Instance();
   if (!catalogue) return;
-  PlayButtonSound();
+  PlayEffect("basic_button");
   iSelIdx = idx;
   if (iListType == 1) {
     Picross::Stage* stage = listType_2[idx].stageInfo;
@@ -308,7 +302,7 @@ void ListView::ClickExit() {
   if (isFading || !set_) return;
   isFading = true;
   ReleasePopup(PopupName::kListView);
-  PlayButtonSound();
+  PlayEffect("basic_button");
   sceneOut_.Restart();
 }
 

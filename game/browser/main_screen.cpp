@@ -36,18 +36,6 @@ namespace {
 
 engine::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
 
-void PlayButtonSound() {
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx("basic_button");
-}
-
-void Activate(std::string_view path) {
-  if (!engine::World::HasCurrent()) return;
-  if (engine::GameObject* object = engine::World::Current().FindByPath(path))
-    object->SetActive(true);
-  else
-    engine::Log::Warning("MainScreen: nothing at " + std::string(path) + " to open");
-}
-
 }  // namespace
 
 void MainScreen::DescribeFields(engine::FieldList& fields) {
@@ -295,27 +283,27 @@ void MainScreen::SetIntroStoryEnd() {
 
 void MainScreen::BackButton() {
   if (isFading) return;
-  PlayButtonSound();
+  PlayEffect("basic_button");
   ClaimPopup(PopupName::kPopExit);
-  Activate(kPopupExitPath);
+  OpenAt(kPopupExitPath);
 }
 
 void MainScreen::SetButton() {
   if (isFading) return;
-  PlayButtonSound();
-  Activate(kPopupSetPath);
+  PlayEffect("basic_button");
+  OpenAt(kPopupSetPath);
 }
 
 void MainScreen::StoryButton() {
   if (isFading) return;
-  PlayButtonSound();
+  PlayEffect("basic_button");
   SetBtnStoryShow(false);
   if (storyView) storyView->gameObject()->SetActive(true);
 }
 
 void MainScreen::PuzzleButton() {
   if (isFading || !listView) return;
-  PlayButtonSound();
+  PlayEffect("basic_button");
   SetBtnStoryShow(false);
   listView->gameObject()->SetActive(true);
 }

@@ -22,16 +22,6 @@
 
 namespace tw = engine::tween;
 
-namespace {
-void Activate(std::string_view path) {
-  if (!engine::World::HasCurrent()) return;
-  if (engine::GameObject* object = engine::World::Current().FindByPath(path))
-    object->SetActive(true);
-  else
-    engine::Log::Warning("MainScreen: nothing at " + std::string(path) + " to open");
-}
-}  // namespace
-
 void MainScreen::OpenIntroStory() {
   auto* story = FindComponentAt<IntroStory>(kIntroStoryPath);
   if (!story) {
@@ -58,12 +48,11 @@ void MainScreen::ButtonChapterMove(const std::string& sType, bool bPlaySound) {
   if (bTweening) KillCycleTweens();
   CancelInvoke();
   bTweening = false;
-  if (bPlaySound)
-    if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx("basic_button");
+  if (bPlaySound) PlayEffect("basic_button");
   if (next) {
     if (engine::PlayerPrefs::GetInt("iChapter") < gm_->iChapter + 1) {
       ClaimPopup(PopupName::kLock);
-      Activate(kPopupLockPath);
+      OpenAt(kPopupLockPath);
       return;
     }
     gm_->iChapter += 1;

@@ -24,9 +24,6 @@
 namespace tw = engine::tween;
 
 namespace {
-void PlayEfx(const char* name) {
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(name);
-}
 void SetActive(engine::GameObject* object, bool on) {
   if (object) object->SetActive(on);
 }
@@ -159,7 +156,7 @@ void MainScreen::SetOpenBox() {
 }
 
 void MainScreen::SetOpenBoxNext() {
-  PlayEfx("New Step");
+  PlayEffect("New Step");
   if (aniLockOpen) aniLockOpen->Rebind();
   if (cgStepOpen) {
     cgStepOpen->gameObject()->SetActive(true);
@@ -186,7 +183,7 @@ void MainScreen::SetOpenBoxNext() {
 }
 
 void MainScreen::OnSetOpenAniComplete() {
-  PlayEfx("Successful End");
+  PlayEffect("Successful End");
   if (aniLockOpen) aniLockOpen->SetTrigger("Start");
   if (rtText) tw::MoveAnchoredY(rtText, -10, 0.5f).SetRelative().From().SetDelay(1);
   if (tStepOpenNum) tw::Fade(tStepOpenNum, 1, 0.5f).SetDelay(1);
@@ -244,7 +241,7 @@ void MainScreen::OnCompleteCangeStep() {
 
 void MainScreen::ClickBtnChangeStepImg(int iSel) {
   if (isFading || iSel == iShowStep) return;
-  PlayEfx("basic_button");
+  PlayEffect("basic_button");
   if (bTweening) KillCycleTweens();
   CancelInvoke();
   bTweening = false;

@@ -4,6 +4,7 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/browser/browser_paths.h"
 #include "game/catalogue/utility.h"
 #include "game/progress/game_manager.h"
 #include "game/shell/popup_claim.h"
@@ -51,7 +52,7 @@ void PopupLock::Button_Close() {
   if (isFading || !set_) return;
   CancelInvoke();
   isFading = true;
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx("basic_button");
+  PlayEffect("basic_button");
   ReleasePopup(PopupName::kLock);
   sceneOut_.Restart();
 }

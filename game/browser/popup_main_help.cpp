@@ -95,7 +95,7 @@ void PopupMainHelp::Close() {
 void PopupMainHelp::Button_Close() {
   if (isFading || !set_) return;
   isFading = true;
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx("basic_button");
+  PlayEffect("basic_button");
   const int page = iNowPage;
   Close();
   isFading = false;

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/particle_system.h"
 #include "engine/ui/text.h"
+#include "game/browser/browser_paths.h"
 #include "game/browser/intro_story.h"
 #include "game/browser/main_screen.h"
 #include "game/catalogue/utility.h"
@@ -17,12 +18,6 @@
 #include "game/shell/ui_texts.h"
 
 ENGINE_REGISTER_COMPONENT(PopupOpenChapter);
-
-namespace {
-void PlayEfx(const char* name) {
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(name);
-}
-}  // namespace
 
 void PopupOpenChapter::DescribeFields(engine::FieldList& fields) {
   MapDialog::DescribeFields(fields);
@@ -69,7 +64,7 @@ void PopupOpenChapter::OnDisable() {
   ParticleFlowerStop();
 }
 
-void PopupOpenChapter::PlaySoundEffect() { PlayEfx("New Step"); }
+void PopupOpenChapter::PlaySoundEffect() { PlayEffect("New Step"); }
 
 void PopupOpenChapter::OnSetOpenAniComplete() {
   if (aniLockOpen) aniLockOpen->SetTrigger("Start");
@@ -80,7 +75,7 @@ void PopupOpenChapter::ParticleFlowerPlay() {
   if (!partiCerati1 || !partiCerati2 || partiCerati1->isPlaying()) return;
   partiCerati1->Play();
   partiCerati2->Play();
-  PlayEfx("Successful End");
+  PlayEffect("Successful End");
 }
 
 void PopupOpenChapter::ParticleFlowerStop() {
@@ -99,7 +94,7 @@ void PopupOpenChapter::OpenAniEnd() {
 void PopupOpenChapter::Button_Close() {
   if (isFading || !set_) return;
   isFading = true;
-  PlayEfx("basic_button");
+  PlayEffect("basic_button");
   // The name stays up until the story screen takes the back key over, so the key cannot open
   // the exit dialog in between.
   sceneOut_.Restart();

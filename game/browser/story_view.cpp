@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/browser/browser_paths.h"
 #include "game/browser/main_screen.h"
 #include "game/catalogue/picross_mgr.h"
 #include "game/catalogue/utility.h"
@@ -82,6 +83,6 @@ void StoryView::OnEnable() {
 void StoryView::ClickExit() {
   if (isFading || !set_) return;
   isFading = true;
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx("basic_button");
+  PlayEffect("basic_button");
   sceneOut_.Restart();
 }
