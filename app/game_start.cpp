@@ -2,33 +2,75 @@
 // the program shows that scene file instead (see scene_viewer.h).
 #include "app/game_start.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/picture_check.h"
 #include "app/scene_viewer.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/gfx/picture.h"
 #include "engine/platform/assets.h"
+#include "engine/platform/data_folder_lock.h"
 #include "engine/platform/player_prefs.h"
+#include "engine/sdl/message_box.h"
 #include "engine/sdl/sdl_picture_loader.h"
 #include "game/catalogue/catalogue_loader.h"
 #include "game/play/direct_play.h"
 #include "game/shell/scene_names.h"
 #include "services/folder_play_games.h"
+#include "services/house_ads.h"
 
 namespace app {
 
 namespace {
+
 constexpr const char* kPrefsFile = "prefs.json";
+
+services::HouseAdMode HouseAdModeOf(AdsMode mode) {
+  switch (mode) {
+    case AdsMode::None:
+      return services::HouseAdMode::None;
+    case AdsMode::Failing:
+      return services::HouseAdMode::Failing;
+    case AdsMode::House:
+      break;
+  }
+  return services::HouseAdMode::House;
+}
+
+// Two games on one folder would overwrite each other's progress: the second one leaves at once,
+// before it has written anything. The lock lasts until the program ends.
+bool LockDataFolder(const Options& options) {
+  static std::unique_ptr<engine::DataFolderLock> held;
+  static std::filesystem::path heldFolder;
+  const std::filesystem::path folder = engine::DataDir();
+  if (held && heldFolder == folder) return true;
+  engine::DataFolderLock::Outcome outcome;
+  std::string error;
+  auto lock = engine::DataFolderLock::Acquire(folder, outcome, error);
+  if (outcome == engine::DataFolderLock::Outcome::HeldByAnother) {
+    const std::string text = "Ravelune is already running with the data folder " + folder.string() +
+                             ". Close that game first; this one ends without saving anything.";
+    engine::Log::Error(text);
+    if (!options.headless) engine::ShowErrorBox("Ravelune is already running", text);
+    return false;
+  }
+  if (!lock) engine::Log::Warning("data folder " + folder.string() + " is not locked: " + error);
+  held = std::move(lock);
+  heldFolder = folder;
+  return true;
+}
 }  // namespace
 
 bool StartGame(const Options& options, engine::World& world) {
   if (!options.sceneFile.empty()) {
     if (!ShowSceneFile(options.sceneFile, world)) return false;
   } else {
+    if (!LockDataFolder(options)) return false;
     // Progress and settings live in one file of the data folder, kept from run to run.
     engine::PlayerPrefs::Open(engine::DataDir() / kPrefsFile);
     // A broken chapter the player can reach would fail in the middle of play: refuse to start.
@@ -38,6 +80,7 @@ bool StartGame(const Options& options, engine::World& world) {
                          Picross::FormatContentProblems(problems));
       return false;
     }
+    services::SetAdService(std::make_shared<services::HouseAds>(HouseAdModeOf(options.ads)));
     if (!options.cloudDir.empty())
       services::SetPlayGamesPlatform(std::make_shared<services::FolderPlayGames>(options.cloudDir));
     if (!world.scenes().LoadScene(kSplashScene)) return false;
@@ -52,17 +95,23 @@ int CheckContent(const Options& options) {
   if (!options.sceneFile.empty()) files.push_back(options.sceneFile);
   for (const char* scene : kGameScenes)
     files.push_back(engine::AssetPath(std::string("scenes/") + scene + ".json").string());
+  files.push_back(engine::AssetPath(services::HouseAds::kViewScene).string());
   if (!engine::Pictures::HasLoader()) engine::Pictures::SetLoader(std::make_unique<engine::SdlPictureLoader>());
-  auto problems = Picross::CheckContent();
+  std::vector<Picross::ContentProblem> warnings;
+  auto problems = Picross::CheckContent(Picross::kDefaultMaxSplit, &warnings);
+  for (const Picross::ContentProblem& warning : warnings) engine::Log::Warning(warning.ToString());
   bool ok = problems.empty();
   if (!ok) engine::Log::Error(Picross::FormatContentProblems(problems));
+  const std::vector<std::string> pictureProblems = CheckPictureFiles(engine::AssetPath("ui"));
+  for (const std::string& problem : pictureProblems) engine::Log::Error(problem);
+  ok = ok && pictureProblems.empty();
   for (const std::string& file : files)
     for (const auto& issue : engine::SceneManager::Validate(file)) {
       engine::Log::Error(issue.file + ": " + issue.objectPath + ": " + issue.message);
       ok = false;
     }
   if (ok)
-    engine::Log::Info("content: the chapters, the atlas and " + std::to_string(files.size()) +
+    engine::Log::Info("content: the chapters, the atlas, the interface pictures and " + std::to_string(files.size()) +
                       " scene file(s) checked, no problem found");
   return ok ? 0 : 1;
 }

@@ -86,6 +86,7 @@ const std::map<std::string, bool Options::*>& SwitchFlags() {
   static const std::map<std::string, bool Options::*> flags = {
       {"--headless", &Options::headless},
       {"--check-content", &Options::checkContent},
+      {"--frame-stats", &Options::frameStats},
       {"--help", &Options::help},
       {"-h", &Options::help},
   };
@@ -151,6 +152,7 @@ const char* HelpText() {
   --play CHAPTER:STAGE[:PIECE]
                           open that puzzle directly
   --check-content         check the content files, report problems, exit
+  --frame-stats           every 10 s, log the frame rate and the work per frame
   --scene FILE            show the scene file FILE instead of the game
   --help                  this text
 )";

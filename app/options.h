@@ -27,7 +27,8 @@ struct Options {
   std::optional<unsigned long long> seed;
   std::optional<PlayTarget> play;
   bool checkContent = false;
-  std::string sceneFile;  // a scene file to show instead of the game
+  bool frameStats = false;  // log frames per second and the work per frame every 10 s
+  std::string sceneFile;    // a scene file to show instead of the game
   bool help = false;
 };
 

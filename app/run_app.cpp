@@ -76,6 +76,7 @@ int RunApp(const std::vector<std::string>& args) {
     loop.screenshotDir =
         options.screenshotDir.empty() ? std::filesystem::path(".") : std::filesystem::path(options.screenshotDir);
     loop.started = started;
+    loop.frameStats = options.frameStats;
     status = RunLoop(world, runtime, loop);
   }
   return status;

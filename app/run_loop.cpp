@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
+#include "app/frame_stats.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -13,6 +15,7 @@
 #include "engine/sdl/sdl_runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer_input.h"
+#include "services/completion_queue.h"
 
 namespace app {
 namespace {
@@ -90,6 +93,7 @@ class WorldScriptHost : public ScriptHost {
 int RunLoop(engine::World& world, engine::SdlRuntime& runtime, const LoopSettings& settings) {
   WorldScriptHost host(world, runtime, settings.screenshotDir);
   engine::FramePacer pacer(engine::Time::targetFrameRate());
+  FrameStats stats;
   bool firstFrame = true;
   int status = 0;
   for (;;) {
@@ -111,9 +115,13 @@ int RunLoop(engine::World& world, engine::SdlRuntime& runtime, const LoopSetting
     }
     // The fixed clock of a headless run would otherwise outrun background scene loads.
     if (settings.headless) world.scenes().WaitForBackgroundReads();
+    stats.StepStarted();
     world.Step(dt);
+    stats.StepEnded();
     if (engine::Platform::QuitRequested()) break;
-    if (!settings.headless || firstFrame) runtime.DrawFrame(world, firstFrame || events.redraw);
+    stats.DrawStarted();
+    bool drew = (!settings.headless || firstFrame) && runtime.DrawFrame(world, firstFrame || events.redraw);
+    stats.DrawEnded(drew);
     if (firstFrame) {
       auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - settings.started);
       char line[96];
@@ -122,9 +130,11 @@ int RunLoop(engine::World& world, engine::SdlRuntime& runtime, const LoopSetting
       engine::Log::Info(line);
       firstFrame = false;
     }
+    if (std::string line = stats.FrameEnded(); settings.frameStats && !line.empty()) engine::Log::Info(line);
   }
+  if (auto* completions = world.TryGet<services::CompletionQueue>()) completions->DeliverAll();
   world.NotifyQuit();
-  return status;
+  return std::max(status, engine::Platform::QuitStatus());
 }
 
 }  // namespace app

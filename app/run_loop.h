@@ -20,6 +20,7 @@ struct LoopSettings {
   ScriptRunner* script = nullptr;                 // optional
   std::filesystem::path screenshotDir;            // where shots go
   std::chrono::steady_clock::time_point started;  // for the start-up figure in the log
+  bool frameStats = false;                        // log the frame figures every 10 s
 };
 
 // Runs until the window closes, the game quits or the script ends; returns the exit status

@@ -60,11 +60,16 @@ std::string ReadCommand(const std::vector<std::string>& w, std::string_view rest
     return numbers(2, {&c.from.x, &c.from.y});
   };
 
+  auto duration = [&](const std::string& e) {
+    if (!e.empty()) return e;
+    if (c.seconds < 0) return verb + ": seconds must not be negative";
+    if (c.seconds > kLongestWait)
+      return verb + ": at most " + std::to_string(static_cast<int>(kLongestWait)) + " seconds, got " + w[args];
+    return std::string();
+  };
   if (verb == "wait") {
     c.kind = Kind::Wait;
-    std::string e = numbers(1, {&c.seconds});
-    if (e.empty() && c.seconds < 0) e = "wait: seconds must not be negative";
-    return e;
+    return duration(numbers(1, {&c.seconds}));
   }
   if (verb == "tap") {
     c.kind = Kind::Tap;
@@ -83,9 +88,7 @@ std::string ReadCommand(const std::vector<std::string>& w, std::string_view rest
   if (verb == "release") return point(Kind::Release);
   if (verb == "drag") {
     c.kind = Kind::Drag;
-    std::string e = numbers(5, {&c.from.x, &c.from.y, &c.to.x, &c.to.y, &c.seconds});
-    if (e.empty() && c.seconds < 0) e = "drag: seconds must not be negative";
-    return e;
+    return duration(numbers(5, {&c.from.x, &c.from.y, &c.to.x, &c.to.y, &c.seconds}));
   }
   if (verb == "key") {
     c.kind = Kind::Key;
@@ -110,10 +113,13 @@ std::string ReadCommand(const std::vector<std::string>& w, std::string_view rest
   return "unknown command \"" + verb + "\"";
 }
 
+// Every character the word splitter takes for a space: a line of only a vertical tab is blank.
+constexpr const char* kSpaces = " \t\r\n\v\f";
+
 std::string_view Trim(std::string_view s) {
-  size_t b = s.find_first_not_of(" \t\r");
+  size_t b = s.find_first_not_of(kSpaces);
   if (b == std::string_view::npos) return {};
-  size_t e = s.find_last_not_of(" \t\r");
+  size_t e = s.find_last_not_of(kSpaces);
   return s.substr(b, e - b + 1);
 }
 

@@ -26,6 +26,9 @@ struct ScriptCommand {
   std::string name;  // shot
 };
 
+// Longer waits and drags are refused: a script is a session, not a day.
+inline constexpr float kLongestWait = 3600;
+
 struct Script {
   std::vector<ScriptCommand> commands;
   std::string error;  // "FILE:LINE: message" for the first bad line; empty when all were read

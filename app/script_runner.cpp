@@ -5,7 +5,7 @@
 namespace app {
 namespace {
 // Frames advance the clock in steps that do not sum exactly; a wait ends within this margin.
-constexpr float kTimeSlack = 1e-4f;
+constexpr double kTimeSlack = 1e-4;
 }  // namespace
 
 using Kind = ScriptCommand::Kind;
@@ -74,7 +74,7 @@ Status ScriptRunner::BeforeFrame(ScriptHost& host, float frameSeconds) {
           phase_ = 1;
         } else if (phase_ == 1) {
           elapsed_ += frameSeconds;
-          float t = c.seconds > 0 ? std::min(elapsed_ / c.seconds, 1.0f) : 1.0f;
+          float t = c.seconds > 0 ? static_cast<float>(std::min(elapsed_ / c.seconds, 1.0)) : 1.0f;
           host.PointerMove(from + (to - from) * t);
           if (elapsed_ + kTimeSlack >= c.seconds) phase_ = 2;
         } else {

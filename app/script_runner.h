@@ -46,7 +46,7 @@ class ScriptRunner {
   std::string error_;
   size_t index_ = 0;
   int phase_ = 0;       // progress through the current command
-  float elapsed_ = 0;   // seconds spent in the current command
+  double elapsed_ = 0;  // seconds spent in the current command; a float would stop counting
   engine::Vec2 point_;  // resolved canvas point of the current command
 };
 

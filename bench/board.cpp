@@ -81,7 +81,8 @@ void BM_ChangeDataUpRun20(benchmark::State& state) {
     state.ResumeTiming();
     board.ChangeDataUp();
     state.PauseTiming();
-    if (board.aBack.size() != 1 || board.aBack[0].aInfo.size() != 20 + 10 * 12) state.SkipWithError("unexpected edit");
+    if (board.history.aBack.size() != 1 || board.history.aBack[0].aInfo.size() != 20 + 10 * 12)
+      state.SkipWithError("unexpected edit");
     state.ResumeTiming();
   }
 }

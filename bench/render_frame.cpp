@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/resident_memory.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
@@ -15,13 +16,6 @@
 #include "engine/sdl/sdl_runtime.h"
 
 namespace {
-
-double ResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  return 0;
-}
 
 struct BoardOnScreen {
   engine::SdlRuntime runtime;
@@ -47,7 +41,7 @@ struct BoardOnScreen {
 
 void Report(benchmark::State& state, BoardOnScreen& board) {
   state.counters["items"] = static_cast<double>(board.runtime.drawList().items.size());
-  state.counters["rss_MB"] = ResidentMegabytes();
+  state.counters["rss_MB"] = bench::ResidentMegabytes();
 }
 
 void BM_RenderFrame(benchmark::State& state) {

@@ -24,6 +24,16 @@ void CompletionQueue::Tick() {
   for (Item& item : due) item.run();
 }
 
+void CompletionQueue::DeliverAll() {
+  constexpr int kRounds = 8;  // open, commit, read: chains are short; a loop must not hang the exit
+  for (int round = 0; round < kRounds && !items_.empty(); ++round) {
+    std::vector<Item> due = std::move(items_);
+    items_.clear();
+    std::stable_sort(due.begin(), due.end(), [](const Item& a, const Item& b) { return a.sequence < b.sequence; });
+    for (Item& item : due) item.run();
+  }
+}
+
 void PostCompletion(float delaySeconds, std::function<void()> completion) {
   if (!engine::World::HasCurrent()) {
     engine::Log::Warning("service completion dropped: no world is running");

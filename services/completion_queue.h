@@ -14,6 +14,9 @@ class CompletionQueue : public engine::System {
   int order() const override { return 50; }  // after the components' Update, with the other services
   void Tick() override;
   void Post(float delaySeconds, std::function<void()> completion);
+  // When the program ends: every pending completion at once, whatever its delay, and those they
+  // post in turn (a commit after its open), so an upload just asked for still lands.
+  void DeliverAll();
   size_t pending() const { return items_.size(); }
 
  private:

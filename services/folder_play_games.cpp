@@ -1,16 +1,17 @@
 #include "services/folder_play_games.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/platform/atomic_file.h"
+#include "engine/platform/regular_file.h"
 #include "services/completion_queue.h"
 
 namespace services {
 
 namespace {
+
+constexpr std::size_t kMaxSavedGameBytes = 1u << 20;  // the progress text is under a kilobyte
 
 // Saved-game names become file names: plain names only, never a path.
 bool IsPlainName(const std::string& name) {
@@ -103,16 +104,19 @@ void FolderPlayGames::ReadBinaryData(const SavedGameMetadata& game, ReadCallback
     std::vector<uint8_t> data;
     SavedGameRequestStatus status = self->CheckGame(game);
     const std::filesystem::path file = self->folder_ / game.filename;
-    std::error_code error;
     if (status == SavedGameRequestStatus::Success) {
       if (self->Fails(Step::Read)) {
         status = SavedGameRequestStatus::InternalError;
-      } else if (std::filesystem::exists(file, error)) {  // a saved game never committed reads empty
-        std::ifstream in(file, std::ios::binary);
-        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (!in.good() && !in.eof()) status = SavedGameRequestStatus::InternalError;
-      } else if (error) {
-        status = SavedGameRequestStatus::InternalError;
+      } else {
+        // A saved game never committed reads empty; a folder, a FIFO or a device in its place
+        // is a failed read, never a hang or a crash.
+        engine::FileRead read = engine::ReadRegularFile(file, kMaxSavedGameBytes);
+        if (read.status == engine::FileRead::Status::Ok) {
+          data.assign(read.text.begin(), read.text.end());
+        } else if (read.status != engine::FileRead::Status::Missing) {
+          engine::Log::Warning("saved games: cannot read " + file.string() + ": " + read.error);
+          status = SavedGameRequestStatus::InternalError;
+        }
       }
     }
     if (status != SavedGameRequestStatus::Success) data.clear();

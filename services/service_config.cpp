@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "engine/core/log.h"
 
@@ -20,6 +21,40 @@ bool ReadMember(const nlohmann::json& object, const char* key, T& out, const std
   } catch (const nlohmann::json::exception&) {
     engine::Log::Warning(where + ": \"" + key + "\" has the wrong type; using the default");
     return false;
+  }
+}
+
+struct AdValue {
+  const char* key;
+  std::string AdsConfig::*member;
+  const char* pattern;
+  const char* form;
+};
+
+const AdValue kAdValues[] = {
+    {"sdkKey", &AdsConfig::sdkKey, "[A-Za-z0-9-]{86}", "86 letters, digits and hyphens"},
+    {"bannerAdUnitId", &AdsConfig::bannerAdUnitId, "[0-9a-f]{16}", "16 lowercase hexadecimal digits"},
+    {"InterstiAdUnitId", &AdsConfig::InterstiAdUnitId, "[0-9a-f]{16}", "16 lowercase hexadecimal digits"},
+    {"rewardAdUnitId", &AdsConfig::rewardAdUnitId, "[0-9a-f]{16}", "16 lowercase hexadecimal digits"},
+    {"unitId_banner", &AdsConfig::unitId_banner, "ca-app-pub-[0-9]{16}/[0-9]{10}",
+     "ca-app-pub-, 16 digits, / and 10 digits"},
+    {"unitId_intertial", &AdsConfig::unitId_intertial, "ca-app-pub-[0-9]{16}/[0-9]{10}",
+     "ca-app-pub-, 16 digits, / and 10 digits"},
+    {"unitId_reward", &AdsConfig::unitId_reward, "ca-app-pub-[0-9]{16}/[0-9]{10}",
+     "ca-app-pub-, 16 digits, / and 10 digits"},
+    {"testDeviceId", &AdsConfig::testDeviceId, "[0-9A-Fa-f]{32}", "32 hexadecimal digits"},
+};
+
+void ReadAds(const nlohmann::json& ads, AdsConfig& out, const std::string& where) {
+  for (const AdValue& value : kAdValues) {
+    std::string text;
+    if (!ReadMember(ads, value.key, text, where)) continue;
+    if (text.empty()) continue;
+    if (!std::regex_match(text, std::regex(value.pattern))) {
+      engine::Log::Warning(where + ": ads." + value.key + " must be " + value.form + "; that ad unit stays empty");
+      continue;
+    }
+    out.*value.member = text;
   }
 }
 
@@ -50,6 +85,13 @@ ServiceConfig LoadServiceConfig(const std::filesystem::path& file) {
       ReadMember(*attribution, "logLevel", a.logLevel, where);
       ReadMember(*attribution, "sendInBackground", a.sendInBackground, where);
     }
+  }
+  auto ads = doc.find("ads");
+  if (ads != doc.end()) {
+    if (!ads->is_object())
+      engine::Log::Warning(where + ": \"ads\" is not an object; ads run without unit ids");
+    else
+      ReadAds(*ads, config.ads, where);
   }
   return config;
 }

@@ -2,17 +2,29 @@
 // Deployment values of the outside services (tokens and keys), read from a JSON file that ships
 // with the game:
 //   {"attribution": {"appToken": "abcdefgh1234", "environment": "production",
-//                    "logLevel": "info", "sendInBackground": true}}
+//                    "logLevel": "info", "sendInBackground": true},
+//    "ads": {"sdkKey": "...", "bannerAdUnitId": "0123456789abcdef", ...}}
 // Missing keys keep their defaults; a file that cannot be read, or a value of the wrong type, is
-// reported in the log naming the file, and the defaults stand.
+// reported in the log naming the file, and the defaults stand. Ad keys and unit ids of the wrong
+// form are reported too and left empty.
 #include <filesystem>
+#include <string>
 
 #include "services/attribution.h"
 
 namespace services {
 
+// Deployment values of the two ad clients.
+struct AdsConfig {
+  std::string sdkKey;                                            // mediation: 86 letters, digits and hyphens
+  std::string bannerAdUnitId, InterstiAdUnitId, rewardAdUnitId;  // mediation: 16 lowercase hex digits
+  std::string unitId_banner, unitId_intertial, unitId_reward;    // direct: "ca-app-pub-" 16 digits "/" 10 digits
+  std::string testDeviceId;                                      // direct: 32 hex digits
+};
+
 struct ServiceConfig {
   AttributionConfig attribution;
+  AdsConfig ads;
 };
 
 ServiceConfig LoadServiceConfig(const std::filesystem::path& file);

@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 
+#include <nlohmann/json.hpp>
 #include <unordered_map>
 
 #include "engine/audio/null_audio_backend.h"

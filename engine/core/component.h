@@ -68,6 +68,7 @@ class Component {
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
+  bool updating_ = false;       // in the world's list of components to update
 };
 
 }  // namespace engine

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <nlohmann/json.hpp>
 
+#include "engine/core/component.h"
+#include "engine/core/field_json.h"
 #include "engine/core/log.h"
 
 namespace engine {

@@ -15,12 +15,14 @@
 //
 // Supported member types: bool, int, float, double, std::string, Vec2, Vec3, Color (JSON
 // "#RRGGBB", "#RRGGBBAA" or [r,g,b,a] in 0..1), enums (as integers), GameObject* and pointers to
-// component types (scene references, written as an object path), std::vector of any of these,
-// and any type with nlohmann-json from_json/to_json. A derived component calls its base's
-// DescribeFields first.
+// component types (scene references, written as an object path), lists of these, and the
+// engine's value types declared below. A derived component calls its base's DescribeFields
+// first. The overloads for the fixed types live in field_types.cpp, so the JSON library stays
+// out of every component's header.
+#include <cstddef>
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -32,6 +34,14 @@ namespace engine {
 
 class GameObject;
 class Component;
+class Picture;
+struct Material;
+struct AudioClip;
+struct FloatRect;
+struct SpriteBorder;
+struct Padding;
+struct AnimatorState;
+struct AnimatorTransition;
 
 // Resolves object paths while a scene file or a clone is being built.
 class ReferenceResolver {
@@ -55,16 +65,99 @@ struct FieldBinding {
   void* address = nullptr;  // the bound member
 };
 
+// How a reference field of one component type is read and written, for the type-free code of
+// field_types.cpp. `accepts` says whether a component is of the field's type.
+struct ReferenceAccess {
+  const char* typeName;  // for error messages; nullptr when the type has no registered name
+  bool (*accepts)(Component* component);
+  Component* (*get)(const void* member, std::size_t index);
+  void (*set)(void* member, std::size_t index, Component* component);
+  std::size_t (*size)(const void* member);          // lists only
+  void (*resize)(void* member, std::size_t count);  // lists only
+};
+
+template <class T>
+ReferenceAccess ReferenceAccessOf();
+template <class T>
+ReferenceAccess ReferenceListAccessOf();
+
+// How an enum field is read and written as its integer value.
+struct EnumAccess {
+  long long (*get)(const void* member);
+  void (*set)(void* member, long long value);
+};
+
 class FieldList {
  public:
+  void Add(const char* name, bool& member);
+  void Add(const char* name, int& member);
+  void Add(const char* name, float& member);
+  void Add(const char* name, double& member);
+  void Add(const char* name, std::string& member);
+  void Add(const char* name, Vec2& member);
+  void Add(const char* name, Vec3& member);
+  void Add(const char* name, Color& member);
+  void Add(const char* name, GameObject*& member);
+  void Add(const char* name, std::vector<int>& member);
+  void Add(const char* name, std::vector<float>& member);
+  void Add(const char* name, std::vector<std::string>& member);
+  void Add(const char* name, std::vector<Color>& member);
+  void Add(const char* name, std::vector<GameObject*>& member);
+  void Add(const char* name, std::shared_ptr<Picture>& member);
+  void Add(const char* name, std::shared_ptr<Material>& member);
+  void Add(const char* name, std::shared_ptr<AudioClip>& member);
+  void Add(const char* name, FloatRect& member);
+  void Add(const char* name, SpriteBorder& member);
+  void Add(const char* name, Padding& member);
+  void Add(const char* name, std::vector<AnimatorState>& member);
+  void Add(const char* name, std::vector<AnimatorTransition>& member);
+
+  template <class E>
+  requires std::is_enum_v<E>
+  void Add(const char* name, E& member) {
+    AddEnum(name, &member,
+            {[](const void* m) { return static_cast<long long>(*static_cast<const E*>(m)); },
+             [](void* m, long long v) { *static_cast<E*>(m) = static_cast<E>(v); }});
+  }
   template <class T>
-  void Add(const char* name, T& member);
+  requires std::is_base_of_v<Component, T>
+  void Add(const char* name, T*& member) { AddReference(name, &member, ReferenceAccessOf<T>()); }
+  template <class T>
+  requires std::is_base_of_v<Component, T>
+  void Add(const char* name, std::vector<T*>& member) { AddReferenceList(name, &member, ReferenceListAccessOf<T>()); }
+
   const std::vector<FieldBinding>& bindings() const { return bindings_; }
   const FieldBinding* Find(std::string_view name) const;
 
  private:
+  void AddEnum(const char* name, void* member, EnumAccess access);
+  void AddReference(const char* name, void* member, ReferenceAccess access);
+  void AddReferenceList(const char* name, void* member, ReferenceAccess access);
   std::vector<FieldBinding> bindings_;
 };
+
+template <class T>
+ReferenceAccess ReferenceAccessOf() {
+  const char* typeName = nullptr;
+  if constexpr (requires { T::kTypeName; }) typeName = T::kTypeName;
+  return {typeName,
+          [](Component* c) { return dynamic_cast<T*>(c) != nullptr; },
+          [](const void* m, std::size_t) -> Component* { return *static_cast<T* const*>(m); },
+          [](void* m, std::size_t, Component* c) { *static_cast<T**>(m) = dynamic_cast<T*>(c); },
+          nullptr,
+          nullptr};
+}
+
+template <class T>
+ReferenceAccess ReferenceListAccessOf() {
+  using List = std::vector<T*>;
+  ReferenceAccess access = ReferenceAccessOf<T>();
+  access.get = [](const void* m, std::size_t i) -> Component* { return (*static_cast<const List*>(m))[i]; };
+  access.set = [](void* m, std::size_t i, Component* c) { (*static_cast<List*>(m))[i] = dynamic_cast<T*>(c); };
+  access.size = [](const void* m) { return static_cast<const List*>(m)->size(); };
+  access.resize = [](void* m, std::size_t n) { static_cast<List*>(m)->resize(n); };
+  return access;
+}
 
 // Type-erased registry of component types by name.
 class ComponentRegistry {
@@ -97,5 +190,3 @@ struct ComponentRegistrar {
 // Registers a component type under its kTypeName. Use once, in the type's .cpp file.
 #define ENGINE_REGISTER_COMPONENT(Type) \
   static const ::engine::ComponentRegistrar<Type> ENGINE_CAT(engineRegistrar_, __COUNTER__) { Type::kTypeName }
-
-#include "engine/core/fields_impl.h"

@@ -28,6 +28,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     if (parent->destroyed_) object->destroyed_ = true;  // freed with its parent
     parent->childView_.push_back(object);
     parent->children_.push_back(std::move(owned));
+    parent->world_->impl().TreeChanged();
   } else {
     World::Current().impl().AddRoot(std::move(owned));
   }
@@ -76,6 +77,7 @@ void GameObject::SetParent(GameObject* newParent) {
     if (newParent->destroyed_) w.MarkDestroyed(this);
     newParent->childView_.push_back(this);
     newParent->children_.push_back(std::move(owned));
+    w.TreeChanged();
   } else {
     w.AddRoot(std::move(owned));
   }
@@ -104,6 +106,7 @@ void GameObject::SetSiblingIndex(int index) {
   };
   rotate(owned);
   rotate(view);
+  w.TreeChanged();
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(world_->impl().ViewList(this).size()) - 1); }

@@ -5,6 +5,34 @@
 
 namespace engine {
 
+namespace {
+
+// Whether the component's type has an Update of its own; components without one are never
+// visited by the frame. Other compilers than GCC: every component is taken to have one.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#pragma GCC diagnostic ignored "-Wpedantic"
+using UpdateFunction = void (*)(Component*);
+UpdateFunction UpdateOf(Component& c) { return reinterpret_cast<UpdateFunction>(c.*(&Component::Update)); }
+struct NoUpdate final : Component {
+  const char* TypeName() const override { return "NoUpdate"; }
+  void DescribeFields(FieldList&) override {}
+};
+bool HasOwnUpdate(Component& c) {
+  static const UpdateFunction inherited = [] {
+    NoUpdate plain;
+    return UpdateOf(plain);
+  }();
+  return UpdateOf(c) != inherited;
+}
+#pragma GCC diagnostic pop
+#else
+bool HasOwnUpdate(Component&) { return true; }
+#endif
+
+}  // namespace
+
 void World::Impl::Reconcile(Component* c) {
   GameObject* object = c->owner_;
   auto live = [&] { return object->activeInHierarchy() && !object->destroyed_; };
@@ -16,9 +44,11 @@ void World::Impl::Reconcile(Component* c) {
   if (want && !c->enabledCalled_) {
     c->enabledCalled_ = true;
     if (!c->started_ && startQueued.insert(c).second) startQueue.push_back(c);
+    AddUpdater(c);
     c->OnEnable();
   } else if (!want && c->enabledCalled_) {
     c->enabledCalled_ = false;
+    RemoveUpdater(c);
     c->OnDisable();
   }
 }
@@ -46,24 +76,48 @@ void World::Impl::RunStarts() {
   }
 }
 
-namespace {
-void CollectUpdates(GameObject* object, std::vector<Component*>& out) {
-  if (!object->activeSelf()) return;
-  for (Component* c : object->components())
-    if (c->enabled()) out.push_back(c);
-  for (GameObject* child : object->children()) CollectUpdates(child, out);
+void World::Impl::AddUpdater(Component* c) {
+  if (c->updating_ || !HasOwnUpdate(*c)) return;
+  c->updating_ = true;
+  updaters.push_back(c);
+  updatersInOrder = false;
 }
-}  // namespace
+
+void World::Impl::RemoveUpdater(const Component* c) {
+  if (!c->updating_) return;
+  const_cast<Component*>(c)->updating_ = false;
+  updaters.erase(std::find(updaters.begin(), updaters.end(), c));
+}
+
+void World::Impl::SortUpdaters() {
+  // Tree order: roots in order, each tree depth first, an object's components (in their order)
+  // before its children. A component's key is its object's path of sibling indices followed by
+  // its own index, made negative so it sorts before every child of the object.
+  std::vector<std::pair<std::vector<int>, Component*>> keyed;
+  keyed.reserve(updaters.size());
+  for (Component* c : updaters) {
+    std::vector<int> key;
+    const auto& own = c->owner_->componentView_;
+    key.push_back(static_cast<int>(std::find(own.begin(), own.end(), c) - own.begin()) - (1 << 30));
+    for (GameObject* o = c->owner_; o; o = o->parent_) {
+      const auto& siblings = ViewList(o);
+      key.push_back(static_cast<int>(std::find(siblings.begin(), siblings.end(), o) - siblings.begin()));
+    }
+    std::reverse(key.begin(), key.end());
+    keyed.emplace_back(std::move(key), c);
+  }
+  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t i = 0; i < keyed.size(); ++i) updaters[i] = keyed[i].second;
+  updatersInOrder = true;
+}
 
 void World::Impl::RunUpdates() {
   // A snapshot: objects created during Update wait for the next frame (and their Start), objects
   // destroyed or deactivated during Update are skipped from then on.
-  std::vector<Component*> batch;
-  batch.reserve(256);
-  for (GameObject* root : rootView)
-    if (!root->destroyed_) CollectUpdates(root, batch);
+  if (!updatersInOrder) SortUpdaters();
+  std::vector<Component*> batch = updaters;
   for (Component* c : batch) {
-    if (!c->started_ || !c->enabledCalled_ || c->owner_->destroyed_) continue;
+    if (!c->updating_ || !c->started_ || !c->enabledCalled_ || c->owner_->destroyed_) continue;
     c->Update();
   }
 }
@@ -85,6 +139,7 @@ void World::Impl::RunDestroyCallbacks(GameObject* object) {
   for (Component* c : components) {
     if (c->enabledCalled_) {
       c->enabledCalled_ = false;
+      RemoveUpdater(c);
       c->OnDisable();
     }
     if (c->awoken_) c->OnDestroy();
@@ -95,7 +150,13 @@ void World::Impl::RunDestroyCallbacks(GameObject* object) {
 
 void World::Impl::DestroyNow(GameObject* object) {
   RunDestroyCallbacks(object);
+  NotifyFreed(object);
   Unlink(object).reset();
+}
+
+void World::Impl::NotifyFreed(const GameObject* object) {
+  for (auto& [type, system] : systems) system->OnObjectFreed(object);
+  for (const GameObject* child : object->childView_) NotifyFreed(child);
 }
 
 void World::Impl::DestroyQueued() {
@@ -109,6 +170,7 @@ void World::Impl::DestroyQueued() {
 
 void World::Impl::Forget(const Component* c) {
   if (tearingDown) return;
+  RemoveUpdater(c);
   steps.Cancel(c);
   if (startQueued.erase(c)) startQueue.erase(std::remove(startQueue.begin(), startQueue.end(), c), startQueue.end());
 }
@@ -124,6 +186,7 @@ std::vector<GameObject*>& World::Impl::ViewList(GameObject* object) {
 void World::Impl::AddRoot(std::unique_ptr<GameObject> object) {
   object->parent_ = nullptr;
   object->world_ = self;
+  TreeChanged();
   rootView.push_back(object.get());
   roots.push_back(std::move(object));
 }
@@ -144,6 +207,7 @@ std::unique_ptr<GameObject> World::Impl::Unlink(GameObject* object) {
   owned.erase(it);
   view.erase(std::remove(view.begin(), view.end(), object), view.end());
   object->parent_ = nullptr;
+  TreeChanged();
   return out;
 }
 

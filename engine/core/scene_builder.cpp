@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/field_json.h"
 #include "engine/core/fields.h"
 #include "engine/core/world_impl.h"
 
@@ -145,6 +146,13 @@ void SceneBuilder::BuildObject(const json& def, const Context& at, GameObject* p
       Issue(at.file, parent ? parent->Path() + "/" + name->get<std::string>() : name->get<std::string>(),
             "\"active\" must be true or false");
   }
+  const std::vector<GameObject*>& siblings = parent ? parent->children() : roots_;
+  for (const GameObject* sibling : siblings)
+    if (sibling->name() == name->get<std::string>()) {
+      // A path finds only the first of them: the second would be unreachable by path.
+      Issue(at.file, sibling, "two objects of one parent are named " + Quoted(sibling->name()));
+      break;
+    }
   if (parent) {
     object = GameObject::Create(name->get<std::string>(), parent);
     object->SetActive(active);
@@ -179,37 +187,31 @@ void SceneBuilder::ReadRect(const json& rect, const std::string& file, GameObjec
     return;
   }
   RectTransform& t = object->rectTransform();
-  struct NoReferences : ReferenceResolver {
-    GameObject* ResolveObject(const std::string&) override { return nullptr; }
-    GameObject* MapObject(GameObject* o) override { return o; }
-    Component* MapComponent(Component* c) override { return c; }
-    void Error(const std::string&) override {}
-  } none;
   for (const auto& [key, value] : rect.items()) {
     std::string error;
     bool ok = true;
     if (key == "anchorMin") {
-      ok = fields::Read(value, t.anchorMin, none, error);
+      ok = fields::ReadVec(value, &t.anchorMin.x, 2, error);
     } else if (key == "anchorMax") {
-      ok = fields::Read(value, t.anchorMax, none, error);
+      ok = fields::ReadVec(value, &t.anchorMax.x, 2, error);
     } else if (key == "pivot") {
-      ok = fields::Read(value, t.pivot, none, error);
+      ok = fields::ReadVec(value, &t.pivot.x, 2, error);
     } else if (key == "anchoredPosition") {
-      ok = fields::Read(value, t.anchoredPosition, none, error);
+      ok = fields::ReadVec(value, &t.anchoredPosition.x, 2, error);
     } else if (key == "sizeDelta") {
-      ok = fields::Read(value, t.sizeDelta, none, error);
+      ok = fields::ReadVec(value, &t.sizeDelta.x, 2, error);
     } else if (key == "scale") {
       // One number scales both axes.
       if (value.is_number())
         t.localScale = {value.get<float>(), value.get<float>(), 1};
-      else if ((ok = fields::Read(value, t.localScale, none, error)) && value.is_array() && value.size() == 2)
+      else if ((ok = fields::ReadVec(value, &t.localScale.x, 3, error)) && value.is_array() && value.size() == 2)
         t.localScale.z = 1;
     } else if (key == "rotation") {
       // One number turns about z; three are the x, y, z angles.
       if (value.is_number())
         t.localEulerAngles = {0, 0, value.get<float>()};
       else
-        ok = fields::Read(value, t.localEulerAngles, none, error);
+        ok = fields::ReadVec(value, &t.localEulerAngles.x, 3, error);
     } else {
       Issue(file, object, "unknown rect key " + Quoted(key));
       continue;

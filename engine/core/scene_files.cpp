@@ -22,7 +22,7 @@ SceneFile ReadOne(const std::string& key) {
   try {
     out.doc = nlohmann::json::parse(text.str(), nullptr, true, true);
     out.ok = true;
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // also a number beyond a double's range
     std::string what = e.what();
     // "[json.exception.parse_error.101] parse error at line 3, ..." -> "parse error at line 3, ..."
     if (auto bracket = what.find("] "); bracket != std::string::npos) what = what.substr(bracket + 2);

@@ -22,6 +22,9 @@ class System {
   virtual ~System() = default;
   virtual int order() const { return 0; }  // input < 0, components' Update = 0, tweens > 0
   virtual void Tick() {}
+  // Called for every object of a destroyed subtree right before it is freed, so a system that
+  // holds objects can let go of them without checking every frame.
+  virtual void OnObjectFreed(const GameObject* /*object*/) {}
 };
 
 class World {

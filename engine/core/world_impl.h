@@ -36,6 +36,10 @@ struct World::Impl {
   std::vector<GameObject*> rootView;
   std::unordered_set<const GameObject*> kept;                                // roots that survive scene loads
   std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems;  // by order()
+  // Components that have an Update of their own and are active and enabled, kept in tree order
+  // (sorted again before the frame's updates when the tree or the list changed).
+  std::vector<Component*> updaters;
+  bool updatersInOrder = true;
   std::vector<Component*> startQueue;
   std::unordered_set<const Component*> startQueued;
   std::vector<GameObject*> destroyQueue;
@@ -54,6 +58,10 @@ struct World::Impl {
   // Depth first, parent before children, each object's components in order.
   void ReconcileTree(GameObject* object);
 
+  void AddUpdater(Component* c);
+  void RemoveUpdater(const Component* c);
+  void TreeChanged() { updatersInOrder = false; }  // objects added, moved or reordered
+  void SortUpdaters();
   void RunStarts();
   void RunUpdates();
   void RunSystems(bool (*select)(int order));
@@ -61,7 +69,8 @@ struct World::Impl {
   void MarkDestroyed(GameObject* object);
   void QueueDestroy(GameObject* object);  // GameObject::Destroy
   void DestroyQueued();
-  void DestroyNow(GameObject* object);  // callbacks, then unlink and free
+  void DestroyNow(GameObject* object);         // callbacks, then unlink and free
+  void NotifyFreed(const GameObject* object);  // the systems, for the object and its subtree
   // OnDisable (where OnEnable ran) then OnDestroy (where Awake ran) per component, depth first.
   void RunDestroyCallbacks(GameObject* object);
   void Forget(const Component* c);  // a component is being freed

@@ -1,9 +1,11 @@
 #include "engine/platform/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 
 namespace engine {
@@ -30,7 +32,7 @@ bool Fail(std::string* error, const std::string& what, int err) {
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view data, std::string* error) {
   std::filesystem::path tmp = path;
-  tmp += ".tmp";
+  tmp += ".tmp-" + std::to_string(::getpid());
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return Fail(error, "cannot create " + tmp.string(), errno);
   bool written = WriteAll(fd, data) && ::fsync(fd) == 0;
@@ -57,6 +59,26 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view dat
     ::close(dirFd);
   }
   return true;
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& path) {
+  const std::string prefix = path.filename().string() + ".tmp";
+  std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (name.rfind(prefix, 0) != 0) continue;
+    std::string_view rest = std::string_view(name).substr(prefix.size());
+    if (!rest.empty()) {  // ".tmp-<pid>": kept while that process lives
+      if (rest[0] != '-') continue;
+      int pid = 0;
+      auto [end, parsed] = std::from_chars(rest.data() + 1, rest.data() + rest.size(), pid);
+      if (parsed != std::errc() || end != rest.data() + rest.size() || pid <= 0) continue;
+      if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+    }
+    std::error_code removeEc;
+    std::filesystem::remove(it->path(), removeEc);
+  }
 }
 
 }  // namespace engine

@@ -6,9 +6,14 @@
 
 namespace engine {
 
-// Writes data to <path>.tmp, flushes it to the disk, renames it over path and flushes the folder,
-// so path always holds either the old or the new data. The folder must exist. False, with the
-// reason in error and path untouched, on any failure.
+// Writes data to <path>.tmp-<process id>, flushes it to the disk, renames it over path and flushes
+// the folder, so path always holds either the old or the new data. The temporary name is the
+// process's own, so two processes never write into one temporary file. The folder must exist.
+// False, with the reason in error and path untouched, on any failure.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view data, std::string* error);
+
+// Removes the temporary files of path that processes no longer running left behind (a kill
+// between the write and the rename).
+void RemoveStaleTemporaries(const std::filesystem::path& path);
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 #include "engine/platform/player_prefs.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +16,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/atomic_file.h"
+#include "engine/platform/regular_file.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -24,30 +25,6 @@ using nlohmann::json;
 namespace {
 
 std::string SystemError(int err) { return std::strerror(err); }
-
-// The whole file; nullopt with error empty when it does not exist, with a reason otherwise.
-std::optional<std::string> ReadFile(const fs::path& file, std::string& error) {
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno != ENOENT) error = SystemError(errno);
-    return std::nullopt;
-  }
-  std::string text;
-  char buffer[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error = SystemError(errno);
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    text.append(buffer, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  return text;
-}
 
 // Creates the folder when missing, then writes the file atomically.
 bool WriteAtomically(const fs::path& file, const std::string& text, std::string& error) {
@@ -70,7 +47,16 @@ std::string Timestamp() {
   return text;
 }
 
+std::optional<int> DigitsAsInt(std::string_view text) {
+  if (!text.empty() && text[0] == '+') text.remove_prefix(1);
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
 std::optional<int> AsInt(const json& value) {
+  if (value.is_string()) return DigitsAsInt(value.get_ref<const std::string&>());
   if (value.is_number_unsigned()) {
     auto v = value.get<uint64_t>();
     if (v <= static_cast<uint64_t>(INT_MAX)) return static_cast<int>(v);
@@ -92,12 +78,16 @@ std::string Join(const std::vector<std::string>& problems) {
 }  // namespace
 
 struct PrefStore::Impl {
-  fs::path file;  // empty: the store lives in memory only
+  fs::path file;      // empty: the store lives in memory only
+  fs::path realFile;  // what file's symbolic links lead to; the one read and replaced
   std::map<std::string, int, std::less<>> ints;
   std::map<std::string, std::string, std::less<>> strings;
   bool lastWriteOk = true;
   // A damaged file that could not be moved aside yet; nothing is written over it until it is.
   bool damagedInPlace = false;
+  bool savingDisabled = false;
+  int batchDepth = 0;
+  bool batchChanged = false;
 
   void Load();
   std::vector<std::string> ReadEntries(const std::string& text);
@@ -111,7 +101,7 @@ std::vector<std::string> PrefStore::Impl::ReadEntries(const std::string& text) {
   json doc;
   try {
     doc = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // also a number beyond the range of a double
     problems.push_back(std::string("not valid JSON (") + e.what() + ")");
     return problems;
   }
@@ -154,12 +144,12 @@ std::vector<std::string> PrefStore::Impl::ReadEntries(const std::string& text) {
 }
 
 bool PrefStore::Impl::MoveDamagedAside(fs::path& aside, std::string& error) {
-  std::string base = file.string() + ".damaged-" + Timestamp();
+  std::string base = realFile.string() + ".damaged-" + Timestamp();
   aside = base;
   std::error_code ec;
   for (int n = 1; fs::symlink_status(aside, ec).type() != fs::file_type::not_found; ++n)
     aside = base + "-" + std::to_string(n);
-  if (::rename(file.c_str(), aside.c_str()) != 0) {
+  if (::rename(realFile.c_str(), aside.c_str()) != 0) {
     error = SystemError(errno);
     return false;
   }
@@ -168,13 +158,27 @@ bool PrefStore::Impl::MoveDamagedAside(fs::path& aside, std::string& error) {
 }
 
 void PrefStore::Impl::Load() {
-  std::string readError;
-  std::optional<std::string> text = ReadFile(file, readError);
+  realFile = FollowLinks(file);
+  FileRead read = ReadRegularFile(realFile, kMaxFileBytes);
   std::vector<std::string> problems;
-  if (text)
-    problems = ReadEntries(*text);
-  else if (!readError.empty())
-    problems.push_back("cannot be read (" + readError + ")");
+  switch (read.status) {
+    case FileRead::Status::Missing:
+      break;
+    case FileRead::Status::Ok:
+      problems = ReadEntries(read.text);
+      break;
+    case FileRead::Status::TooLarge:
+      problems.push_back(read.error);
+      break;
+    case FileRead::Status::Unreadable:
+    case FileRead::Status::NotRegular:
+      // Nothing says the progress in it is lost: leave it for the player to mend.
+      savingDisabled = true;
+      Log::Error("Preference file " + file.string() + " cannot be read (" + read.error +
+                 "). It is left where it is and nothing is saved in this run.");
+      return;
+  }
+  RemoveStaleTemporaries(realFile);
   if (problems.empty()) return;
 
   damagedInPlace = true;
@@ -200,7 +204,11 @@ std::string PrefStore::Impl::Serialize() const {
 }
 
 void PrefStore::Impl::Save() {
-  if (file.empty()) return;
+  if (file.empty() || savingDisabled) return;
+  if (batchDepth > 0) {
+    batchChanged = true;
+    return;
+  }
   std::string error;
   fs::path aside;
   bool ok = false;
@@ -208,7 +216,7 @@ void PrefStore::Impl::Save() {
     error = "the damaged file cannot be moved aside (" + error + ")";
   } else {
     if (!aside.empty()) Log::Info("Moved the damaged preference file " + file.string() + " to " + aside.string());
-    ok = WriteAtomically(file, Serialize(), error);
+    ok = WriteAtomically(realFile, Serialize(), error);
   }
   if (!ok && lastWriteOk)
     Log::Error("Could not save preferences to " + file.string() + ": " + error +
@@ -225,8 +233,9 @@ PrefStore::PrefStore(fs::path file) : impl_(std::make_unique<Impl>()) {
 PrefStore::~PrefStore() = default;
 
 int PrefStore::GetInt(std::string_view key, int fallback) const {
-  auto it = impl_->ints.find(key);
-  return it == impl_->ints.end() ? fallback : it->second;
+  if (auto it = impl_->ints.find(key); it != impl_->ints.end()) return it->second;
+  if (auto s = impl_->strings.find(key); s != impl_->strings.end()) return DigitsAsInt(s->second).value_or(fallback);
+  return fallback;
 }
 
 std::string PrefStore::GetString(std::string_view key, std::string_view fallback) const {
@@ -268,6 +277,16 @@ void PrefStore::DeleteAll() {
 }
 
 bool PrefStore::lastWriteOk() const { return impl_->lastWriteOk; }
+bool PrefStore::savingDisabled() const { return impl_->savingDisabled; }
+void PrefStore::DisableSaving() { impl_->savingDisabled = true; }
+
+void PrefStore::BeginBatch() { ++impl_->batchDepth; }
+
+void PrefStore::EndBatch() {
+  if (impl_->batchDepth == 0 || --impl_->batchDepth > 0 || !impl_->batchChanged) return;
+  impl_->batchChanged = false;
+  impl_->Save();
+}
 const fs::path& PrefStore::file() const { return impl_->file; }
 
 namespace {

@@ -1,8 +1,11 @@
 #pragma once
 // Persistent key-value store of integers and strings: one JSON file in the user's data folder,
-// rewritten atomically (temporary file, flush, rename) at every change. A damaged file is kept
-// aside under another name, reported once in the log, and the store starts with what could be
-// read. Absent keys read as 0 or "".
+// rewritten atomically (temporary file, flush, rename) at every change, or once for a batch of
+// changes that belong together. A damaged file is kept aside under another name, reported once
+// in the log, and the store starts with what could be read. A file that cannot be read at all
+// (permissions, not a regular file) is left where it is and nothing is written over it. A file
+// that is a symbolic link is written through to the link's target. Absent keys read as 0 or "".
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +18,9 @@ class PrefStore {
   // An empty path gives a store that lives in memory only.
   explicit PrefStore(std::filesystem::path file);
   ~PrefStore();
+  // Larger files are not read: the store of a finished game is well below a megabyte.
+  static constexpr std::size_t kMaxFileBytes = 16u << 20;
+  // An integer written as a string of digits (a hand-edited file) reads as its number.
   int GetInt(std::string_view key, int fallback = 0) const;
   std::string GetString(std::string_view key, std::string_view fallback = "") const;
   void SetInt(std::string_view key, int value);
@@ -25,6 +31,13 @@ class PrefStore {
   // False when the last write to disk failed (the values stay in memory and are written
   // again with the next change).
   bool lastWriteOk() const;
+  // True when the file could not be read and is left untouched: changes stay in memory only.
+  bool savingDisabled() const;
+  // From now on nothing is written (the game refused to start on this data).
+  void DisableSaving();
+  // Changes between Begin and End reach the disk as one atomic replace of the file. Nests.
+  void BeginBatch();
+  void EndBatch();
   const std::filesystem::path& file() const;
 
  private:
@@ -46,6 +59,18 @@ class PlayerPrefs {
   static bool HasKey(std::string_view key) { return Store().HasKey(key); }
   static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
   static void DeleteAll() { Store().DeleteAll(); }
+};
+
+// The changes made while it lives are written together, so a crash leaves all or none of them.
+class PrefsBatch {
+ public:
+  explicit PrefsBatch(PrefStore& store = PlayerPrefs::Store()) : store_(store) { store_.BeginBatch(); }
+  ~PrefsBatch() { store_.EndBatch(); }
+  PrefsBatch(const PrefsBatch&) = delete;
+  PrefsBatch& operator=(const PrefsBatch&) = delete;
+
+ private:
+  PrefStore& store_;
 };
 
 // $XDG_DATA_HOME/ravelune, or ~/.local/share/ravelune; overridden by SetDataDir (--data-dir),

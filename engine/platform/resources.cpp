@@ -56,7 +56,7 @@ std::vector<TextAsset> LoadAll(std::string_view folder) {
 nlohmann::json ParseJson(std::string_view text, std::string* error) {
   try {
     return nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // also a number beyond a double's range
     if (error) *error = e.what();
     return nlohmann::json(nlohmann::json::value_t::discarded);
   }

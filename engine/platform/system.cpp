@@ -20,6 +20,7 @@ std::optional<SystemLanguage>& LanguageOverride() {
 }
 
 std::atomic<bool> quitRequested{false};
+std::atomic<int> quitStatus{0};
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
@@ -91,8 +92,15 @@ void SetUrlOpener(std::function<void(std::string_view)> opener) {
   Opener() = opener ? std::move(opener) : std::function<void(std::string_view)>(RunXdgOpen);
 }
 
-void Quit() { quitRequested = true; }
+void Quit(int exitStatus) {
+  quitRequested = true;
+  quitStatus = std::max(quitStatus.load(), exitStatus);
+}
 bool QuitRequested() { return quitRequested; }
-void ClearQuitRequest() { quitRequested = false; }
+int QuitStatus() { return quitStatus; }
+void ClearQuitRequest() {
+  quitRequested = false;
+  quitStatus = 0;
+}
 
 }  // namespace engine::Platform

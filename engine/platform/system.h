@@ -20,9 +20,11 @@ void SetLanguage(SystemLanguage language);
 void OpenURL(std::string_view url);
 void SetUrlOpener(std::function<void(std::string_view)> opener);
 
-// Asks the application to quit at the end of the frame.
-void Quit();
+// Asks the application to quit at the end of the frame, with the process's exit status (the
+// highest one asked for wins).
+void Quit(int exitStatus = 0);
 bool QuitRequested();
+int QuitStatus();
 void ClearQuitRequest();
 }  // namespace Platform
 

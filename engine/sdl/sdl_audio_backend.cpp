@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -90,8 +91,8 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string* error) {
   Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC | MIX_INIT_OPUS);  // formats not built in stay unreadable
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     if (error) *error = std::string("cannot open the sound device: ") + Mix_GetError();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Left started: tearing SDL's audio down after a failed open blocks for a tenth of a second,
+    // and the first frame waits for it. The process ends with it.
     return nullptr;
   }
   Mix_AllocateChannels(kChannels);

@@ -46,11 +46,12 @@ bool SdlRuntime::Start(const RuntimeSettings& settings, std::string& error) {
 
 EventOutcome SdlRuntime::PollEvents(World& world) { return engine::PollEvents(window_, world); }
 
-void SdlRuntime::DrawFrame(World& world, bool force) {
+bool SdlRuntime::DrawFrame(World& world, bool force) {
   list_.Clear();
   BuildDrawList(world, list_);
-  renderer_->Render(list_, force);
+  bool drew = renderer_->Render(list_, force);
   renderer_->Present();
+  return drew;
 }
 
 bool SdlRuntime::SaveScreenshot(World& world, const std::filesystem::path& file, std::string& error) {

@@ -35,8 +35,8 @@ class SdlRuntime {
   // Feeds pending window events into the world: pointer, keys, app pause.
   EventOutcome PollEvents(World& world);
   // Builds the world's draw list and shows it (unless it shows what is on screen already and
-  // force is false).
-  void DrawFrame(World& world, bool force = false);
+  // force is false). Returns whether it drew.
+  bool DrawFrame(World& world, bool force = false);
   // Draws the world afresh and writes the window's pixels as a PNG file.
   bool SaveScreenshot(World& world, const std::filesystem::path& file, std::string& error);
 

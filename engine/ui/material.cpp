@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/fields.h"
+#include "engine/core/field_json.h"
 
 namespace engine {
 

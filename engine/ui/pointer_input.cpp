@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
@@ -66,11 +65,6 @@ bool Execute(GameObject* object, F f) {
   return any;
 }
 
-void CollectAll(GameObject* object, std::unordered_set<const GameObject*>& out) {
-  out.insert(object);
-  for (GameObject* child : object->children()) CollectAll(child, out);
-}
-
 }  // namespace
 
 void PointerInput::PointerDown(Vec2 p) { queue_.push_back({Kind::Down, p, KeyCode::None}); }
@@ -82,7 +76,6 @@ void PointerInput::KeyUp(KeyCode key) { queue_.push_back({Kind::KeyUp, {}, key})
 void PointerInput::Tick() {
   wentDown_.fill(false);
   wentUp_.fill(false);
-  DropVanishedObjects();
   // Handlers may feed more input; that waits for the next frame.
   std::deque<Queued> batch;
   batch.swap(queue_);
@@ -216,20 +209,10 @@ void PointerInput::UpdateHover(GameObject* target) {
     if (!contains(old, o)) Execute<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data_); });
 }
 
-void PointerInput::DropVanishedObjects() {
-  bool holding =
-      !hovered_.empty() || data_.pointerEnter || data_.pointerPress || data_.rawPointerPress || data_.pointerDrag;
-  if (!holding || !World::HasCurrent()) return;
-  std::unordered_set<const GameObject*> alive;
-  for (GameObject* root : World::Current().roots()) CollectAll(root, alive);
-  auto check = [&](GameObject*& o) {
-    if (o && !alive.count(o)) o = nullptr;
-  };
-  check(data_.pointerEnter);
-  check(data_.pointerPress);
-  check(data_.rawPointerPress);
-  check(data_.pointerDrag);
-  std::erase_if(hovered_, [&](GameObject* o) { return !alive.count(o); });
+void PointerInput::OnObjectFreed(const GameObject* object) {
+  for (GameObject** held : {&data_.pointerEnter, &data_.pointerPress, &data_.rawPointerPress, &data_.pointerDrag})
+    if (*held == object) *held = nullptr;
+  std::erase(hovered_, object);
 }
 
 namespace Input {

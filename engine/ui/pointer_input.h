@@ -41,6 +41,7 @@ class PointerInput : public System {
  public:
   int order() const override { return -100; }
   void Tick() override;
+  void OnObjectFreed(const GameObject* object) override;
 
   // Feeding (handled at the next Tick).
   void PointerDown(Vec2 canvasPoint);
@@ -76,7 +77,6 @@ class PointerInput : public System {
   void HandleMove(Vec2 p);
   void HandleUp(Vec2 p);
   void UpdateHover(GameObject* target);
-  void DropVanishedObjects();
 
   std::deque<Queued> queue_;
   Vec2 position_;

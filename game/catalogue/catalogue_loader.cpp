@@ -1,10 +1,12 @@
 #include "game/catalogue/catalogue_loader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <tuple>
 
+#include "engine/platform/assets.h"
 #include "game/catalogue/chapter_json.h"
 #include "game/catalogue/stage_rects.h"
 #include "game/catalogue/text_tokens.h"
@@ -79,8 +81,9 @@ void CheckRect(const Stage& stage, int position, const engine::Picture* atlas, R
     check.Stage(stage, position, "w/h", "size " + Size(stage.w, stage.h) + " is not positive");
     return;
   }
-  if (atlas &&
-      (stage.x < 0 || stage.y < 0 || stage.x + stage.w > atlas->width() || stage.y + stage.h > atlas->height()))
+  // Sums in 64 bits: a record may hold any int.
+  if (atlas && (stage.x < 0 || stage.y < 0 || int64_t{stage.x} + stage.w > atlas->width() ||
+                int64_t{stage.y} + stage.h > atlas->height()))
     check.Stage(stage, position, "x/y/w/h",
                 "rectangle (" + std::to_string(stage.x) + ", " + std::to_string(stage.y) + ", " +
                     Size(stage.w, stage.h) + ") lies outside the atlas of " + Size(atlas->width(), atlas->height()));
@@ -93,7 +96,7 @@ void CheckLayout(const Stage& stage, int position, RecordCheck& check) {
     if (stage.w != stage.h || !IsPuzzleSide(stage.w))
       check.Stage(stage, position, "w/h",
                   "a small stage must be square with side 5, 10, 15 or 20, is " + Size(stage.w, stage.h));
-    if (stage.xCount * stage.yCount > 1)
+    if (int64_t{stage.xCount} * stage.yCount > 1)
       check.Stage(stage, position, "splitInfos",
                   "name gives " + Size(stage.xCount, stage.yCount) + " sub-puzzles but splitInfos is empty");
     return;
@@ -126,6 +129,11 @@ void CheckLayout(const Stage& stage, int position, RecordCheck& check) {
     check.Stage(stage, position, "w/h",
                 Size(stage.xCount, stage.yCount) + " sub-puzzles of " + Size(side, side) + " do not tile the stage's " +
                     Size(stage.w, stage.h));
+}
+
+bool HasTransparentPixel(const engine::Picture& atlas) {
+  return std::any_of(atlas.pixels().begin(), atlas.pixels().end(),
+                     [](const engine::Color32& pixel) { return pixel.a != 255; });
 }
 
 bool HasVisiblePixel(const engine::Picture& atlas, const RectInt& rect) {
@@ -221,6 +229,10 @@ Catalogue ReadCatalogue(const std::vector<engine::TextAsset>& texts, const engin
   Catalogue catalogue;
   catalogue.chapters.resize(kChapterCount);
   if (!atlas) catalogue.problems.push_back({kAtlasPath, 0, "", "", "the atlas picture cannot be read"});
+  if (atlas && !HasTransparentPixel(*atlas))
+    catalogue.problems.push_back({kAtlasPath, 0, "", "",
+                                  "the atlas has no transparent pixel (saved without an alpha channel?): every puzzle "
+                                  "would be all filled"});
   std::map<int, std::string> placedFrom;  // chapter index -> file that placed it
 
   for (const engine::TextAsset& text : texts) {
@@ -231,8 +243,9 @@ Catalogue ReadCatalogue(const std::vector<engine::TextAsset>& texts, const engin
     NormaliseAndCheck(*chapter, atlas, maxSplit, check);
     const int index = chapter->index;
     if (auto earlier = placedFrom.find(index); earlier != placedFrom.end())
-      check.Chapter("index", "chapter " + std::to_string(index) + " is also defined by " + earlier->second +
-                                 "; this later record replaces it");
+      catalogue.warnings.push_back({file, index, "", "index",
+                                    "chapter " + std::to_string(index) + " is also defined by " + earlier->second +
+                                        "; this later record replaces it"});
     placedFrom[index] = file;
     catalogue.chapters[index - 1] = std::move(chapter);
   }
@@ -256,8 +269,9 @@ Catalogue ReadShippedCatalogue(int maxSplit) {
 
 }  // namespace
 
-std::vector<ContentProblem> CheckContent(int maxSplit) {
+std::vector<ContentProblem> CheckContent(int maxSplit, std::vector<ContentProblem>* warnings) {
   Catalogue catalogue = ReadShippedCatalogue(maxSplit);
+  if (warnings) *warnings = std::move(catalogue.warnings);
   std::vector<ContentProblem> problems = std::move(catalogue.problems);
   for (ContentProblem& missing : MissingChapters(catalogue, kChapterCount)) problems.push_back(std::move(missing));
   return problems;
@@ -276,6 +290,19 @@ std::vector<ContentProblem> CheckReachableContent(int progressChapter, int maxSp
   }
   problems.insert(problems.end(), missing.begin(), missing.end());
   return problems;
+}
+
+std::optional<int> MostClearSlots() {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(engine::AssetPath(kChapterFolder), ec)) return std::nullopt;
+  int most = 0;
+  for (const engine::TextAsset& text : engine::Resources::LoadAll(kChapterFolder)) {
+    nlohmann::json json = engine::Resources::ParseJson(text.text, nullptr);
+    if (!json.is_object()) continue;
+    Chapter chapter = ChapterFromJson(json, [](int, const std::string&, const std::string&) {});
+    most = std::max(most, ClearSlotCount(chapter));
+  }
+  return most;
 }
 
 std::string FormatContentProblems(const std::vector<ContentProblem>& problems) {

@@ -28,11 +28,12 @@ struct ContentProblem {
 struct Catalogue {
   std::vector<std::optional<Chapter>> chapters;  // kChapterCount slots; slot i holds index i + 1
   std::vector<ContentProblem> problems;
+  std::vector<ContentProblem> warnings;  // worth a log line, not a refusal (two records of one index)
 };
 
 // Reads every text as one chapter, in the given order (a later text with the same index
-// replaces an earlier one), runs StageIni and ReSetY on every stage and checks every record
-// against the atlas and the clear list length maxSplit. atlas may be null (reported).
+// replaces an earlier one, with a warning naming both files), runs StageIni and ReSetY on every stage and checks every
+// record against the atlas and the clear list length maxSplit. atlas may be null (reported).
 Catalogue ReadCatalogue(const std::vector<engine::TextAsset>& texts, const engine::Picture* atlas, int maxSplit);
 
 // Problems for every empty slot among chapters 1 to lastChapter.
@@ -40,11 +41,17 @@ std::vector<ContentProblem> MissingChapters(const Catalogue& catalogue, int last
 
 // The shipped content under the asset root: every record's problems and every missing chapter.
 // Empty when the content is sound; `ravelune --check-content` prints these.
-std::vector<ContentProblem> CheckContent(int maxSplit = kDefaultMaxSplit);
+// The warnings, when asked for, go to warnings.
+std::vector<ContentProblem> CheckContent(int maxSplit = kDefaultMaxSplit,
+                                         std::vector<ContentProblem>* warnings = nullptr);
 
 // The problems that must stop the game from starting: those of the chapters a player with this
 // stored progress chapter can reach (1 to min(progress, 10)), their absence, and a missing atlas.
 std::vector<ContentProblem> CheckReachableContent(int progressChapter, int maxSplit = kDefaultMaxSplit);
+
+// The most clear slots any readable chapter record of the shipped content takes; nullopt when
+// the content has no chapter folder (a test scene). The clear list must hold that many.
+std::optional<int> MostClearSlots();
 
 // One problem per line.
 std::string FormatContentProblems(const std::vector<ContentProblem>& problems);

@@ -1,5 +1,8 @@
 #include "game/catalogue/chapter.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "game/catalogue/text_tokens.h"
 
 namespace Picross {
@@ -13,7 +16,11 @@ void Stage::StageIni() {
   name2 = {std::string(token(4)), std::string(token(5))};
 }
 
-void Stage::ReSetY(int atlasHeight) { y = atlasHeight - y - h; }
+void Stage::ReSetY(int atlasHeight) {
+  // A record may hold any int; a result beyond int is outside the atlas either way.
+  const int64_t flipped = int64_t{atlasHeight} - y - h;
+  y = static_cast<int>(std::clamp<int64_t>(flipped, INT32_MIN, INT32_MAX));
+}
 
 bool Stage::IsCompleted() {
   for (const SplitInfo& split : splitInfos)

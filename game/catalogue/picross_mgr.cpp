@@ -29,6 +29,7 @@ void PicrossMgr::LoadChapterData() {
   GameManager& gm = *GameManager::Instance();
   Catalogue catalogue = ReadCatalogue(engine::Resources::LoadAll(kChapterFolder), totalTexture.get(), gm.iMaxSplit);
   for (const ContentProblem& problem : catalogue.problems) engine::Log::Error("content: " + problem.ToString());
+  for (const ContentProblem& warning : catalogue.warnings) engine::Log::Warning("content: " + warning.ToString());
   activeChapter_ = nullptr;
   activeStage_ = nullptr;
   chapters = std::move(catalogue.chapters);

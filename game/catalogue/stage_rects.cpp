@@ -1,12 +1,14 @@
 #include "game/catalogue/stage_rects.h"
 
+#include <cstdint>
+
 namespace Picross {
 
 RectInt StageRect(const Stage& stage) { return {stage.x, stage.y, stage.w, stage.h}; }
 
 std::optional<RectInt> SplitRect(const Stage& stage, int k) {
   const int count = static_cast<int>(stage.splitInfos.size());
-  if (k < 0 || k >= count || stage.xCount <= 0 || stage.yCount <= 0 || stage.xCount * stage.yCount != count)
+  if (k < 0 || k >= count || stage.xCount <= 0 || stage.yCount <= 0 || int64_t{stage.xCount} * stage.yCount != count)
     return std::nullopt;
   const int column = k % stage.xCount;
   const int row = k / stage.xCount;

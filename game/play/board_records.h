@@ -3,11 +3,19 @@
 #include <utility>
 #include <vector>
 
+// Values of CellRecord::iFrame; the saved play state stores them as they are.
+inline constexpr int kFrameEmpty = 1;
+inline constexpr int kFrameFilled = 2;
+inline constexpr int kFrameError = 3;  // life mode: a refused fill outside the picture
+// Values of CellRecord::iXFrame.
+inline constexpr int kNotCrossed = 1;
+inline constexpr int kCrossed = 2;
+
 // One cell of the board.
 struct CellRecord {
-  int iFrame = 1;   // 1 empty, 2 filled, 3 error mark (life mode)
-  int iXFrame = 1;  // 1 no cross, 2 crossed
-  int iAns = 0;     // 1 when the cell belongs to the picture
+  int iFrame = kFrameEmpty;
+  int iXFrame = kNotCrossed;
+  int iAns = 0;  // 1 when the cell belongs to the picture
 };
 
 // One row or column: solution cells in it and how many of them are filled.
@@ -20,9 +28,9 @@ struct LineRecord {
 struct UndoEntry {
   int iX = 0;  // row
   int iY = 0;  // column
-  int iFrame = 1;
-  int iXFrame = 1;
-  int iNo = 0;
+  int iFrame = kFrameEmpty;
+  int iXFrame = kNotCrossed;
+  int iNo = 0;  // the cell's aNo
 };
 
 // One recorded action: the cells it touched and the board counters of that moment.

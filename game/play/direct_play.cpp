@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/platform/player_prefs.h"
+#include "engine/platform/system.h"
 #include "game/catalogue/picross_mgr.h"
 #include "game/progress/game_manager.h"
 #include "game/shell/game_screen.h"
@@ -93,9 +94,11 @@ class DirectPlay : public engine::Component {
     if (catalogueSince_ < 0) catalogueSince_ = engine::Time::time();
     if (!gm->bUpdateable && engine::Time::time() - catalogueSince_ < 1.0f) return;
     std::string error;
-    if (!OpenPuzzleDirectly(chapter, stage, piece, error))
+    if (!OpenPuzzleDirectly(chapter, stage, piece, error)) {
       engine::Log::Error("--play " + std::to_string(chapter) + ":" + std::to_string(stage) + ":" +
                          std::to_string(piece) + ": " + error);
+      engine::Platform::Quit(2);  // a bad command line
+    }
     engine::GameObject::Destroy(gameObject());
   }
 

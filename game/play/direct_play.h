@@ -10,5 +10,5 @@ bool OpenPuzzleDirectly(int chapter, int stage, int piece, std::string& error);
 
 // Opens the puzzle once the main scene has started (the catalogue loaded and the title shown,
 // or a second after the catalogue when the scene shows no title). A puzzle that cannot be
-// opened is reported in the log and the game goes on from the title.
+// opened is reported in the log and the program ends with exit status 2.
 void ScheduleDirectPlay(int chapter, int stage, int piece);

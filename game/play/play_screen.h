@@ -2,7 +2,30 @@
 // The puzzle board screen: the whole state of one puzzle in play, its set-up, clues, touch and
 // keypad input, edits with undo and redo, lives and hints, the end of the puzzle, the saved play
 // state and the board's views. One class; its definition is split over play_screen_*.cpp by
-// concern.
+// concern. What an action does to the cells is computed by the rules of edit_rules.h; the screen
+// commits the result, then updates its views.
+//
+// Names of the board, as the rest of the game knows them:
+//   iCol, iRow        the number of rows and the number of columns (in that order)
+//   aD                the cells by row then column: iFrame (kFrameEmpty, kFrameFilled,
+//                     kFrameError), iXFrame (kNotCrossed, kCrossed), iAns (part of the picture)
+//   aNo               normal mode's fills as 1s, which the clues compare with the solution
+//   aData, aData2     the solution, and the copy the clues read
+//   aTxt_L, aTxt_U    the clues of the rows (left) and of the columns (up)
+//   aLe, aUe          1 while a row / column is complete
+//   aEndX, aEndY      rows / columns completed by the current action (their sweeps)
+//   aXCheck           "row_column" of the cells crossed automatically in the current action
+//   aXRnum, aYRnum    per row / column: solution cells (iRnum) and filled ones (iRnum2)
+//   iRNum, iRcount    solution cells of the puzzle and how many are filled
+//   iWNum             filled or marked cells outside the solution
+//   iStartX/Y, iMoveX/Y  1-based column / row of the selection's start and end cell; the end
+//                     cell is also the keypad's cursor
+//   iConType          1 touch, 2 keypad; bFMode / bXMode: the fill or the cross tool
+//   history           the undo records (aBack, aDNow) and the position in them (iBackNum)
+//   ChangeDataUp      applies the tool to the selection
+//   JesiNum           computes the clues; ShowPuzzleNum2 (normal mode) and ShowPuzzleNum (life
+//                     mode) refresh the lines of one cell; SetEndLine_L / _U cross complete lines
+//   drawDotX          draws one cell (Dot)
 #include <array>
 #include <deque>
 #include <memory>
@@ -15,6 +38,7 @@
 #include "engine/gfx/picture.h"
 #include "game/play/block.h"
 #include "game/play/board_records.h"
+#include "game/play/edit_rules.h"
 #include "game/play/undo_history.h"
 #include "game/shell/game_screen.h"
 
@@ -34,7 +58,18 @@ class PopupPause;
 class PopupSet;
 class PopupHowtoGame;
 
-class PlayScreen : public GameScreen, public UndoHistory {
+// What drawDotX draws on one cell.
+enum class Dot { Clear = 1, Cross = 2, Error = 3, Fill = 4 };
+
+// The ways back to the board that ReturnPause takes.
+namespace ReturnType {
+inline constexpr const char* kSet = "Set";
+inline constexpr const char* kReset = "Reset";
+inline constexpr const char* kReward = "Reward";
+inline constexpr const char* kList = "List";
+}  // namespace ReturnType
+
+class PlayScreen : public GameScreen {
   ENGINE_COMPONENT(PlayScreen)
  public:
   using DataBack = ::DataBack;
@@ -71,7 +106,8 @@ class PlayScreen : public GameScreen, public UndoHistory {
 
   // --- Edits, undo and redo
   void ChangeDataUp();
-  void BackExeReset(bool bNow);
+  // Applies one undo or redo record: its counters and cells.
+  void BackExeReset(const DataBack& record);
   // The undo and redo buttons' work (PlayBtns forwards its presses here).
   void Click_Undo();
   void Click_Redo();
@@ -80,10 +116,11 @@ class PlayScreen : public GameScreen, public UndoHistory {
   void CheckGameEnd(bool bHint);
   void CheckClearLine(bool bHint);
   void GameEndDelay();
+  void RecordClear();  // the clear of a newly solved puzzle into the progress, with its upload
   void GameEnd();
   void CheckClearLineEnd();
   void CompleteAniProcess2();
-  void drawDotXEnd(int ic, int ir);
+  void drawDotXEnd(int row, int column);
   void NextClearGame();
   engine::Color GetRandomEffectColor() const;
 
@@ -115,7 +152,7 @@ class PlayScreen : public GameScreen, public UndoHistory {
 
   // --- Views
   void CreateLine(int width, int height, int cellSize);
-  void drawDotX(int iType, int ic, int ir, float fDelay);
+  void drawDotX(Dot iType, int row, int column, float fDelay);
   void ResetBlockColor();
   void ResetGameController();
 
@@ -127,6 +164,7 @@ class PlayScreen : public GameScreen, public UndoHistory {
   // --- Board state
   int iCol = 0;  // rows
   int iRow = 0;  // columns
+  UndoHistory history;
   int iCellSize = 48;
   engine::Vec2 v2BgSize{480, 480};
   std::vector<std::vector<int>> aData;   // the solution
@@ -221,19 +259,21 @@ class PlayScreen : public GameScreen, public UndoHistory {
  private:
   // Set-up
   void OnEntranceDone();
+  void StartTutorial();
   void WireControls();
   void ApplyResume(const std::string& text);
   // Clues
   void RefreshLineClue(bool row, int index, bool complete, const std::vector<bool>& satisfied, bool autoCross);
-  void AutoCross(int row, int column);
   // Edits
-  UndoEntry EntryOf(int row, int column) const;
-  void CommitEdit(std::vector<UndoEntry> before, std::vector<UndoEntry> after, int r0, int w0);
-  void CountFill(int row, int column, int delta);
+  std::vector<CellPos> SelectedRun() const;
+  void CommitEdit(const Edit& edit);
+  void RefreshClues(const Edit& edit, const std::vector<CellPos>& run);
+  void CrossAutomatically(const std::vector<CellPos>& cells);
   // Views
   void BuildViewPools();
   void LayoutViews();
   void ClearBoardViews();
+  void DrawEdit(const Edit& edit, float fillGap);
   void SetClueLabel(bool row, int index, const std::string& text);
   void SetClueBackground(bool row, int index, engine::Color color);
   engine::Image* ClueBackground(bool row, int index) const;
@@ -256,10 +296,9 @@ class PlayScreen : public GameScreen, public UndoHistory {
   engine::Vec2 PointerOnBoard() const;
   void ShowBanner(bool show) const;
 
-  engine::Vec2 selSize_{48, 48};
-  float topMenuRestY_ = 0,
-        playBtnsRestY_ =
-            0;  // where the slide-in animations end  // the selection rectangle's size, which decides the edited cells
+  engine::Vec2 selSize_{48, 48};                // the selection rectangle's size, which decides the edited cells
+  float topMenuRestY_ = 0, playBtnsRestY_ = 0;  // where the slide-in animations end
+  int lifeModeSetting_ = 0;                     // "iCheckError" as the board last took it
   struct Animations;
   std::unique_ptr<Animations> anim_;
 };

@@ -7,23 +7,24 @@
 void PlayScreen::JesiNum() {
   aTxt_L.clear();
   aTxt_U.clear();
-  for (int r = 0; r < iCol; ++r) {
-    auto clue = LineClue(aData2[r]);
+  // A line without solution cells starts crossed.
+  for (int row = 0; row < iCol; ++row) {
+    auto clue = LineClue(aData2[row]);
     if (clue.empty())
-      for (int c = 0; c < iRow; ++c) {
-        aD[r][c].iXFrame = 2;
-        drawDotX(2, r, c, 0);
+      for (int column = 0; column < iRow; ++column) {
+        aD[row][column].iXFrame = kCrossed;
+        drawDotX(Dot::Cross, row, column, 0);
       }
     aTxt_L.push_back(std::move(clue));
   }
-  for (int c = 0; c < iRow; ++c) {
-    std::vector<int> column;
-    for (int r = 0; r < iCol; ++r) column.push_back(aData2[r][c]);
-    auto clue = LineClue(column);
+  for (int column = 0; column < iRow; ++column) {
+    std::vector<int> line;
+    for (int row = 0; row < iCol; ++row) line.push_back(aData2[row][column]);
+    auto clue = LineClue(line);
     if (clue.empty())
-      for (int r = 0; r < iCol; ++r) {
-        aD[r][c].iXFrame = 2;
-        drawDotX(2, r, c, 0);
+      for (int row = 0; row < iCol; ++row) {
+        aD[row][column].iXFrame = kCrossed;
+        drawDotX(Dot::Cross, row, column, 0);
       }
     aTxt_U.push_back(std::move(clue));
   }
@@ -34,12 +35,13 @@ void PlayScreen::ResetBlock() {
   aEndX.clear();
   aEndY.clear();
   aXCheck.clear();
-  for (int c = 0; c < iRow; ++c) {
-    int r = c < iCol ? c : iCol - 1;
+  // One cell per column, down the diagonal, reaches every row and column of a square board.
+  for (int column = 0; column < iRow; ++column) {
+    int row = column < iCol ? column : iCol - 1;
     if (iLifeMode == 1)
-      ShowPuzzleNum(r, c);
+      ShowPuzzleNum(row, column);
     else
-      ShowPuzzleNum2(r, c, 1);
+      ShowPuzzleNum2(row, column, 1);
   }
   aXCheck.clear();
 }
@@ -54,7 +56,7 @@ void PlayScreen::ShowPuzzleNum2(int iX, int iY, int iCheckEnd) {
   }
   {
     std::vector<int> marks;
-    for (int r = 0; r < iCol; ++r) marks.push_back(aNo[r][iY]);
+    for (int row = 0; row < iCol; ++row) marks.push_back(aNo[row][iY]);
     auto runs = PlayerRuns(marks);
     const auto& clue = aTxt_U[iY];
     bool complete = runs == clue;
@@ -78,9 +80,9 @@ void PlayScreen::ShowPuzzleNum(int iX, int iY) {
   }
   {
     std::vector<int> solution, frames;
-    for (int r = 0; r < iCol; ++r) {
-      solution.push_back(aData2[r][iY]);
-      frames.push_back(aD[r][iY].iFrame);
+    for (int row = 0; row < iCol; ++row) {
+      solution.push_back(aData2[row][iY]);
+      frames.push_back(aD[row][iY].iFrame);
     }
     auto satisfied = satisfiedOf(aTxt_U[iY], FilledPerRun(solution, frames));
     bool complete = std::all_of(satisfied.begin(), satisfied.end(), [](bool b) { return b; });
@@ -120,24 +122,25 @@ void PlayScreen::RefreshLineClue(bool row, int index, bool complete, const std::
 }
 
 void PlayScreen::SetEndLine_L(int iN) {
-  if (iAutoXMode == 0) return;
-  for (int c = 0; c < iRow; ++c) AutoCross(iN, c);
+  if (iAutoXMode != 0) CrossAutomatically(AutoCrossCells(aD, true, iN));
 }
 
 void PlayScreen::SetEndLine_U(int iN) {
-  if (iAutoXMode == 0) return;
-  for (int r = 0; r < iCol; ++r) AutoCross(r, iN);
+  if (iAutoXMode != 0) CrossAutomatically(AutoCrossCells(aD, false, iN));
 }
 
-// Crosses one empty cell of a completed line, once per action, into that action's undo record.
-void PlayScreen::AutoCross(int row, int column) {
-  CellRecord& cell = aD[row][column];
-  if (cell.iFrame != 1 || cell.iXFrame != 1) return;
-  std::string key = std::to_string(row) + "_" + std::to_string(column);
-  if (std::find(aXCheck.begin(), aXCheck.end(), key) != aXCheck.end()) return;
-  aXCheck.push_back(key);
-  if (!aBack.empty()) aBack.back().aInfo.push_back(EntryOf(row, column));
-  cell.iXFrame = 2;
-  drawDotX(2, row, column, 0);
-  if (!aBack.empty()) aDNow.back().aInfo.push_back(EntryOf(row, column));
+// Crosses cells of completed lines, each once per action, into that action's undo record.
+void PlayScreen::CrossAutomatically(const std::vector<CellPos>& cells) {
+  for (auto [row, column] : cells) {
+    std::string key = std::to_string(row) + "_" + std::to_string(column);
+    if (std::find(aXCheck.begin(), aXCheck.end(), key) != aXCheck.end()) continue;
+    aXCheck.push_back(key);
+    CellRecord& cell = aD[row][column];
+    UndoEntry before{row, column, cell.iFrame, cell.iXFrame, aNo[row][column]};
+    cell.iXFrame = kCrossed;
+    UndoEntry after = before;
+    after.iXFrame = kCrossed;
+    history.AppendToLast(before, after);
+    drawDotX(Dot::Cross, row, column, 0);
+  }
 }

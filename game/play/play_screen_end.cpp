@@ -23,7 +23,7 @@ void PlayScreen::CheckGameEnd(bool bHint) {
       auto [row, column, required] = line[i];
       if (required != 1) continue;
       if (row < 0 || row >= iCol || column < 0 || column >= iRow) return;
-      if (aD[row][column].iFrame != 2) return;
+      if (aD[row][column].iFrame != kFrameFilled) return;
     }
     howToPopup->OpenNextPage();
     if (iRcount == iRNum) {
@@ -40,6 +40,9 @@ void PlayScreen::CheckGameEnd(bool bHint) {
   } else if (!solved) {
     SavePlayingGame();
   } else {
+    // The save goes and the clear is recorded in one write, at the solving touch itself: a game
+    // ended during the pause before the clear sequence keeps the clear.
+    engine::PrefsBatch batch;
     RemoveSaveGame();
     GameEndDelay();
   }
@@ -73,17 +76,11 @@ void PlayScreen::GameEndDelay() {
   bEnd = true;
   isFading = true;
   CancelInvoke();
+  RecordClear();
   Invoke("GameEnd", 0.5f, [this] { GameEnd(); });
 }
 
-void PlayScreen::GameEnd() {
-  bDownV = bDownX = false;
-  bEnd = true;
-  isFading = true;
-  CancelInvoke();
-  if (lineX) lineX->SetActive(false);
-  if (lineY) lineY->SetActive(false);
-
+void PlayScreen::RecordClear() {
   auto* catalogue = Picross::PicrossMgr::Instance();
   Picross::Stage* stage = catalogue ? catalogue->ActiveStage() : nullptr;
   if (gm && stage && gm->iChapter == engine::PlayerPrefs::GetInt("iChapter")) {
@@ -113,6 +110,15 @@ void PlayScreen::GameEnd() {
       gm->SaveClearStageEvent(stage->index, big ? stage->iSelBigSplit + 1 : 0);
     }
   }
+}
+
+void PlayScreen::GameEnd() {
+  bDownV = bDownX = false;
+  bEnd = true;
+  isFading = true;
+  CancelInvoke();
+  if (lineX) lineX->SetActive(false);
+  if (lineY) lineY->SetActive(false);
   if (completeScreen) completeScreen->InitializeClear();
   CheckClearLineEnd();
   PlayEfx("Puzzle_Clear1");
@@ -120,18 +126,18 @@ void PlayScreen::GameEnd() {
 }
 
 void PlayScreen::CheckClearLineEnd() {
-  for (int r = 0; r < iCol && r < static_cast<int>(rtLineX2.size()); ++r)
-    rtLineX2[r]->StartEffect(INI_NUM_BG_COLOR, r, iRow / 2, iCol / 2, 0.06f * r);
+  for (int row = 0; row < iCol && row < static_cast<int>(rtLineX2.size()); ++row)
+    rtLineX2[row]->StartEffect(INI_NUM_BG_COLOR, row, iRow / 2, iCol / 2, 0.06f * row);
   iEndEffectCount = 0;
   InvokeRepeating("CompleteAniProcess2", 0.06f, 0.06f, [this] { CompleteAniProcess2(); });
 }
 
 void PlayScreen::CompleteAniProcess2() {
   ++iEndEffectCount;
-  int r = iEndEffectCount - 1;
-  if (r < static_cast<int>(aData.size()))
-    for (int c = 0; c < iRow && c < static_cast<int>(aData[r].size()); ++c)
-      if (aData[r][c] == 1) drawDotXEnd(r, c);
+  int row = iEndEffectCount - 1;
+  if (row < static_cast<int>(aData.size()))
+    for (int column = 0; column < iRow && column < static_cast<int>(aData[row].size()); ++column)
+      if (aData[row][column] == 1) drawDotXEnd(row, column);
   if (texDot2) texDot2->Apply();
   if (iEndEffectCount >= iCol) {
     CancelInvoke("CompleteAniProcess2");
@@ -139,11 +145,12 @@ void PlayScreen::CompleteAniProcess2() {
   }
 }
 
-void PlayScreen::drawDotXEnd(int ic, int ir) {
-  if (!texDot2 || !gm || ic >= static_cast<int>(gm->aMapDataColor.size()) ||
-      ir >= static_cast<int>(gm->aMapDataColor[ic].size()))
+void PlayScreen::drawDotXEnd(int row, int column) {
+  if (!texDot2 || !gm || row >= static_cast<int>(gm->aMapDataColor.size()) ||
+      column >= static_cast<int>(gm->aMapDataColor[row].size()))
     return;
-  texDot2->SetPixel(ir, iCol - 1 - ic, engine::ToColor32(gm->aMapDataColor[ic][ir]));
+  // The picture's rows count from the bottom.
+  texDot2->SetPixel(column, iCol - 1 - row, engine::ToColor32(gm->aMapDataColor[row][column]));
 }
 
 void PlayScreen::NextClearGame() {

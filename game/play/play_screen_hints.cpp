@@ -29,10 +29,13 @@ void PlayScreen::Clicked_Hint() {
     return;
   }
   PlayEfx("basic_button");
-  std::vector<std::pair<int, int>> candidates;
-  for (int r = 0; r < iCol; ++r)
-    for (int c = 0; c < iRow; ++c)
-      if (aD[r][c].iAns == 1 && aD[r][c].iFrame == 1 && aD[r][c].iXFrame == 1) candidates.emplace_back(r, c);
+  std::vector<CellPos> candidates;
+  for (int row = 0; row < iCol; ++row)
+    for (int column = 0; column < iRow; ++column) {
+      const CellRecord& cell = aD[row][column];
+      if (cell.iAns == 1 && cell.iFrame == kFrameEmpty && cell.iXFrame == kNotCrossed)
+        candidates.emplace_back(row, column);
+    }
   if (candidates.empty()) return;
   --iRemainHint;
   ShowHintCount();
@@ -42,19 +45,9 @@ void PlayScreen::Clicked_Hint() {
 }
 
 void PlayScreen::ShowHint(const std::vector<std::pair<int, int>>& aList) {
-  const int r0 = iRcount, w0 = iWNum;
-  std::vector<UndoEntry> before, after;
-  for (auto [r, c] : aList) {
-    if (iLifeMode == 0) before.push_back(EntryOf(r, c));
-    aD[r][c].iFrame = 2;
-    aNo[r][c] = 1;
-    if (iLifeMode == 0) after.push_back(EntryOf(r, c));
-    ++iRcount;
-    ++aXRnum[r].iRnum2;
-    ++aYRnum[c].iRnum2;
-    drawDotX(4, r, c, 0);
-  }
-  if (iLifeMode == 0 && !aList.empty()) CommitEdit(std::move(before), std::move(after), r0, w0);
+  Edit edit = HintEdit(aD, aNo, aList, iLifeMode == 1);
+  CommitEdit(edit);
+  DrawEdit(edit, 0);
   ResetBlock();
   CheckGameEnd(true);
 }

@@ -6,9 +6,13 @@
 #include "engine/ui/button.h"
 #include "game/play/play_screen.h"
 #include "game/play/play_state_text.h"
+#include "game/progress/block_color_setting.h"
 #include "game/progress/game_manager.h"
+#include "game/results/popup_howto_game.h"
 #include "game/results/popup_pause.h"
 #include "game/results/popup_set.h"
+#include "game/shell/popup_claim.h"
+#include "game/shell/popup_names.h"
 #include "game/shell/screen_mgr.h"
 
 using engine::PlayerPrefs;
@@ -39,8 +43,8 @@ void PlayScreen::WireControls() {
 void PlayScreen::PauseButton() {
   if (isFading) return;
   PlayEfx("basic_button");
+  // The dialog claims "Pause" itself and gives back what it replaced.
   if (popupPause) popupPause->gameObject()->SetActive(true);
-  if (gm) gm->sPopType = "Pause";
 }
 
 void PlayScreen::SetButton() {
@@ -54,20 +58,21 @@ void PlayScreen::EscapeButton() {
 }
 
 void PlayScreen::ReturnPause(const std::string& sType) {
-  if (gm) gm->sPopType = "";
+  ReleasePopup(PopupName::kPause);
   auto* screens = ScreenMgr::Instance();
-  if (sType == "Set") {
-    if (gm) gm->sPopType = "Set";
+  if (sType == ReturnType::kSet) {
+    ClaimPopup(PopupName::kSet);
     isFading = true;
     bReturnSet = true;
     RestartExit();
     if (screens) screens->ShowScreenById(ScreenMgr::ScreenId::Setting, false, 0.5f);
-  } else if (sType == "Reset") {
+  } else if (sType == ReturnType::kReset) {
     ResetGame();
-  } else if (sType == "Reward") {
+  } else if (sType == ReturnType::kReward) {
     bReturnSet = true;
-    sReturnType = "Reward";
-  } else if (sType == "List") {
+    sReturnType = ReturnType::kReward;
+  } else if (sType == ReturnType::kList) {
+    if (howToPopup && gm && gm->bHowtoMode) howToPopup->EndTutorial();
     bReturnSet = false;
     CancelInvoke();
     bEnd = true;
@@ -77,16 +82,20 @@ void PlayScreen::ReturnPause(const std::string& sType) {
   }
 }
 
+// The settings popup keeps the back key until it has faded out; only the pause dialog's hand-over
+// name is cleared here. The life mode is compared with the setting the board last took, since the
+// tutorial plays in life mode whatever the setting.
 void PlayScreen::SettingChange() {
-  if (gm) gm->sPopType = "";
-  if (iLifeMode != PlayerPrefs::GetInt("iCheckError")) {
-    iLifeMode = PlayerPrefs::GetInt("iCheckError");
-    iBlockColor = PlayerPrefs::GetInt("iBColor");
+  ReleasePopup(PopupName::kSet);
+  const int lifeMode = PlayerPrefs::GetInt("iCheckError");
+  if (lifeModeSetting_ != lifeMode) {
+    iLifeMode = lifeModeSetting_ = lifeMode;
+    iBlockColor = BlockColorSetting::Read();
     ResetGame();
     return;
   }
-  if (iBlockColor != PlayerPrefs::GetInt("iBColor")) {
-    iBlockColor = PlayerPrefs::GetInt("iBColor");
+  if (iBlockColor != BlockColorSetting::Read()) {
+    iBlockColor = BlockColorSetting::Read();
     ResetBlockColor();
   }
   iAutoXMode = PlayerPrefs::GetInt("iAutoX");

@@ -12,11 +12,15 @@
 #include "game/play/play_screen.h"
 #include "game/play/play_state_text.h"
 #include "game/play/scene_lookup.h"
+#include "game/progress/block_color_setting.h"
 #include "game/progress/game_manager.h"
 #include "game/results/complete_screen.h"
 #include "game/results/popup_howto_game.h"
+#include "game/results/popup_paths.h"
 #include "game/results/popup_pause.h"
 #include "game/results/popup_set.h"
+#include "game/shell/popup_claim.h"
+#include "game/shell/popup_names.h"
 
 using engine::PlayerPrefs;
 
@@ -32,7 +36,7 @@ const std::array<engine::Color, 6> PlayScreen::COMPLETED_NUM_BG_COLOR = {
 };
 
 void PlayScreen::Awake() {
-  iBackMax = 50;
+  history.iBackMax = 50;
   gm = GameManager::Instance();
   canvasGroup = GetComponent<engine::CanvasGroup>();
   if (!completeScreen) completeScreen = FindComponentAt<CompleteScreen>("Screen/UIResolution/CompleteScreen");
@@ -63,7 +67,7 @@ bool PlayScreen::IsTutorialPuzzle() const {
 void PlayScreen::OnEntranceDone() {
   isFading = false;
   if (bReturnSet) {
-    if (sReturnType == "Reward") {
+    if (sReturnType == ReturnType::kReward) {
       iRemainLife = 3;
       sReturnType = "";
       ShowHearts();
@@ -72,36 +76,37 @@ void PlayScreen::OnEntranceDone() {
     }
     bReturnSet = false;
   } else if (IsTutorialPuzzle()) {
-    iAutoXMode = 1;
-    iLifeMode = 1;
-    iBlockColor = 0;
-    iLifeNum = 6;
-    if (playBtns) playBtns->ChangeCheckError(1);
-    if (gm) {
-      gm->sPopType = "Howto";
-      gm->bHowtoMode = true;
-    }
-    isFading = true;
-    engine::GameObject* popupRoot = engine::World::Current().FindRoot("Popup", false);
-    engine::GameObject* howTo = popupRoot ? popupRoot->Find("UIResolution/PopupHowtoGame") : nullptr;
-    howToPopup = howTo ? howTo->GetComponent<PopupHowtoGame>() : nullptr;
-    if (howTo) {
-      howTo->SetActive(true);
-    } else {
-      engine::Log::Warning("PlayScreen: Popup/UIResolution/PopupHowtoGame not found; the tutorial cannot start");
-      isFading = false;
-      if (gm) {
-        gm->sPopType = "";
-        gm->bHowtoMode = false;
-      }
-    }
+    StartTutorial();
   }
   if (gm && !gm->bHowtoMode) ShowBanner(true);
 }
 
+// The tutorial plays in life mode with six hidden lives, auto fill X and the picture's colours,
+// whatever the settings say; it starts again whenever the board does.
+void PlayScreen::StartTutorial() {
+  iAutoXMode = 1;
+  iLifeMode = 1;
+  iBlockColor = 0;
+  iLifeNum = 6;
+  iRemainLife = iLifeNum;
+  if (playBtns) playBtns->ChangeCheckError(1);
+  // The tutorial claims the back key and the board's popup guard when it shows.
+  if (gm) gm->bHowtoMode = true;
+  isFading = true;
+  if (!howToPopup) howToPopup = FindComponentAt<PopupHowtoGame>(kPopupHowtoGamePath);
+  if (howToPopup) {
+    howToPopup->gameObject()->SetActive(false);
+    howToPopup->gameObject()->SetActive(true);
+  } else {
+    engine::Log::Warning("PlayScreen: Popup/UIResolution/PopupHowtoGame not found; the tutorial cannot start");
+    isFading = false;
+    if (gm) gm->bHowtoMode = false;
+  }
+}
+
 void PlayScreen::SetupGameIni() {
-  iLifeMode = PlayerPrefs::GetInt("iCheckError");
-  iBlockColor = PlayerPrefs::GetInt("iBColor");
+  iLifeMode = lifeModeSetting_ = PlayerPrefs::GetInt("iCheckError");
+  iBlockColor = BlockColorSetting::Read();
   iAutoXMode = PlayerPrefs::GetInt("iAutoX");
   if (gm) {
     iCol = static_cast<int>(gm->v2PuzzleSize.y);
@@ -125,7 +130,7 @@ void PlayScreen::SetupGameIni() {
 
 void PlayScreen::StartGame() {
   bDown = bDownV = bDownX = bSaveMode = false;
-  ClearHistory();
+  history.ClearHistory();
   iRNum = iWNum = iRcount = 0;
   aD.clear();
   aNo.clear();
@@ -145,8 +150,9 @@ void PlayScreen::StartGame() {
   ClearPicture();
 
   // The solution must cover the board; a short map reads as empty cells.
-  auto solution = [this](int r, int c) {
-    return r < static_cast<int>(aData.size()) && c < static_cast<int>(aData[r].size()) ? aData[r][c] : 0;
+  auto solution = [this](int row, int column) {
+    return row < static_cast<int>(aData.size()) && column < static_cast<int>(aData[row].size()) ? aData[row][column]
+                                                                                                : 0;
   };
   for (int i = 0; i < 20; ++i) {
     if (i < iRow) SetClueBackground(false, i, INI_NUM_BG_COLOR);
@@ -154,28 +160,28 @@ void PlayScreen::StartGame() {
   }
   aLe.assign(iCol, 0);
   aUe.assign(iRow, 0);
-  for (int r = 0; r < iCol; ++r) {
-    std::vector<CellRecord> row;
+  for (int row = 0; row < iCol; ++row) {
+    std::vector<CellRecord> cells;
     std::vector<int> copy;
-    for (int c = 0; c < iRow; ++c) {
-      row.push_back({1, 1, solution(r, c)});
-      copy.push_back(solution(r, c));
+    for (int column = 0; column < iRow; ++column) {
+      cells.push_back({kFrameEmpty, kNotCrossed, solution(row, column)});
+      copy.push_back(solution(row, column));
     }
-    aD.push_back(std::move(row));
+    aD.push_back(std::move(cells));
     aNo.emplace_back(iRow, 0);
     aData2.push_back(std::move(copy));
   }
-  for (int r = 0; r < iCol; ++r) {
-    int n = static_cast<int>(std::count(aData2[r].begin(), aData2[r].end(), 1));
+  for (int row = 0; row < iCol; ++row) {
+    int n = static_cast<int>(std::count(aData2[row].begin(), aData2[row].end(), 1));
     aXRnum.push_back({n, 0});
-    if (n == 0) aLe[r] = 1;
+    if (n == 0) aLe[row] = 1;
     iRNum += n;
   }
-  for (int c = 0; c < iRow; ++c) {
+  for (int column = 0; column < iRow; ++column) {
     int n = 0;
-    for (int r = 0; r < iCol; ++r) n += aData2[r][c] == 1;
+    for (int row = 0; row < iCol; ++row) n += aData2[row][column] == 1;
     aYRnum.push_back({n, 0});
-    if (n == 0) aUe[c] = 1;
+    if (n == 0) aUe[column] = 1;
   }
   iRemainLife = iLifeNum;
   iRemainHint = 3;
@@ -186,11 +192,11 @@ void PlayScreen::StartGame() {
   if (!saved.empty()) {
     ApplyResume(saved);
   } else if (gm && gm->bClearMode) {
-    for (int r = 0; r < iCol; ++r)
-      for (int c = 0; c < iRow; ++c)
-        if (aD[r][c].iAns == 1) {
-          aD[r][c].iFrame = 2;
-          drawDotX(4, r, c, 0);
+    for (int row = 0; row < iCol; ++row)
+      for (int column = 0; column < iRow; ++column)
+        if (aD[row][column].iAns == 1) {
+          aD[row][column].iFrame = kFrameFilled;
+          drawDotX(Dot::Fill, row, column, 0);
         }
     bEnd = true;
     gm->bClearMode = false;
@@ -230,31 +236,31 @@ void PlayScreen::ApplyResume(const std::string& text) {
                          "); the puzzle starts empty");
     return;
   }
-  for (int r = 0; r < iCol; ++r) {
-    for (int c = 0; c < iRow; ++c) {
-      CellRecord& cell = aD[r][c];
-      cell = read.cells[r * iRow + c];
-      if (cell.iFrame == 3) {
+  for (int row = 0; row < iCol; ++row) {
+    for (int column = 0; column < iRow; ++column) {
+      CellRecord& cell = aD[row][column];
+      cell = read.cells[row * iRow + column];
+      if (cell.iFrame == kFrameError) {
         ++iWNum;
         --iRemainLife;
-        drawDotX(3, r, c, 0);
-      } else if (cell.iFrame == 2) {
+        drawDotX(Dot::Error, row, column, 0);
+      } else if (cell.iFrame == kFrameFilled) {
         if (iLifeMode == 1) {
           ++iRcount;
-          ++aXRnum[r].iRnum2;
-          ++aYRnum[c].iRnum2;
-          if (aXRnum[r].iRnum == aXRnum[r].iRnum2) aLe[r] = 1;
-          if (aYRnum[c].iRnum == aYRnum[c].iRnum2) aUe[c] = 1;
+          ++aXRnum[row].iRnum2;
+          ++aYRnum[column].iRnum2;
+          if (aXRnum[row].iRnum == aXRnum[row].iRnum2) aLe[row] = 1;
+          if (aYRnum[column].iRnum == aYRnum[column].iRnum2) aUe[column] = 1;
         } else {
-          aNo[r][c] = 1;
+          aNo[row][column] = 1;
           if (cell.iAns == 1)
             ++iRcount;
           else
             ++iWNum;
         }
-        drawDotX(4, r, c, 0);
-      } else if (cell.iXFrame == 2) {
-        drawDotX(2, r, c, 0);
+        drawDotX(Dot::Fill, row, column, 0);
+      } else if (cell.iXFrame == kCrossed) {
+        drawDotX(Dot::Cross, row, column, 0);
       }
     }
   }
@@ -269,4 +275,5 @@ void PlayScreen::ResetGame() {
   }
   RemoveSaveGame();
   StartGame();
+  if (IsTutorialPuzzle()) StartTutorial();
 }

@@ -16,12 +16,14 @@
 #include "game/play/line_clear_effect.h"
 #include "game/play/play_btns.h"
 #include "game/play/play_screen.h"
+#include "game/play/repeated_views.h"
 #include "game/progress/game_manager.h"
 #include "game/results/complete_screen.h"
 #include "game/results/popup_pause.h"
 #include "game/results/popup_set.h"
 #include "game/services/max_ad_manager.h"
 #include "game/shell/sound_mgr.h"
+#include "game/shell/ui_texts.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -35,6 +37,8 @@ PlayScreen::~PlayScreen() = default;
 
 namespace {
 
+constexpr int kMaxLines = 20;  // rows or columns of the largest board
+
 // A child found at construction; a missing one is reported once and left out.
 GameObject* Child(const GameObject* root, const std::string& path) {
   GameObject* found = root->Find(path);
@@ -43,11 +47,15 @@ GameObject* Child(const GameObject* root, const std::string& path) {
 }
 
 template <class T>
-T* ChildComponent(const GameObject* root, const std::string& path) {
-  GameObject* found = Child(root, path);
-  T* component = found ? found->GetComponent<T>() : nullptr;
-  if (found && !component) engine::Log::Warning("PlayScreen: " + found->Path() + " has no " + T::kTypeName);
+T* ComponentOf(GameObject* object) {
+  T* component = object ? object->GetComponent<T>() : nullptr;
+  if (object && !component) engine::Log::Warning("PlayScreen: " + object->Path() + " has no " + T::kTypeName);
   return component;
+}
+
+template <class T>
+T* ChildComponent(const GameObject* root, const std::string& path) {
+  return ComponentOf<T>(Child(root, path));
 }
 
 engine::Tween FadeGroup(engine::CanvasGroup* group, float to, float duration) {
@@ -79,14 +87,18 @@ void PlayScreen::BuildViewPools() {
   tStageNum = ChildComponent<engine::Text>(self, "TopMenu/TxtStage");
   goBoard = Child(self, "Board");
   goBoardPos = Child(self, "Board/BgColor");
-  for (int i = 1; i <= 20; ++i) {
-    std::string up = "Board/Topnums/UpNum" + std::to_string(i);
-    std::string left = "Board/Leftnums/LeftNum" + std::to_string(i);
-    listUpNum.push_back(ChildComponent<engine::Image>(self, up));
-    upText.push_back(ChildComponent<engine::Text>(self, up + "/NumText"));
-    listLeftNum.push_back(ChildComponent<engine::Image>(self, left));
-    leftText.push_back(ChildComponent<engine::Text>(self, left + "/NumText"));
-  }
+  auto clueSlots = [&](const char* parent, const char* name, std::vector<engine::Image*>& slots,
+                       std::vector<engine::Text*>& labels) {
+    auto named = [name](int i) { return name + std::to_string(i); };
+    for (GameObject* slot : RepeatedChildren(Child(self, parent), named, kMaxLines)) {
+      slots.push_back(ComponentOf<engine::Image>(slot));
+      labels.push_back(ChildComponent<engine::Text>(slot, "NumText"));
+    }
+    slots.resize(kMaxLines, nullptr);
+    labels.resize(kMaxLines, nullptr);
+  };
+  clueSlots("Board/Topnums", "UpNum", listUpNum, upText);
+  clueSlots("Board/Leftnums", "LeftNum", listLeftNum, leftText);
   upFlash.resize(20);
   leftFlash.resize(20);
   auto makeLines = [&](const char* parentPath, std::vector<GameObject*>& lines) {
@@ -114,17 +126,15 @@ void PlayScreen::BuildViewPools() {
     for (GameObject* heart : goLife->children()) lifes.push_back(heart);
 
   goBoardEffect = Child(self, "BoardEffect");
-  for (int i = 1; i <= 10; ++i) {
-    if (auto* strip = ChildComponent<LineClearEffect>(self, "BoardEffect/LineX_" + std::to_string(i)))
-      rtLineX.push_back(strip);
-    if (auto* strip = ChildComponent<LineClearEffect>(self, "BoardEffect/LineY_" + std::to_string(i)))
-      rtLineY.push_back(strip);
-  }
-  if (completeScreen)
-    for (int i = 1; i <= 20; ++i)
-      if (auto* strip =
-              ChildComponent<LineClearEffect>(completeScreen->gameObject(), "BoardEffect/LineX_" + std::to_string(i)))
-        rtLineX2.push_back(strip);
+  auto strips = [](GameObject* parent, const char* name, int count, auto& into) {
+    auto named = [name](int i) { return name + std::to_string(i); };
+    for (GameObject* strip : RepeatedChildren(parent, named, count))
+      if (auto* effect = ComponentOf<LineClearEffect>(strip)) into.push_back(effect);
+  };
+  // Ten strips each way cover the lines one action can complete at once.
+  strips(goBoardEffect, "LineX_", 10, rtLineX);
+  strips(goBoardEffect, "LineY_", 10, rtLineY);
+  if (completeScreen) strips(Child(completeScreen->gameObject(), "BoardEffect"), "LineX_", kMaxLines, rtLineX2);
 
   GameObject* cells = Child(self, "Board/Blocks");
   gridBlock = cells ? cells->GetComponent<engine::GridLayoutGroup>() : nullptr;
@@ -256,32 +266,31 @@ void PlayScreen::ClearBoardViews() {
   }
 }
 
-void PlayScreen::drawDotX(int iType, int ic, int ir, float fDelay) {
-  if (iType < 1 || iType > 4) return;
-  int k = ir + ic * iRow;
+void PlayScreen::drawDotX(Dot iType, int row, int column, float fDelay) {
+  int k = column + row * iRow;
   if (k < 0 || k >= static_cast<int>(blocks.size())) return;
   Block& b = blocks[k];
   switch (iType) {
-    case 1:
+    case Dot::Clear:
       b.fill.Kill();
       if (b.rtB) b.rtB->localScale = {0, 0, 1};
       if (b.xr) b.xr->SetActive(false);
       if (b.xw) b.xw->SetActive(false);
       break;
-    case 2:
+    case Dot::Cross:
       if (b.xw) b.xw->SetActive(true);
       break;
-    case 3:
+    case Dot::Error:
       if (b.xr) b.xr->SetActive(true);
       break;
-    case 4: {
+    case Dot::Fill: {
       if (!b.bg || !b.rtB) break;
       engine::Color color{1, 1, 1, 1};
       if (gm && iBlockColor != 0 && iBlockColor < static_cast<int>(gm->blockColors.size()))
         color = gm->blockColors[iBlockColor];
-      else if (gm && ic < static_cast<int>(gm->aMapDataColor2.size()) &&
-               ir < static_cast<int>(gm->aMapDataColor2[ic].size()))
-        color = gm->aMapDataColor2[ic][ir];
+      else if (gm && row < static_cast<int>(gm->aMapDataColor2.size()) &&
+               column < static_cast<int>(gm->aMapDataColor2[row].size()))
+        color = gm->aMapDataColor2[row][column];
       b.bg->color = color;
       engine::RectTransform* rt = b.rtB;
       b.fill.Kill();
@@ -299,10 +308,29 @@ void PlayScreen::drawDotX(int iType, int ic, int ir, float fDelay) {
   }
 }
 
+// Draws the cells an action changed; each newly filled cell pops fillGap after the one before.
+void PlayScreen::DrawEdit(const Edit& edit, float fillGap) {
+  float delay = 0;
+  for (std::size_t i = 0; i < edit.after.size(); ++i) {
+    const UndoEntry &was = edit.before[i], &now = edit.after[i];
+    if (was.iFrame == now.iFrame && was.iXFrame == now.iXFrame) continue;
+    if (now.iFrame == kFrameFilled) {
+      drawDotX(Dot::Fill, now.iX, now.iY, delay);
+      delay += fillGap;
+    } else if (now.iFrame == kFrameError) {
+      drawDotX(Dot::Error, now.iX, now.iY, 0);
+    } else {
+      drawDotX(now.iXFrame == kCrossed ? Dot::Cross : Dot::Clear, now.iX, now.iY, 0);
+    }
+  }
+}
+
 void PlayScreen::ResetBlockColor() {
-  for (int r = 0; r < iCol; ++r)
-    for (int c = 0; c < iRow; ++c)
-      if ((bEnd && aD[r][c].iAns == 1) || (!bEnd && aD[r][c].iFrame == 2)) drawDotX(4, r, c, 0);
+  for (int row = 0; row < iCol; ++row)
+    for (int column = 0; column < iRow; ++column) {
+      const CellRecord& cell = aD[row][column];
+      if ((bEnd && cell.iAns == 1) || (!bEnd && cell.iFrame == kFrameFilled)) drawDotX(Dot::Fill, row, column, 0);
+    }
 }
 
 void PlayScreen::ResetGameController() {
@@ -363,7 +391,7 @@ void PlayScreen::SetStageTitle() {
   auto* catalogue = Picross::PicrossMgr::Instance();
   const Picross::Stage* stage = catalogue ? catalogue->ActiveStage() : nullptr;
   if (!tStageNum || !stage) return;
-  std::string title = "STAGE " + std::to_string(stage->index);
+  std::string title = UiTexts::Get("board.stage") + " " + std::to_string(stage->index);
   if (!stage->splitInfos.empty()) title += " - " + std::to_string(stage->iSelBigSplit + 1);
   tStageNum->text = title;
 }

@@ -33,7 +33,13 @@ bool UndoHistory::CanUndo() const { return bNowBack ? iBackNum > 0 : !aBack.empt
 
 bool UndoHistory::CanRedo() const { return bNowBack && iBackNum >= 0 && iBackNum < static_cast<int>(aDNow.size()); }
 
-UndoHistory::Step UndoHistory::StepBack() {
+void UndoHistory::AppendToLast(const UndoEntry& before, const UndoEntry& after) {
+  if (aBack.empty()) return;
+  aBack.back().aInfo.push_back(before);
+  aDNow.back().aInfo.push_back(after);
+}
+
+UndoHistory::Step UndoHistory::Undo() {
   int n = iBackNum;
   if (!bNowBack) {
     bNowBack = true;
@@ -43,7 +49,7 @@ UndoHistory::Step UndoHistory::StepBack() {
   return {&aBack[iBackNum], n != 1, true};
 }
 
-UndoHistory::Step UndoHistory::StepForward() {
+UndoHistory::Step UndoHistory::Redo() {
   int m = static_cast<int>(aDNow.size());
   bool redoAvailable = true;
   if (m == 1) {
@@ -54,5 +60,7 @@ UndoHistory::Step UndoHistory::StepForward() {
     bNowBack = false;
     redoAvailable = false;
   }
-  return {&aDNow[iBackNum], true, redoAvailable};
+  // The position moves past the action it re-applies.
+  const DataBack* record = &aDNow[iBackNum++];
+  return {record, true, redoAvailable};
 }

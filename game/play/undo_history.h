@@ -22,16 +22,17 @@ struct UndoHistory {
   bool CanUndo() const;
   bool CanRedo() const;
 
+  // Joins an automatic cross to the last recorded action (the one that completed its line), so
+  // one undo removes both. Nothing happens while the history is empty.
+  void AppendToLast(const UndoEntry& before, const UndoEntry& after);
+
   // Move the position one step and return the record to apply (from aBack for an undo, from
-  // aDNow for a redo); the caller applies it. Only call when CanUndo/CanRedo.
+  // aDNow for a redo) with the buttons' new states. Only call when CanUndo/CanRedo.
   struct Step {
     const DataBack* record;
     bool undoAvailable;
     bool redoAvailable;
   };
-  Step StepBack();
-  // For a redo the position moves past the record after it has been applied: call
-  // FinishRedo() then.
-  Step StepForward();
-  void FinishRedo() { ++iBackNum; }
+  Step Undo();
+  Step Redo();
 };

@@ -4,10 +4,14 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/player_prefs.h"
+#include "engine/platform/system.h"
+#include "game/catalogue/catalogue_loader.h"
 #include "game/catalogue/picross_mgr.h"
 #include "game/progress/clear_list.h"
 #include "game/progress/cloud_text.h"
 #include "game/progress/gpgs_mgr.h"
+#include "game/progress/reset_marker.h"
+#include "game/progress/stored_ranges.h"
 #include "game/services/max_ad_manager.h"
 #include "game/shell/sound_mgr.h"
 #include "services/analytics.h"
@@ -18,7 +22,6 @@ using engine::PlayerPrefs;
 
 namespace {
 
-constexpr int kLastProgressChapter = 11;  // once chapter 10 is solved
 constexpr int kLastViewedChapter = 10;
 
 std::string SaveKey(int slot) { return "sSaveData_" + std::to_string(slot); }
@@ -58,11 +61,27 @@ void GameManager::Awake() {
   SetUpInstance();
   blockColors = {Rgb(180, 230, 230), Rgb(221, 97, 149), Rgb(242, 112, 74),
                  Rgb(149, 209, 158), Rgb(20, 126, 114), Rgb(98, 127, 195)};
+  if (!MaxSplitFitsContent()) return;
   if (!PlayerPrefs::HasKey("iGameNum")) WriteFirstRunPreferences();
   LoadStoredProgress();
 }
 
+// The clear list is cut or grown to iMaxSplit entries when it is read, so a value that cannot
+// hold every chapter's slots would rewrite the stored progress: refuse it before anything is read.
+bool GameManager::MaxSplitFitsContent() {
+  const int fewest = std::max(Picross::MostClearSlots().value_or(1), 1);
+  if (iMaxSplit >= fewest && iMaxSplit <= kMostClearSlots) return true;
+  engine::Log::Error("content: GameManager.iMaxSplit is " + std::to_string(iMaxSplit) + "; it must be from " +
+                     std::to_string(fewest) + " (the clear slots of the largest chapter) to " +
+                     std::to_string(kMostClearSlots) +
+                     ". The content is refused; the stored progress is left untouched.");
+  PlayerPrefs::Store().DisableSaving();
+  engine::Platform::Quit(1);
+  return false;
+}
+
 void GameManager::WriteFirstRunPreferences() {
+  engine::PrefsBatch batch;
   StoreStartingValues();
   PlayerPrefs::SetInt("iGameNum", 0);
   PlayerPrefs::SetString("sClearInfo", JoinClearList(EmptyClearList(iMaxSplit)));
@@ -70,6 +89,7 @@ void GameManager::WriteFirstRunPreferences() {
 
 void GameManager::LoadStoredProgress() {
   const std::string file = PlayerPrefs::Store().file().string();
+  engine::PrefsBatch batch;
   StoredClearList stored = ReadClearList(PlayerPrefs::GetString("sClearInfo"), iMaxSplit);
   clearInfoList = std::move(stored.list);
   if (!stored.problem.empty()) {
@@ -77,15 +97,9 @@ void GameManager::LoadStoredProgress() {
                          std::to_string(iMaxSplit) + " entries, keeping the readable ones");
     StoreClearList();
   }
-  int progress = PlayerPrefs::GetInt("iChapter");
-  if (progress < 1 || progress > kLastProgressChapter) {
-    int repaired = std::clamp(progress, 1, kLastProgressChapter);
-    engine::Log::Warning("preferences " + file + ": iChapter " + std::to_string(progress) +
-                         " is outside 1 to 11; using " + std::to_string(repaired));
-    PlayerPrefs::SetInt("iChapter", repaired);
-    progress = repaired;
-  }
-  iChapter = std::min(progress, kLastViewedChapter);
+  for (const std::string& repaired : RepairStoredRanges())
+    engine::Log::Warning("preferences " + file + ": " + repaired);
+  iChapter = std::min(PlayerPrefs::GetInt("iChapter"), kLastViewedChapter);
 }
 
 Picross::PicrossMgr* GameManager::FindPicrossMgr() const {
@@ -102,31 +116,49 @@ void GameManager::ClearListStartsAgain() {
 
 void GameManager::StoreClearList() { PlayerPrefs::SetString("sClearInfo", JoinClearList(clearInfoList)); }
 
-void GameManager::UploadProgress() {
-  GPGSMgr::Instance().SaveCloud(MakeCloudText(PlayerPrefs::GetInt("iChapter"), PlayerPrefs::GetString("sClearInfo")));
+void GameManager::UploadProgress(std::function<void(bool)> onUploaded) {
+  GPGSMgr& cloud = GPGSMgr::Instance();
+  if (!cloud.Authenticated()) {
+    if (onUploaded) onUploaded(false);
+    return;
+  }
+  cloud.SaveCloud(MakeCloudText(PlayerPrefs::GetInt("iChapter"), PlayerPrefs::GetString("sClearInfo")),
+                  [onUploaded = std::move(onUploaded)](bool uploaded) {
+                    if (uploaded) ResetMarker::Clear();
+                    if (onUploaded) onUploaded(uploaded);
+                  });
 }
 
 void GameManager::SaveClearData(bool bChapterClear) {
-  if (bChapterClear) {
-    ClearListStartsAgain();
-    StoreClearList();
-    const int next = PlayerPrefs::GetInt("iChapter") + 1;
-    PlayerPrefs::SetInt("iChapter", next);
-    if (Picross::PicrossMgr* catalogue = FindPicrossMgr()) catalogue->ResetNewChapterClearIdx(next);
-  } else {
-    StoreClearList();
+  {
+    // The saves, the list and the chapter change together: a crash leaves all or none of it.
+    engine::PrefsBatch batch;
+    if (bChapterClear) {
+      ClearListStartsAgain();
+      StoreClearList();
+      const int next = PlayerPrefs::GetInt("iChapter") + 1;
+      PlayerPrefs::SetInt("iChapter", next);
+      if (Picross::PicrossMgr* catalogue = FindPicrossMgr()) catalogue->ResetNewChapterClearIdx(next);
+    } else {
+      StoreClearList();
+    }
   }
   UploadProgress();
 }
 
-void GameManager::ResetAllPuzzle() {
+void GameManager::ResetAllPuzzle(std::function<void(bool)> onUploaded) {
   sPopType = "";
-  StoreStartingValues();
-  iChapter = 1;
-  if (Picross::PicrossMgr* catalogue = FindPicrossMgr()) catalogue->SetActiveChapter();
-  ClearListStartsAgain();
-  StoreClearList();
-  UploadProgress();
+  {
+    // The marker goes with the reset, so the reset is never stored without it.
+    engine::PrefsBatch batch;
+    ResetMarker::Set();
+    StoreStartingValues();
+    iChapter = 1;
+    if (Picross::PicrossMgr* catalogue = FindPicrossMgr()) catalogue->SetActiveChapter();
+    ClearListStartsAgain();
+    StoreClearList();
+  }
+  UploadProgress(std::move(onUploaded));
 }
 
 void GameManager::ProcessCloudData(std::optional<std::string> cloudData) {
@@ -135,12 +167,18 @@ void GameManager::ProcessCloudData(std::optional<std::string> cloudData) {
     engine::Log::Info("cloud: no progress stored yet");
     return;
   }
+  if (ResetMarker::IsSet()) {
+    engine::Log::Warning(
+        "cloud progress ignored: it is older than the reset of all puzzles, which never reached the cloud");
+    return;
+  }
   std::string rejection;
   std::optional<CloudProgress> cloud = ParseCloudText(*cloudData, iMaxSplit, &rejection);
   if (!cloud) {
     engine::Log::Warning("cloud progress ignored: the text " + rejection);
     return;
   }
+  engine::PrefsBatch batch;
   switch (DecideCloudMerge(PlayerPrefs::GetInt("iChapter"), clearInfoList, *cloud, iMaxSplit)) {
     case CloudMerge::KeepLocal:
       return;

@@ -1,6 +1,6 @@
 #pragma once
-// The clear screen. This first form takes over the solved picture from the board, lays it over
-// the board while the board reveals it, shrinks it into place and offers Exit.
+// The clear screen. It takes over the solved picture from the board, lays it over the board while
+// the board reveals it, shrinks it into place and offers Exit.
 #include "engine/core/math.h"
 #include "game/shell/game_screen.h"
 

@@ -1,3 +1,42 @@
 #include "game/results/popup_exit.h"
 
+#include "engine/core/game_object.h"
+#include "engine/platform/system.h"
+#include "game/shell/popup_claim.h"
+#include "game/shell/popup_names.h"
+
 ENGINE_REGISTER_COMPONENT(PopupExit);
+
+void PopupExit::DescribeFields(engine::FieldList& f) {
+  PopupDialog::DescribeFields(f);
+  f.Add("reviewUrl", reviewUrl);
+}
+
+void PopupExit::Awake() {
+  PopupDialog::Awake();
+  WireButton(*this, "Content/BtnBack", [this] { BackButton(); });
+  WireButton(*this, "Content/BtnExit", [this] { ExitButton(); });
+  WireButton(*this, "Content/BtnReview", [this] { ReviewButton(); });
+}
+
+void PopupExit::OnEnable() {
+  ClaimPopup(PopupName::kPopExit);
+  PopupDialog::OnEnable();
+}
+
+void PopupExit::ExitButton() {
+  if (isFading) return;
+  PlayButtonSound();
+  engine::Platform::Quit();
+}
+
+void PopupExit::ReviewButton() {
+  if (isFading) return;
+  PlayButtonSound();
+  Invoke("InvokeReview", 0.2f, [this] { engine::Platform::OpenURL(reviewUrl); });
+}
+
+void PopupExit::Closed() {
+  CloseOverlay(*this, PopupName::kPopExit);
+  gameObject()->SetActive(false);
+}

@@ -14,6 +14,8 @@ inline constexpr const char* kIntroStory = "IntroStory";
 inline constexpr const char* kPopupSet = "PopupSet";
 inline constexpr const char* kHowto = "Howto";
 inline constexpr const char* kMainHelp = "MainHelp";
+// A full-screen ad: it swallows the back key while it is up.
+inline constexpr const char* kAd = "Ad";
 inline constexpr const char* kResetAllEnd = "ResetAllEnd";
 // The pause dialog handing over to the settings screen; the settings popup replaces it.
 inline constexpr const char* kSet = "Set";

@@ -78,6 +78,21 @@ TEST(Ravelune, AScriptThatFailsWhileRunningNamesItsLine) {
   EXPECT_FALSE(std::filesystem::exists(dir / "shots" / "never.png"));
 }
 
+TEST(Ravelune, CheckContentRefusesAPictureThatDoesNotDecode) {
+  TempDir dir;
+  const std::filesystem::path assets = dir / "assets";
+  std::filesystem::copy(std::filesystem::path(RAVELUNE_SOURCE_DIR) / "assets", assets,
+                        std::filesystem::copy_options::recursive);
+  Outcome sound = Ravelune(dir, "--check-content --assets '" + assets.string() + "'");
+  EXPECT_EQ(sound.status, 0) << sound.err;
+  const std::filesystem::path picture = assets / "ui/play/heart.png";
+  ASSERT_TRUE(std::filesystem::exists(picture));
+  std::filesystem::resize_file(picture, 40);  // cut off after its header
+  Outcome damaged = Ravelune(dir, "--check-content --assets '" + assets.string() + "'");
+  EXPECT_EQ(damaged.status, 1);
+  EXPECT_NE(damaged.err.find(picture.string() + ": cannot be decoded"), std::string::npos) << damaged.err;
+}
+
 TEST(Ravelune, HelpAndBadFlags) {
   TempDir dir;
   Outcome help = Ravelune(dir, "--help");

@@ -24,6 +24,7 @@ TEST(Options, ReadsEveryFlagInBothSpellings) {
                                   "--play",
                                   "3:7:2",
                                   "--check-content",
+                                  "--frame-stats",
                                   "--scene",
                                   "x.json"});
   ASSERT_EQ(p.error, "");
@@ -42,6 +43,7 @@ TEST(Options, ReadsEveryFlagInBothSpellings) {
   EXPECT_EQ(o.play->stage, 7);
   EXPECT_EQ(o.play->piece, 2);
   EXPECT_TRUE(o.checkContent);
+  EXPECT_TRUE(o.frameStats);
   EXPECT_EQ(o.sceneFile, "x.json");
   EXPECT_EQ(ParseOptions({"--play", "1:2"}).options.play->piece, 0);
 }

@@ -67,6 +67,9 @@ TEST(ScriptParse, BadLinesStopWithTheirLineNumber) {
       {"shot /tmp/x", "not a plain file name"},
       {"shot .hidden", "not a plain file name"},
       {"quit now", "quit takes no arguments"},
+      {"wait 2000000", "wait: at most 3600 seconds, got 2000000"},
+      {"wait 1e30", "at most 3600 seconds"},
+      {"drag 1 2 3 4 3601", "drag: at most 3600 seconds"},
   };
   for (const Case& c : cases) {
     Script s = ParseScript(std::string("wait 1\n# note\n") + c.line + "\nquit\n", "run.txt");
@@ -74,6 +77,14 @@ TEST(ScriptParse, BadLinesStopWithTheirLineNumber) {
     EXPECT_NE(s.error.find(c.message), std::string::npos) << c.line << " -> " << s.error;
     EXPECT_TRUE(s.commands.empty()) << c.line;
   }
+}
+
+TEST(ScriptParse, LinesOfAnyWhitespaceAreBlank) {
+  Script s = ParseScript("\v\n\f\n \t\v\f\r\n\vwait 1\f\n", "s.txt");
+  ASSERT_EQ(s.error, "");
+  ASSERT_EQ(s.commands.size(), 1u);
+  EXPECT_EQ(s.commands[0].line, 4);
+  EXPECT_FLOAT_EQ(s.commands[0].seconds, 1);
 }
 
 TEST(ScriptParse, MissingFileIsAnError) {
@@ -152,6 +163,13 @@ TEST(ScriptRunner, RunTimeFailuresNameTheLine) {
     EXPECT_EQ(RunAll(text, host, &error), ScriptRunner::Status::Failed);
     EXPECT_EQ(error.rfind("t.txt:2: ", 0), 0u) << error;
   }
+}
+
+TEST(ScriptRunner, TheLongestWaitLastsItsFramesExactly) {
+  RecordingHost host;
+  EXPECT_EQ(RunAll("wait 3600\ntap 1 1\n", host), ScriptRunner::Status::Finished);
+  ASSERT_FALSE(host.events.empty());
+  EXPECT_EQ(host.events[0], "108000 down 1 1247");
 }
 
 TEST(ScriptRunner, QuitEndsTheRunEarly) {

@@ -1,6 +1,6 @@
 #pragma once
-// Runs the real program headless with a script in a temporary folder and reads back its
-// screenshots and log.
+// Runs the real program headless on a script, with its data, cloud and screenshot folders in a
+// temporary folder, and reads back its outcome and screenshots.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 

@@ -1,23 +1,23 @@
 // The real program from launch to the title screen and into the chapter map, headless.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "tests/e2e/ravelune_run.h"
-#include "tests/support/temp_dir.h"
 
 namespace {
 
+using e2e::Outcome;
+using e2e::Ravelune;
+using e2e::Shot;
 using engine::test::ReadText;
 using engine::test::TempDir;
 using engine::test::WriteText;
 
 using e2e::Colours;
-using e2e::Outcome;
-using e2e::Ravelune;
-using e2e::Shot;
 
 TEST(StartUpRun, FromLaunchToTheTitleAndIntoTheMap) {
   TempDir dir;

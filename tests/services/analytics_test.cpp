@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/log.h"
 #include "services/json_lines_analytics.h"
-#include "tests/fixtures/catalogue/support.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 TEST(JsonLinesAnalytics, AppendsOneObjectPerEventAndSurvivesAFailingFile) {
   engine::LogCapture log;
-  fixture::TempDir temp;
+  engine::test::TempDir temp;
   services::JsonLinesAnalytics analytics(temp.path() / "deep/analytics.jsonl");
   analytics.LogEvent("start_chapter", 4LL);
   analytics.LogEvent("odd \"name\"\n", std::string("a\xff"));  // escaped, never a broken line
-  std::istringstream lines(fixture::ReadText(analytics.file()));
+  std::istringstream lines(engine::test::ReadText(analytics.file()));
   std::string line;
   ASSERT_TRUE(std::getline(lines, line));
   EXPECT_EQ(nlohmann::json::parse(line)["value"], 4);

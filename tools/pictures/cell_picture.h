@@ -39,6 +39,8 @@ struct CellPicture {
   // Merges the closest colours (the smaller into the larger) until at most `limit` are used,
   // then drops unused palette entries.
   void LimitColours(int limit);
+  // Makes every colour stand out from the grounds the game shows cells on (cell_contrast.h).
+  void LiftForContrast();
   // Colour for a cell turned filled: the most common colour among its neighbours.
   int NeighbourColour(int x, int y) const;
 };

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "tools/puzzle/cell_contrast.h"
+
 namespace pictures {
 
 bool WriteContactSheet(const std::vector<SheetEntry>& entries, const std::filesystem::path& file, std::string* error) {
@@ -23,13 +25,13 @@ bool WriteContactSheet(const std::vector<SheetEntry>& entries, const std::filesy
     const double oy = (i / kColumns) * tile_h + kPad + (kBox - cell * p.height) / 2;
     for (int y = 0; y < p.height; ++y)
       for (int x = 0; x < p.width; ++x) {
-        // Empty cells in a checker of two dark violets, a colour no fill is likely to have.
+        // Empty cells as the board shows them, in a faint checker so the grid can be counted.
+        const puzzle::Rgba empty = puzzle::kCellGrounds[0].colour;
+        const double lift = (x + y) % 2 ? 0.025 : 0;
         if (const int c = p.at(x, y); c != CellPicture::kEmpty)
           cairo_set_source_rgb(cr, p.palette[c].r / 255.0, p.palette[c].g / 255.0, p.palette[c].b / 255.0);
-        else if ((x + y) % 2)
-          cairo_set_source_rgb(cr, 0.17, 0.12, 0.3);
         else
-          cairo_set_source_rgb(cr, 0.12, 0.08, 0.22);
+          cairo_set_source_rgb(cr, empty.r / 255.0 + lift, empty.g / 255.0 + lift, empty.b / 255.0 + lift);
         cairo_rectangle(cr, ox + x * cell, oy + y * cell, cell, cell);
         cairo_fill(cr);
       }

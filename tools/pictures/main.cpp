@@ -46,12 +46,17 @@ void MakeStagePicture(const Options& options, StageJob& job) {
       return;
     }
     picture->LimitColours(8);
+    picture->LiftForContrast();
     job.result = {*picture, "drawn by hand", PieceProblems(*picture, job.cut)};
     return;
   }
   auto drawing = SvgDrawing::Load(options.content / "node_modules/@twemoji/svg" / (s.emoji + ".svg"), &job.error);
   if (!drawing) return;
   job.result = ChooseEmojiPicture(*drawing, s.choices, job.cut);
+  for (Rgb& c : job.result.picture.palette)
+    for (const auto& [from, to] : s.recolour)
+      if (ColourDistance(c, from) < 24) c = to;
+  job.result.picture.LiftForContrast();
 }
 
 bool ParseOptions(int argc, char** argv, Options& options) {

@@ -9,7 +9,9 @@
 #include <set>
 #include <sstream>
 
+#include "tools/puzzle/cell_contrast.h"
 #include "tools/puzzle/chapter_layout.h"
+#include "tools/puzzle/picture_readability.h"
 
 namespace puzzle {
 
@@ -183,6 +185,13 @@ class Checker {
       for (int x = whole.x; x < whole.x + whole.w; ++x)
         if (const Rgba& p = content_.atlas.at(x, y); p.a == 255) colours.insert({p.r, p.g, p.b});
     if (colours.size() > kMaxColoursPerPicture) Error(at + ": " + std::to_string(colours.size()) + " colours");
+    for (const auto& [r, g, b] : colours) CheckContrast({r, g, b, 255}, at);
+    if (const Readability r = JudgeReadability(content_.atlas, whole); r.FeaturelessBlob()) {
+      char text[120];
+      std::snprintf(text, sizeof text, ": one featureless blob (inner detail %.0f%%, compactness %.2f)",
+                    r.inner_detail * 100, r.compactness);
+      Error(at + text);
+    }
     stages_.push_back({&stage, at});
     const int pieces = stage.IsBig() ? static_cast<int>(stage.splitInfos.size()) : 1;
     for (int k = 0; k < pieces; ++k) {
@@ -197,6 +206,19 @@ class Checker {
         Error(at + (stage.IsBig() ? " piece " + std::to_string(k + 1) : std::string()) + ": " + problem);
       report_.puzzles.push_back(std::move(puzzle));
     }
+  }
+
+  void CheckContrast(Rgba fill, const std::string& at) {
+    const GroundContrast lowest = LowestGroundContrast(fill);
+    if (lowest.ratio < report_.lowest_contrast) {
+      report_.lowest_contrast = lowest.ratio;
+      report_.lowest_contrast_at = at;
+    }
+    if (lowest.ratio >= kMinCellContrast) return;
+    char text[160];
+    std::snprintf(text, sizeof text, ": colour #%02X%02X%02X stands at %.2f:1 on %s (at least %.0f:1 needed)", fill.r,
+                  fill.g, fill.b, lowest.ratio, std::string(lowest.ground->where).c_str(), kMinCellContrast);
+    Error(at + text);
   }
 
   void CheckOverlapsAndDuplicates() {
@@ -264,6 +286,11 @@ void PrintContentReport(const ContentReport& report, std::ostream& out) {
   };
   for (const auto& [chapter, row] : rows) print(std::to_string(chapter), row);
   print("all", total);
+  if (!report.lowest_contrast_at.empty()) {
+    std::snprintf(line, sizeof line, "lowest contrast of a filled cell on its grounds: %.2f:1 (",
+                  report.lowest_contrast);
+    out << line << report.lowest_contrast_at << ")\n";
+  }
   for (const std::string& error : report.errors) out << "error: " << error << '\n';
   out << (report.ok() ? "every puzzle is good\n" : std::to_string(report.errors.size()) + " problems\n");
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Checks the shipped content (the chapter records and the atlas) the way a player meets it:
 // every record well formed and laid out as the stage list expects, every picture a clean
-// two-level alpha mask of at most 8 colours, every puzzle good.
+// two-level alpha mask of at most 8 colours that all stand out from the board, every puzzle good.
 #include <filesystem>
 #include <iosfwd>
 #include <string>
@@ -43,6 +43,8 @@ struct PuzzleReport {
 struct ContentReport {
   std::vector<std::string> errors;
   std::vector<PuzzleReport> puzzles;
+  double lowest_contrast = 21;     // of any filled cell's colour on any ground of cell_contrast.h
+  std::string lowest_contrast_at;  // the stage that has it
   bool ok() const { return errors.empty(); }
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_system.h"

@@ -222,6 +222,30 @@ TEST_F(Lifecycle, ObjectsCreatedDuringUpdateStartNextFrame) {
   EXPECT_THAT(TakeJournal(), ElementsAre("New.Start", "B.Start", "A.Update", "B.Update", "New.Update"));
 }
 
+// The frame keeps a list of the components to update; it must follow activation, disabling and
+// reordering done while it runs, and stay in tree order.
+TEST_F(Lifecycle, ChangesDuringAStepReachTheUpdatesInTreeOrder) {
+  GameObject* root = GameObject::Create("R");
+  GameObject* x = MakeProbe("X", root)->gameObject();
+  x->SetActive(false);
+  CoreProbe* y = MakeProbe("Y", root);
+  CoreProbe* z = MakeProbe("Z");
+  world.Step(0.1f);
+  TakeJournal();
+  y->onUpdate = [&](CoreProbe& self) {
+    self.onUpdate = nullptr;
+    x->SetActive(true);
+    z->SetEnabled(false);
+    z->gameObject()->SetAsFirstSibling();
+  };
+  world.Step(0.1f);
+  EXPECT_THAT(TakeJournal(), ElementsAre("Y.Update", "X.OnEnable", "Z.OnDisable"));
+  z->SetEnabled(true);
+  TakeJournal();
+  world.Step(0.1f);
+  EXPECT_THAT(TakeJournal(), ElementsAre("X.Start", "Z.Update", "X.Update", "Y.Update"));
+}
+
 TEST_F(Lifecycle, ComponentEnabledDuringStartStartsBeforeAnyUpdate) {
   CoreProbe* a = MakeProbe("A");
   a->onStart = [](CoreProbe&) { MakeProbe("Late"); };

@@ -112,6 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"Empty", "", "not valid JSON", {}, {}},
         DamageCase{"Truncated", R"({"int": {"a": 1}, "string": {"s": "x)", "not valid JSON", {}, {}},
         DamageCase{"NotAnObject", "[1, 2, 3]", "top level is not an object", {}, {}},
+        // Beyond the range of a double: the reader refuses the number itself.
+        DamageCase{"NumberBeyondDouble", R"({"int": {"a": 1e309}, "string": {"s": "x"}})", "number overflow", {}, {}},
+        DamageCase{"NegativeBeyondDouble",
+                   R"({"int": {"a": 1}, "string": {"s": "x"}, "n": -1e400})",
+                   "number overflow",
+                   {},
+                   {}},
         DamageCase{
             "SectionNotObject", R"({"int": 5, "string": {"s": "kept"}})", "\"int\" is not an object", {}, "kept"},
         DamageCase{"BadValueTypes",

@@ -246,6 +246,24 @@ TEST(PointerInput, DestroyedPressTargetsAreForgotten) {
   EXPECT_EQ(Take(), (std::vector<std::string>{"Area.Enter", "Area.Down"}));
 }
 
+// The parent of the pressed object goes while the press is held: the hovered chain and the
+// press both forget the freed objects, and the rest of the press goes on elsewhere.
+TEST(PointerInput, ParentOfThePressedObjectDestroyedDuringThePress) {
+  Fixture f;
+  GameObject* panel = f.Target("Panel", nullptr, 0, 0, 100, 100);
+  f.Target("Button", panel, 0, 0, 50, 50);
+  f.Target("Other", nullptr, 200, 0, 100, 100);
+  f.input.PointerDown({10, 10});
+  f.Frame();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"Button.Enter", "Panel.Enter", "Button.Down"}));
+  GameObject::Destroy(panel);
+  f.Frame();  // freed at the end of this frame
+  f.input.PointerMove({250, 50});
+  f.input.PointerUp({250, 50});
+  f.Frame();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"Other.Enter", "Other.Exit"}));
+}
+
 TEST(RectTransformUtility, CanvasPointToLocalPoint) {
   Fixture f;
   GameObject* board = uitest::Box("Board", nullptr, 100, 200, 300, 300);

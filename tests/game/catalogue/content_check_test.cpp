@@ -76,6 +76,15 @@ TEST(ContentCheck, EveryDamageIsReportedWithFileStageAndField) {
                                          {"name": "t_2_1_1_B_나", "x": 5, "y": 0, "w": 5, "h": 5})"),
        "", "stages", "has 2 clear slots"},
       {"not JSON", "{\"index\": 1,", "", "", "not valid JSON"},
+      {"number beyond a double", first(R"({"name": "t_1_1_1_A_가", "x": 1e309, "y": 0, "w": 5, "h": 5})"), "", "",
+       "number overflow"},
+      // Extreme ints must not wrap around into the atlas.
+      {"x at the int limit", first(R"({"name": "t_1_1_1_A_가", "x": 2147483647, "y": 0, "w": 5, "h": 5})"), "stage 1 (",
+       "x/y/w/h", "outside the atlas"},
+      {"h at the int limit", first(R"({"name": "t_1_1_1_A_가", "x": 0, "y": 10, "w": 5, "h": 2147483647})"),
+       "stage 1 (", "x/y/w/h", "outside the atlas"},
+      {"huge grid in the name", first(R"({"name": "t_1_65536_65536_A_가", "x": 0, "y": 0, "w": 5, "h": 5})"),
+       "stage 1 (", "splitInfos", "splitInfos is empty"},
   };
   for (const Case& c : cases) {
     std::vector<Picross::ContentProblem> problems = Check(c.text);
@@ -88,6 +97,16 @@ TEST(ContentCheck, EveryDamageIsReportedWithFileStageAndField) {
     }
     EXPECT_TRUE(found) << c.what << ":\n" << Picross::FormatContentProblems(problems);
   }
+}
+
+TEST(ContentCheck, AtlasWithoutTransparencyIsRefused) {
+  auto atlas = fixture::MakeAtlas();
+  for (int y = 0; y < atlas->height(); ++y)
+    for (int x = 0; x < atlas->width(); ++x) atlas->SetPixel(x, y, {0, 0, 0, 255});
+  auto problems = Picross::ReadCatalogue({{"good", "good.json", Record(kGoodStages)}}, atlas.get(), 280).problems;
+  ASSERT_EQ(problems.size(), 1u) << Picross::FormatContentProblems(problems);
+  EXPECT_EQ(problems[0].file, "atlas.png");
+  EXPECT_NE(problems[0].message.find("no transparent pixel"), std::string::npos);
 }
 
 TEST(ContentCheck, ChapterWithMoreSlotsThanTheClearList) {

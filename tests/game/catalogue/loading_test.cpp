@@ -81,8 +81,11 @@ TEST(CatalogueLoading, LaterTextWithTheSameIndexTakesTheSlot) {
   Picross::Catalogue catalogue = Picross::ReadCatalogue({text("a", "First"), text("b", "Second")}, atlas.get(), 280);
   ASSERT_TRUE(catalogue.chapters[1]);
   EXPECT_EQ(catalogue.chapters[1]->name[0], "Second");
-  ASSERT_EQ(catalogue.problems.size(), 1u);  // reported, since shipped content should not do this
-  EXPECT_NE(catalogue.problems[0].ToString().find("also defined by a.json"), std::string::npos);
+  // A warning naming both files, no refusal: the game starts with the later record.
+  EXPECT_TRUE(catalogue.problems.empty()) << Picross::FormatContentProblems(catalogue.problems);
+  ASSERT_EQ(catalogue.warnings.size(), 1u);
+  EXPECT_EQ(catalogue.warnings[0].ToString(),
+            "b.json: index: chapter 2 is also defined by a.json; this later record replaces it");
 }
 
 TEST(ClearSlots, NumbersSmallAndBigStagesInOrder) {

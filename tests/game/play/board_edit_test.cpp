@@ -42,7 +42,7 @@ TEST_F(BoardTest, NormalModeCrossRules) {
   EXPECT_EQ(Marks()[1], "x#...");
   Tap(1, 1);  // a cross on a filled cell does nothing and records nothing
   EXPECT_EQ(Marks()[1], "x#...");
-  EXPECT_EQ(board->aBack.size(), 3u);
+  EXPECT_EQ(board->history.aBack.size(), 3u);
 }
 
 TEST_F(BoardTest, LifeModeRefusesAWrongFillAndCostsALife) {
@@ -60,7 +60,7 @@ TEST_F(BoardTest, LifeModeRefusesAWrongFillAndCostsALife) {
   Tap(2, 0);
   EXPECT_EQ(Marks()[2][0], '#');
   EXPECT_EQ(board->iRcount, 1);
-  EXPECT_TRUE(board->aBack.empty());
+  EXPECT_TRUE(board->history.aBack.empty());
   EXPECT_FALSE(board->gameObject()->Find("PlayBtns/BtnUndo")->activeSelf());
   EXPECT_FALSE(Saved().empty());
 
@@ -82,9 +82,9 @@ TEST_F(BoardTest, AutomaticCrossesJoinTheActionsUndoRecordOnce) {
   Tap(0, 0);
   EXPECT_EQ(Marks()[0], "#xxxx");
   for (int r = 1; r < 5; ++r) EXPECT_EQ(Marks()[r][0], 'x') << r;
-  ASSERT_EQ(board->aBack.size(), 1u);
-  EXPECT_EQ(board->aBack[0].aInfo.size(), 1u + 4 + 4);
-  EXPECT_EQ(board->aDNow[0].aInfo.size(), 1u + 4 + 4);
+  ASSERT_EQ(board->history.aBack.size(), 1u);
+  EXPECT_EQ(board->history.aBack[0].aInfo.size(), 1u + 4 + 4);
+  EXPECT_EQ(board->history.aDNow[0].aInfo.size(), 1u + 4 + 4);
   EXPECT_EQ(board->aEndX, std::vector<int>{0});
   EXPECT_EQ(board->aEndY, std::vector<int>{0});
 
@@ -115,7 +115,7 @@ TEST_F(BoardTest, UndoAndRedoButtonsFollowTheHistory) {
   // A new action drops the two undone ones.
   Tap(4, 1);
   EXPECT_FALSE(Interactable("PlayBtns/BtnRedo"));
-  EXPECT_EQ(board->aBack.size(), 2u);
+  EXPECT_EQ(board->history.aBack.size(), 2u);
   TapAt("PlayBtns/BtnRedo");
   EXPECT_EQ(Marks()[0], "#....");
   // Undo to the start: the button turns off, and one more undo (a key, a stale press) does
@@ -130,14 +130,14 @@ TEST_F(BoardTest, UndoAndRedoButtonsFollowTheHistory) {
   TapAt("PlayBtns/BtnRedo");
   EXPECT_FALSE(Interactable("PlayBtns/BtnRedo"));
   board->Click_Redo();
-  EXPECT_EQ(board->iBackNum, 2);
+  EXPECT_EQ(board->history.iBackNum, 2);
   EXPECT_EQ(Marks()[4], ".#...");
 }
 
 TEST_F(BoardTest, FiftyOneActionsKeepTheLastFifty) {
   Open(kFive, kNormal);
   for (int i = 0; i < 51; ++i) Tap(3, 2);  // fill, empty, fill, ... (wrong cell)
-  EXPECT_EQ(board->aBack.size(), 50u);
+  EXPECT_EQ(board->history.aBack.size(), 50u);
   EXPECT_EQ(Marks()[3][2], '#');
   for (int i = 0; i < 50; ++i) TapAt("PlayBtns/BtnUndo");
   EXPECT_FALSE(Interactable("PlayBtns/BtnUndo"));

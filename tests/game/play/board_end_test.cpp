@@ -36,14 +36,14 @@ TEST_F(BoardTest, SolvingRecordsTheClearOnceAndRevealsRowByRow) {
   Tap(4, 3);  // the solving touch; the release is handled in this frame
   EXPECT_TRUE(board->bEnd);
   EXPECT_TRUE(board->isFading);
-  EXPECT_TRUE(gm->clearInfoList[3] == "0");
-  Wait(0.5f);
-  // 0.5 s later: progress recorded, the clear screen over the board, the reveal running.
+  // Progress is recorded at the touch itself, so a game ended in the pause keeps the clear.
   EXPECT_EQ(gm->clearInfoList[3], "1");
   EXPECT_TRUE(gm->bCompleteStage);
   EXPECT_TRUE(catalogue->ActiveStage()->completed);
   EXPECT_EQ(engine::PlayerPrefs::GetString("sClearInfo").substr(0, 8), "0,0,0,1,");
   EXPECT_FALSE(gm->bCompleteChapter);
+  Wait(0.5f);
+  // 0.5 s later: the clear screen over the board, the reveal running.
   auto* complete = world.FindByPath("Screen/UIResolution/CompleteScreen");
   EXPECT_TRUE(complete->activeSelf());
   // It shows the board's picture, laid over the board, while the board reveals it.
@@ -123,6 +123,8 @@ TEST_F(BoardTest, RewardedContinueKeepsTheBoardWithThreeLives) {
   ASSERT_EQ(screens->ActiveScreen->id, ScreenMgr::ScreenId::Fail);
   Wait(2.0f);
   TapAt("/Screen/UIResolution/FailScreen/Content/BtnAd");
+  // The rewarded ad runs to its end before the board comes back.
+  Wait(15.5f);
   EXPECT_EQ(screens->ActiveScreen->id, ScreenMgr::ScreenId::Play);
   Wait(1.1f);
   EXPECT_EQ(board->iRemainLife, 3);

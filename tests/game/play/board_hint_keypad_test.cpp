@@ -96,7 +96,7 @@ TEST_F(BoardTest, HoldingFillWhileMovingPaintsEachNewCell) {
   key("Key_D")->Release();
   auto marks = Marks();
   EXPECT_EQ(std::string() + marks[1][0] + marks[2][0] + marks[3][0] + marks[4][0], "###.");
-  EXPECT_EQ(board->aBack.size(), 3u);  // each cell its own action
+  EXPECT_EQ(board->history.aBack.size(), 3u);  // each cell its own action
   // On a filled cell the fill key empties it (normal mode).
   key("Key_U")->Press();
   key("Key_U")->Release();

@@ -96,7 +96,7 @@ TEST_F(BoardTest, LeavingTheBoardTooFarCancelsWithoutAChange) {
     Release(Cell(c.row, c.column, c.away));
   }
   EXPECT_EQ(board->iWNum, 0);
-  EXPECT_TRUE(board->aBack.empty());
+  EXPECT_TRUE(board->history.aBack.empty());
   // Just inside the margins the drag lives on.
   Press(Cell(0, 0));
   Move(Cell(0, 0, {-cs / 2 - 45, 0}));

@@ -18,7 +18,7 @@ TEST(UndoHistory, KeepsTheLatestFiftyActions) {
   int undone = 0;
   bool undoAvailable = true;
   while (h.CanUndo()) {
-    auto step = h.StepBack();
+    auto step = h.Undo();
     undoAvailable = step.undoAvailable;
     ++undone;
   }
@@ -33,22 +33,20 @@ TEST(UndoHistory, UndoRedoWalksBothWaysAndStopsAtTheEnds) {
   EXPECT_FALSE(h.CanRedo());
   for (int i = 0; i < 3; ++i) h.CommitAction(Record(i), Record(10 + i));
 
-  EXPECT_EQ(h.StepBack().record->iRcount, 2);
-  EXPECT_EQ(h.StepBack().record->iRcount, 1);
+  EXPECT_EQ(h.Undo().record->iRcount, 2);
+  EXPECT_EQ(h.Undo().record->iRcount, 1);
   ASSERT_TRUE(h.CanRedo());
-  auto redo = h.StepForward();
+  auto redo = h.Redo();
   EXPECT_EQ(redo.record->iRcount, 11);
   EXPECT_TRUE(redo.redoAvailable);
-  h.FinishRedo();
-  redo = h.StepForward();
+  redo = h.Redo();
   EXPECT_EQ(redo.record->iRcount, 12);
   EXPECT_FALSE(redo.redoAvailable);
-  h.FinishRedo();
   EXPECT_FALSE(h.bNowBack);
   EXPECT_FALSE(h.CanRedo());
 
   // Undo everything; one more undo must not exist.
-  for (int i = 0; i < 3; ++i) h.StepBack();
+  for (int i = 0; i < 3; ++i) h.Undo();
   EXPECT_FALSE(h.CanUndo());
   EXPECT_TRUE(h.CanRedo());
 }
@@ -56,23 +54,35 @@ TEST(UndoHistory, UndoRedoWalksBothWaysAndStopsAtTheEnds) {
 TEST(UndoHistory, NewActionWhileBrowsingDropsTheUndoneOnes) {
   UndoHistory h;
   for (int i = 0; i < 4; ++i) h.CommitAction(Record(i), Record(i));
-  h.StepBack();
-  h.StepBack();
+  h.Undo();
+  h.Undo();
   EXPECT_TRUE(h.CommitAction(Record(9), Record(9)));
   ASSERT_EQ(h.aBack.size(), 3u);
   EXPECT_EQ(h.aBack.back().iRcount, 9);
   EXPECT_FALSE(h.CanRedo());
 
   // Undoing everything and acting again leaves only the new action.
-  while (h.CanUndo()) h.StepBack();
+  while (h.CanUndo()) h.Undo();
   h.CommitAction(Record(7), Record(7));
   ASSERT_EQ(h.aBack.size(), 1u);
   EXPECT_EQ(h.aDNow.size(), 1u);
   // A single action: redo after its undo ends browsing.
-  h.StepBack();
-  auto redo = h.StepForward();
+  h.Undo();
+  auto redo = h.Redo();
   EXPECT_FALSE(redo.redoAvailable);
   EXPECT_FALSE(h.bNowBack);
+}
+
+TEST(UndoHistory, AutomaticCrossesJoinTheLastAction) {
+  UndoHistory h;
+  h.AppendToLast(UndoEntry{}, UndoEntry{});  // nothing recorded yet: dropped
+  h.CommitAction(Record(1), Record(1));
+  h.CommitAction(Record(2), Record(2));
+  h.AppendToLast(UndoEntry{4, 4, kFrameEmpty, kNotCrossed, 0}, UndoEntry{4, 4, kFrameEmpty, kCrossed, 0});
+  EXPECT_EQ(h.aBack.front().aInfo.size(), 1u);
+  ASSERT_EQ(h.aBack.back().aInfo.size(), 2u);
+  EXPECT_EQ(h.aDNow.back().aInfo.back().iXFrame, kCrossed);
+  EXPECT_EQ(h.Undo().record->aInfo.back().iXFrame, kNotCrossed);
 }
 
 TEST(PlayStateText, WritesAndReadsBack) {

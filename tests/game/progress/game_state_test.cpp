@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/scene.h"
+#include "engine/platform/system.h"
 #include "game/progress/clear_list.h"
 #include "tests/fixtures/catalogue/support.h"
 
@@ -221,6 +224,68 @@ TEST_F(Recording, AnalyticsEventsAreJsonLines) {
   EXPECT_EQ(events[2]["event"], "start_chapter");
   EXPECT_EQ(events[2]["value"], 3);
   EXPECT_TRUE(events[2]["time"].is_string());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameStateStartUp, StoredValuesOutsideTheirRangesAreRepaired) {
+  struct Case {
+    const char* key;
+    int stored, expected;
+  };
+  const Case cases[] = {{"iBColor", -1, 0}, {"iBColor", 6, 0},   {"iBColor", 5, 5},
+                        {"iAutoX", 2, 1},   {"iSound", -7, 0},   {"iOneHand", 3, 1},
+                        {"iPopHow2", 9, 1}, {"iGameNum", -1, 0}, {"iCheckError", 1, 1}};
+  for (const Case& c : cases) {
+    engine::LogCapture log;
+    PlayerPrefs::Open({});
+    PlayerPrefs::SetInt("iGameNum", 0);
+    PlayerPrefs::SetInt("iChapter", 2);
+    PlayerPrefs::SetString("sClearInfo", Zeros(280));
+    PlayerPrefs::SetInt(c.key, c.stored);
+    engine::World world;
+    engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    EXPECT_EQ(PlayerPrefs::GetInt(c.key), c.expected) << c.key << " " << c.stored;
+    EXPECT_EQ(log.Contains(engine::LogLevel::Warning, std::string(c.key) + " " + std::to_string(c.stored)),
+              c.stored != c.expected)
+        << c.key << " " << c.stored;
+    EXPECT_EQ(PlayerPrefs::GetInt("iChapter"), 2) << "other progress stays";
+  }
+}
+
+// The scene's clear-list length is checked before it may cut or grow the stored list.
+TEST(GameStateStartUp, ClearListLengthThatCannotHoldTheContentIsRefusedBeforeAnyWrite) {
+  for (int maxSplit : {-5, 0, 2, GameManager::kMostClearSlots + 1, 100000000}) {
+    fixture::TempDir temp;
+    const auto prefs = temp.path() / "prefs.json";
+    {
+      PlayerPrefs::Open(prefs);
+      PlayerPrefs::SetInt("iGameNum", 0);
+      PlayerPrefs::SetInt("iChapter", 2);
+      PlayerPrefs::SetString("sClearInfo", ListWithOnes({0, 1, 5}));
+    }
+    const std::string stored = fixture::ReadText(prefs);
+    engine::SetAssetRoot(fixture::AssetFolder());  // its largest chapter has 7 clear slots
+    engine::LogCapture log;
+    engine::Platform::ClearQuitRequest();
+    PlayerPrefs::Open(prefs);
+    {
+      engine::World world;
+      engine::GameObject* holder = engine::GameObject::Create("GameManager");
+      holder->SetActive(false);  // Awake waits for the field
+      GameManager* gm = holder->AddComponent<GameManager>();
+      gm->iMaxSplit = maxSplit;
+      holder->SetActive(true);
+      PlayerPrefs::SetInt("iChapter", 3);  // whatever else runs afterwards
+    }
+    EXPECT_EQ(fixture::ReadText(prefs), stored) << maxSplit;
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "iMaxSplit is " + std::to_string(maxSplit))) << maxSplit;
+    EXPECT_TRUE(engine::Platform::QuitRequested());
+    EXPECT_EQ(engine::Platform::QuitStatus(), 1);
+    engine::Platform::ClearQuitRequest();
+  }
 }
 
 }  // namespace

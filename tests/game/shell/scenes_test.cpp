@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <set>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -13,6 +14,7 @@
 #include "game/shell/game_screen.h"
 #include "game/shell/scene_names.h"
 #include "game/shell/screen_mgr.h"
+#include "services/house_ads.h"
 #include "tests/game/shell/shell_fixture.h"
 
 namespace {
@@ -25,10 +27,14 @@ fs::path SceneFile(const char* name) { return SceneFolder() / (std::string(name)
 TEST(SceneFiles, EveryFileLoadsCleanAndBelongsToAScene) {
   engine::SetAssetRoot(SceneFolder().parent_path());  // pictures and clips are looked for there
   std::set<std::string> reached;
-  for (const char* scene : kGameScenes) {
-    for (const engine::SceneIssue& issue : engine::SceneManager::Validate(SceneFile(scene).string()))
+  std::vector<fs::path> tops;
+  for (const char* scene : kGameScenes) tops.push_back(SceneFile(scene));
+  // The desktop ads draw their own overlay from a file of their own.
+  tops.push_back(SceneFolder().parent_path() / services::HouseAds::kViewScene);
+  for (const fs::path& top : tops) {
+    for (const engine::SceneIssue& issue : engine::SceneManager::Validate(top.string()))
       ADD_FAILURE() << issue.file << ": " << issue.objectPath << ": " << issue.message;
-    for (const auto& [key, file] : engine::ReadSceneFiles(SceneFile(scene)).files) reached.insert(key);
+    for (const auto& [key, file] : engine::ReadSceneFiles(top).files) reached.insert(key);
   }
   for (const auto& entry : fs::directory_iterator(SceneFolder())) {
     if (entry.path().extension() != ".json") continue;

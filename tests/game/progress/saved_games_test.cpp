@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "engine/platform/atomic_file.h"
 #include "game/progress/gpgs_mgr.h"
@@ -163,6 +166,29 @@ TEST(AtomicFile, ReplacesWholeOrNotAtAll) {
   EXPECT_FALSE(engine::WriteFileAtomically(temp.path() / "missing/data", "d", &error));
   EXPECT_NE(error.find("cannot create"), std::string::npos);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path()), {}), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A saved game that is no readable file is a failed read: the merge hears nothing, no crash or hang.
+TEST_F(SavedGames, SaveDataThatIsNoReadableFileIsAFailedLoad) {
+  const std::filesystem::path file = temp.path() / "cloud/save_data";
+  const std::function<void()> damages[] = {
+      [&] { std::filesystem::create_directories(file / "inner"); },
+      [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+      [&] { std::filesystem::create_symlink("/dev/zero", file); },
+      [&] { engine::test::WriteText(file, std::string(2u << 20, '1')); },
+  };
+  ASSERT_TRUE(SignIn());
+  for (const auto& damage : damages) {
+    std::filesystem::remove_all(file);
+    damage();
+    log.Clear();
+    EXPECT_EQ(Load(), std::make_optional(std::optional<std::string>()));  // answered, with no text
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "cannot read " + file.string())) << log.lines().size();
+  }
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// One running game per data folder: two games writing one store lose each other's progress.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class DataFolderLock {
+ public:
+  enum class Outcome { Locked, HeldByAnother, Unavailable };
+
+  // Takes the lock of folder (creating the folder if needed). HeldByAnother when another running
+  // game has it; Unavailable (with the reason) when the folder cannot hold a lock file, as in a
+  // read-only folder, where nothing will be written anyway. The lock lasts until the object is
+  // destroyed or the process ends.
+  static std::unique_ptr<DataFolderLock> Acquire(const std::filesystem::path& folder, Outcome& outcome,
+                                                 std::string& error);
+  ~DataFolderLock();
+  DataFolderLock(const DataFolderLock&) = delete;
+  DataFolderLock& operator=(const DataFolderLock&) = delete;
+
+  static constexpr const char* kFileName = "lock";
+
+ private:
+  explicit DataFolderLock(int fd) : fd_(fd) {}
+  int fd_;
+};
+
+}  // namespace engine

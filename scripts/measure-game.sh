@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# Figures of the windowed game under Xvfb, each run in a fresh data folder:
+#   CPU over 10 s idle at the title and on a 20 x 20 board, over 10 s of dragging along a row
+#   of that board (480 x 780 and 1080 x 1920, with the game's own --frame-stats line), the first
+#   frame after start and the anonymous resident memory at the title.
+# Usage: scripts/measure-game.sh [path/to/ravelune]   (installs xvfb and xdotool when missing)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+game=${1:-$root/build/ravelune}
+[ -x "$game" ] || { echo "measure-game: no game at $game (build it first)" >&2; exit 1; }
+
+missing=()
+for tool in Xvfb:xvfb xdotool:xdotool; do command -v "${tool%%:*}" >/dev/null || missing+=("${tool##*:}"); done
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+  "${sudo[@]}" apt-get update -q >&2
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" >&2
+fi
+
+work=$(mktemp -d)
+display=":$((90 + RANDOM % 400))"
+Xvfb "$display" -screen 0 1200x2000x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+# CPU time of every thread of the process, in milliseconds.
+cpu_ms() {
+  local pid=$1 total=0 ns
+  for f in /proc/"$pid"/task/*/schedstat; do
+    read -r ns _ <"$f" || continue
+    total=$((total + ns))
+  done
+  echo $((total / 1000000))
+}
+
+# start NAME [game flags...]: a fresh data folder (progress chapter 8, so a 20 x 20 puzzle opens).
+start() {
+  local name=$1
+  shift
+  mkdir -p "$work/$name"
+  cat >"$work/$name/prefs.json" <<'EOF'
+{"int": {"iChapter": 8, "iAutoX": 1, "iCheckError": 1, "iBColor": 0, "iBgm": 1, "iSound": 1, "iGameNum": 0,
+         "iPopIntro": 1, "iPopHowMain": 1, "iPopHow1": 1, "iPopHow2": 1, "iPopHow3": 1},
+ "string": {"sClearInfo": ""}}
+EOF
+  "$game" --data-dir "$work/$name" --frame-stats "$@" >"$work/$name.log" 2>&1 &
+  game_pid=$!
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --pid "$game_pid" --name Ravelune 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+}
+
+stop() {
+  kill "$game_pid" 2>/dev/null || true
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=""
+}
+
+over_10s() {
+  local before after
+  before=$(cpu_ms "$game_pid")
+  "$@"
+  after=$(cpu_ms "$game_pid")
+  echo $((after - before))
+}
+
+# Presses at the board's left edge and moves along a row back and forth for 22 s; the
+# window's size in pixels is $1 x $2 (the board spans the design's x 224..714, y 408..898).
+drag_row() {
+  local w=$1 h=$2
+  local scale x0 x1 y
+  scale=$(awk -v w="$w" -v h="$h" 'BEGIN { s = w / 768; if (h / 1248 < s) s = h / 1248; print s }')
+  read -r x0 x1 y < <(awk -v s="$scale" -v w="$w" -v h="$h" 'BEGIN {
+    ox = (w - 768 * s) / 2; oy = (h - 1248 * s) / 2
+    printf "%d %d %d\n", ox + 240 * s, ox + 700 * s, oy + 700 * s }')
+  local moves=() t
+  for t in $(seq 0 659); do
+    local phase=$((t % 60))
+    [ $phase -ge 30 ] && phase=$((60 - phase))
+    moves+=(mousemove --window "$window" $((x0 + (x1 - x0) * phase / 30)) "$y" sleep 0.0333)
+  done
+  xdotool mousemove --window "$window" "$x0" "$y" mousedown 1 "${moves[@]}" mouseup 1
+}
+
+# The --frame-stats line of the period with the most frames drawn (one inside the drag).
+stats_line() { grep 'frames:' "$work/$1.log" | sed 's/^info: //' | sort -t, -k2 -n | tail -1; }
+
+# CPU over the 10 s from 1 s into a drag.
+drag_cpu() {
+  drag_row "$@" &
+  local drag=$!
+  sleep 1
+  over_10s sleep 10
+  wait "$drag"
+}
+
+echo "== title =="
+start title
+sleep 6
+echo "idle at the title: $(over_10s sleep 10) ms CPU per 10 s"
+echo "anonymous resident memory at the title: $(awk '/RssAnon/ { printf "%.1f MB", $2 / 1024 }' /proc/"$game_pid"/status)"
+sleep 1
+echo "  $(stats_line title)"
+echo "$(grep -o 'first frame shown.*' "$work/title.log")"
+stop
+
+echo "== 20 x 20 board, 480 x 780 =="
+start board --play 8:1:1
+sleep 6
+echo "idle on the board: $(over_10s sleep 10) ms CPU per 10 s"
+sleep 1
+echo "  $(stats_line board)"
+echo "dragging along a row: $(drag_cpu 480 780) ms CPU per 10 s"
+sleep 0.5
+echo "  $(stats_line board)"
+stop
+
+echo "== 20 x 20 board, 1080 x 1920 =="
+start big --play 8:1:1
+[ -n "$window" ] || { echo "measure-game: the game opened no window" >&2; cat "$work/big.log" >&2; exit 1; }
+xdotool windowsize "$window" 1080 1920
+sleep 6
+echo "dragging along a row: $(drag_cpu 1080 1920) ms CPU per 10 s"
+sleep 0.5
+echo "  $(stats_line big)"
+stop

@@ -1,0 +1,139 @@
+#include "services/house_ad_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+
+namespace services {
+
+ENGINE_REGISTER_COMPONENT(HouseAdView);
+
+namespace {
+
+template <class T>
+T* Part(engine::GameObject* under, const char* path) {
+  engine::GameObject* found = under ? under->Find(path) : nullptr;
+  if (!found) return nullptr;
+  if constexpr (std::is_same_v<T, engine::GameObject>)
+    return found;
+  else
+    return found->GetComponent<T>();
+}
+
+// "Reward in {n}" with n = 12.
+std::string WithNumber(std::string text, int n) {
+  size_t at = text.find("{n}");
+  if (at != std::string::npos) text.replace(at, 3, std::to_string(n));
+  return text;
+}
+
+}  // namespace
+
+void HouseAdView::DescribeFields(engine::FieldList& fields) { fields.Add("bannerHeight", bannerHeight); }
+
+void HouseAdView::Awake() {
+  engine::GameObject* self = gameObject();
+  banner_ = Part<engine::GameObject>(self, "Banner");
+  bannerBack_ = Part<engine::Image>(self, "Banner");
+  full_ = Part<engine::GameObject>(self, "FullScreen");
+  card_ = Part<engine::GameObject>(self, "FullScreen/Card");
+  countdown_ = Part<engine::Text>(self, "FullScreen/Countdown/Text");
+  closeButton_ = Part<engine::GameObject>(self, "FullScreen/BtnClose");
+  progress_ = Part<engine::GameObject>(self, "FullScreen/Progress");
+  progressFill_ = Part<engine::Image>(self, "FullScreen/Progress/Fill");
+  if (!banner_ || !full_ || !card_ || !countdown_ || !closeButton_ || !progress_ || !progressFill_)
+    engine::Log::Warning("house ads: " + self->Path() + " lacks some of its parts; those stay blank");
+  if (auto* button = closeButton_ ? closeButton_->GetComponent<engine::Button>() : nullptr)
+    button->onClick.AddListener([this] { CloseButton(); });
+  if (banner_) {
+    banner_->rectTransform().SetSizeWithCurrentAnchors(engine::Axis::Vertical, bannerHeight);
+    banner_->SetActive(false);
+  }
+  if (full_) full_->SetActive(false);
+}
+
+void HouseAdView::OnDestroy() {
+  if (auto service = service_.lock()) service->ViewGone(this);
+}
+
+void HouseAdView::Fill(engine::GameObject* card, const HouseAdCreative* creative) {
+  if (auto* picture = Part<engine::RawImage>(card, "Picture")) {
+    picture->SetTexture(creative ? creative->picture : nullptr);
+    picture->gameObject()->SetActive(creative && creative->picture);
+  }
+  if (auto* title = Part<engine::Text>(card, "Title")) title->text = creative ? creative->title : "";
+  if (auto* line = Part<engine::Text>(card, "Line")) line->text = creative ? creative->line : "";
+  if (auto service = service_.lock())
+    if (auto* tag = Part<engine::Text>(card, "Tag/Text")) tag->text = service->texts().tag;
+}
+
+void HouseAdView::ShowBanner(bool show, engine::Color background, const HouseAdCreative* creative) {
+  if (!banner_) return;
+  if (show && !banner_->activeSelf()) {
+    if (bannerBack_) bannerBack_->color = background;
+    Fill(banner_->Find("Card"), creative);
+  }
+  banner_->SetActive(show);
+}
+
+void HouseAdView::Open(HouseAdFormat format, const std::string& unit, const HouseAdCreative* creative, float seconds) {
+  format_ = format;
+  unit_ = unit;
+  total_ = remaining_ = std::max(seconds, 0.0f);
+  open_ = true;
+  Fill(card_, creative);
+  if (progress_) progress_->SetActive(format == HouseAdFormat::Rewarded);
+  if (auto service = service_.lock())
+    if (auto* label = Part<engine::Text>(closeButton_, "Text")) label->text = service->texts().close;
+  if (full_) {
+    full_->SetActive(true);
+    // Above the banner and everything drawn before.
+    full_->SetAsLastSibling();
+  }
+  ShowCountdown();
+}
+
+void HouseAdView::ShowCountdown() {
+  auto service = service_.lock();
+  int seconds = static_cast<int>(std::ceil(remaining_));
+  bool rewarded = format_ == HouseAdFormat::Rewarded;
+  if (countdown_ && service) {
+    const HouseAdTexts& texts = service->texts();
+    if (rewarded)
+      countdown_->text = remaining_ > 0 ? WithNumber(texts.rewardIn, seconds) : texts.rewardEarned;
+    else
+      countdown_->text = WithNumber(texts.closeIn, seconds);
+    countdown_->gameObject()->parent()->SetActive(rewarded || remaining_ > 0);
+  }
+  // An interstitial can be closed once its countdown is over; a rewarded ad at any time.
+  if (closeButton_) closeButton_->SetActive(rewarded || remaining_ <= 0);
+  if (progressFill_) progressFill_->fillAmount = total_ > 0 ? 1 - remaining_ / total_ : 1;
+}
+
+void HouseAdView::Update() {
+  if (!open_ || remaining_ <= 0) return;
+  remaining_ = std::max(0.0f, remaining_ - engine::Time::unscaledDeltaTime());
+  ShowCountdown();
+  if (remaining_ <= 0 && format_ == HouseAdFormat::Rewarded) Finish(true);
+}
+
+void HouseAdView::CloseButton() {
+  if (!open_) return;
+  if (format_ == HouseAdFormat::Interstitial && remaining_ > 0) return;
+  Finish(format_ == HouseAdFormat::Rewarded && remaining_ <= 0);
+}
+
+void HouseAdView::Finish(bool earned) {
+  open_ = false;
+  if (full_) full_->SetActive(false);
+  if (auto service = service_.lock()) service->Closed(format_, unit_, earned);
+}
+
+}  // namespace services

@@ -1,0 +1,66 @@
+#pragma once
+// The objects of the house ads (scenes/house_ads.json): the banner strip, and one full-screen
+// panel that shows an interstitial or a rewarded ad. Countdowns run on unscaled time, so a game
+// paused underneath (time scale 0) does not hold an ad up for ever.
+#include <memory>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/fields.h"
+#include "services/house_ads.h"
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class Image;
+class RawImage;
+class Text;
+}  // namespace engine
+
+namespace services {
+
+class HouseAdView : public engine::Component {
+  ENGINE_COMPONENT(HouseAdView)
+ public:
+  // The banner's height in canvas units; it sits in the space below the design area when the
+  // window has that much, else at the bottom edge, under the board's controls.
+  float bannerHeight = 96;
+
+  void DescribeFields(engine::FieldList& fields) override;
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  void Bind(std::weak_ptr<HouseAds> service) { service_ = std::move(service); }
+
+  void ShowBanner(bool show, engine::Color background, const HouseAdCreative* creative);
+  void Open(HouseAdFormat format, const std::string& unit, const HouseAdCreative* creative, float seconds);
+  bool IsOpen() const { return open_; }
+  HouseAdFormat openFormat() const { return format_; }
+  float remaining() const { return remaining_; }
+  // The close button: an interstitial closes once its countdown is over; a rewarded ad closes at
+  // any time and grants nothing before the end.
+  void CloseButton();
+
+ private:
+  void Fill(engine::GameObject* card, const HouseAdCreative* creative);
+  void ShowCountdown();
+  void Finish(bool earned);
+
+  std::weak_ptr<HouseAds> service_;
+  engine::GameObject* banner_ = nullptr;
+  engine::Image* bannerBack_ = nullptr;
+  engine::GameObject* full_ = nullptr;
+  engine::GameObject* card_ = nullptr;
+  engine::Text* countdown_ = nullptr;
+  engine::GameObject* closeButton_ = nullptr;
+  engine::GameObject* progress_ = nullptr;
+  engine::Image* progressFill_ = nullptr;
+  bool open_ = false;
+  HouseAdFormat format_ = HouseAdFormat::Interstitial;
+  std::string unit_;
+  float total_ = 0;
+  float remaining_ = 0;
+};
+
+}  // namespace services

@@ -1,0 +1,92 @@
+// Filled cells stand out: the picture tool lifts dark colours clear of every ground, the board and
+// screens are painted in the grounds the check knows, and the fixed fill colours of the settings
+// clear the bar as well. (The shipped pictures themselves are checked with the rest of the content.)
+#include "tools/puzzle/cell_contrast.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_files.h"
+#include "engine/core/world.h"
+#include "engine/platform/player_prefs.h"
+#include "game/progress/game_manager.h"
+#include "tests/support/temp_dir.h"
+
+namespace puzzle {
+namespace {
+
+Rgba Hex(unsigned v) { return {uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v), 255}; }
+
+std::string HexText(Rgba c) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02X%02X%02X", c.r, c.g, c.b);
+  return text;
+}
+
+TEST(CellContrast, LiftingClearsEveryGroundKeepsHueAndOrderAndLeavesPassingColoursAlone) {
+  // Dark shades of the drawings; the worst offender (#292F33) among them.
+  const unsigned dark[] = {0x000000, 0x14171A, 0x292F33, 0x3B2314, 0x662113, 0x1E3C8C, 0x31373D, 0x4B3621};
+  for (unsigned a : dark) {
+    const Rgba before = Hex(a), after = LiftToGroundContrast(before);
+    EXPECT_GE(LowestGroundContrast(after).ratio, kMinCellContrast) << HexText(before) << " -> " << HexText(after);
+    // The strongest channel of a coloured shade stays the strongest.
+    if (before.r > before.g + 20 && before.r > before.b + 20) EXPECT_GT(after.r, std::max(after.g, after.b));
+    if (before.b > before.r + 20 && before.b > before.g + 20) EXPECT_GT(after.b, std::max(after.r, after.g));
+    for (unsigned b : dark)  // a darker shade stays darker, give or take rounding to 8 bits
+      if (RelativeLuminance(Hex(b)) > RelativeLuminance(before))
+        EXPECT_LT(RelativeLuminance(after), RelativeLuminance(LiftToGroundContrast(Hex(b))) + 0.001)
+            << HexText(before) << " and " << HexText(Hex(b));
+  }
+  for (unsigned v : {0xDD2E44U, 0x3B88C3U, 0xFFCC4DU, 0xFFFFFFU, 0x77B255U}) {
+    ASSERT_GE(LowestGroundContrast(Hex(v)).ratio, kMinCellContrast) << HexText(Hex(v));
+    EXPECT_EQ(LiftToGroundContrast(Hex(v)), Hex(v)) << HexText(Hex(v));
+  }
+}
+
+TEST(CellContrast, RatiosMatchTheKnownValues) {
+  EXPECT_NEAR(ContrastRatio(Hex(0x000000), Hex(0xFFFFFF)), 21.0, 1e-9);
+  EXPECT_NEAR(ContrastRatio(Hex(0x777777), Hex(0xFFFFFF)), 4.48, 0.01);
+  EXPECT_NEAR(ContrastRatio(Hex(0x292F33), Hex(0x22324A)), 1.05, 0.02);
+}
+
+// The grounds of the check are the colours the play screen really paints.
+TEST(CellContrast, TheBoardIsPaintedInTheGroundsOfTheCheck) {
+  const auto file = std::filesystem::path(RAVELUNE_SOURCE_DIR) / "assets/scenes/play_screen.json";
+  const engine::SceneFiles scene = engine::ReadSceneFiles(file);
+  ASSERT_TRUE(scene.Root().ok) << scene.Root().error;
+  auto colour_of = [&](std::initializer_list<const char*> path) -> std::string {
+    const nlohmann::json* node = &scene.Root().doc;
+    for (const char* name : path) {
+      const nlohmann::json* next = nullptr;
+      if (node->contains("children"))
+        for (const auto& child : node->at("children"))
+          if (child.value("name", "") == name) next = &child;
+      if (!next) return std::string("no ") + name;
+      node = next;
+    }
+    for (const auto& c : node->at("components"))
+      if (c.value("type", "") == "Image") return c.value("color", "");
+    return "no Image";
+  };
+  EXPECT_EQ(colour_of({"Board", "BgColor"}), HexText(kCellGrounds[0].colour));
+  EXPECT_EQ(colour_of({"Board", "Frame"}), HexText(kCellGrounds[1].colour));
+  EXPECT_EQ(colour_of({"Bg"}), HexText(kCellGrounds[2].colour));
+}
+
+TEST(CellContrast, EveryFixedFillColourOfTheSettingsStandsOut) {
+  engine::test::TempDir temp;
+  engine::PlayerPrefs::Open(temp.path() / "prefs.json");
+  engine::World world;
+  const GameManager* gm = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+  ASSERT_EQ(gm->blockColors.size(), 6u);
+  for (size_t setting = 1; setting < gm->blockColors.size(); ++setting) {
+    const engine::Color32 c = engine::ToColor32(gm->blockColors[setting]);
+    const GroundContrast lowest = LowestGroundContrast({c.r, c.g, c.b, 255});
+    EXPECT_GE(lowest.ratio, kMinCellContrast) << "setting " << setting << " on " << lowest.ground->where;
+  }
+}
+
+}  // namespace
+}  // namespace puzzle
