@@ -128,6 +128,12 @@ void MainScreen::FindWidgets() {
   }
   for (size_t k = 0; k < boxSeries.size(); ++k) {
     goOpen[k] = boxSeries[k]->Find("fill");
+    // Boxes 1 to 3 carry their step's number, box 4 (the chapter's end) a crown.
+    engine::GameObject* number = boxSeries[k]->Find("fill/Num");
+    engine::GameObject* crown = boxSeries[k]->Find("fill/Crown");
+    if (number) number->SetActive(k < 3);
+    if (auto* text = number ? number->GetComponent<engine::Text>() : nullptr) text->text = std::to_string(k + 1);
+    if (crown) crown->SetActive(k == 3);
     engine::GameObject* ring = boxSeries[k]->Find("Sel");
     goSel[k] = ring ? ring->GetComponent<engine::Image>() : nullptr;
     if (k < 3) {

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "game/play/board_geometry.h"
 #include "tests/e2e/ravelune_run.h"
 #include "tests/support/temp_dir.h"
 
@@ -27,8 +26,8 @@ constexpr const char* kList = "Screen/UIResolution/MainScreen/Content/ListView/B
 // and a tap on START.
 const std::string kToMap = "wait 8\ntap 384 1012\n";
 
-// Taps on every picture cell of a small stage of chapter 1, on the board as play_screen.json lays
-// it out (its top-left corner 150 units left of the centre and 410 below the top).
+// Taps on every picture cell of a 5 x 5 stage of chapter 1, on the board as play_screen.json lays
+// it out: its top-left corner 150 units left of the centre and 410 below the top, cells of 96.
 std::string SolveByTaps(int stage) {
   const std::filesystem::path assets = std::filesystem::path(RAVELUNE_SOURCE_DIR) / "assets";
   nlohmann::json record = nlohmann::json::parse(ReadText(assets / "JsonFiles/Chapter/chapter01.json"));
@@ -38,7 +37,8 @@ std::string SolveByTaps(int stage) {
   EXPECT_TRUE(atlas) << error;
   if (!atlas) return "";
   const int w = s["w"], h = s["h"], x0 = s["x"], y0 = s["y"];
-  const float cell = static_cast<float>(BoardSizeFor(w)->iCellSize);
+  EXPECT_EQ(w, 5);
+  const float cell = 96;
   std::ostringstream taps;
   for (int r = 0; r < h; ++r)
     for (int c = 0; c < w; ++c)
