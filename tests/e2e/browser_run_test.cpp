@@ -105,7 +105,8 @@ TEST(BrowserRun, APuzzleSolvedFromTheListIsRevealedThere) {
                        "wait 2\nshot revealed\n"
                        "key back\nwait 0.5\nshot map_after\n"
                        "key back\nwait 0.5\nshot exit\n";
-  Outcome run = Ravelune(dir, script);
+  // No interstitial between the clear screen and the list: this run is about the list.
+  Outcome run = Ravelune(dir, script, "--ads none");
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(run.log.find("error:"), std::string::npos) << run.log;
   nlohmann::json prefs = Prefs(dir);
