@@ -17,8 +17,10 @@ struct CellGround {
   Rgba colour;
 };
 
-// Every colour a filled cell may sit on: the board's empty cells ("Board/BgColor" of the play
-// screen), its frame, and the screen behind the board and the solved picture.
+// The colours a filled cell may sit on: the board's empty cells ("Board/BgColor" of the play
+// screen), its frame, and the screen behind the board and the solved picture. Every screen that
+// shows pictures keeps them on grounds no lighter than these (the clear screen's card is tinted
+// to the board's navy), which the tests check.
 constexpr std::array<CellGround, 3> kCellGrounds = {{
     {"the board's empty cells", {0x18, 0x24, 0x3A, 255}},
     {"the board's frame", {0x0F, 0x18, 0x22, 255}},

@@ -17,9 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Scenes whose screens are still being moved onto the text table; empty once all are.
-const std::set<std::string> kNotYetConverted = {
-    "list_view.json", "main_screen.json", "popup_lock.json", "popup_open_chapter.json", "story_view.json",
-};
+const std::set<std::string> kNotYetConverted = {};
 
 // True when the text holds a letter of some script (Latin or Hangul), so it has to be translated.
 bool HasLetters(const std::string& text) {
