@@ -247,8 +247,9 @@ void IntroStory::StoryClosed() {
 }
 
 void IntroStory::ReadyChapterChange() {
-  if (!set_) return;
+  // The screen may never have been shown yet: activating it sets it up first.
   if (gameObject()->activeSelf()) {
+    if (!set_) return;
     bg->color.a = 0;
     tw::Fade(bg, 1, 1).OnComplete([this] { CallNewChapter(); });
     tw::Fade(cgChap, 0, 0.5f);

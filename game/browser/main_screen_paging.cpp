@@ -136,5 +136,9 @@ void MainScreen::ButtonChapterMove10() {
   for (engine::Image* ring : goSel)
     if (ring) ring->gameObject()->SetActive(false);
   ShowRing(3, 1);
+  // The journey's end shows the home in full.
+  HideStepPictures();
+  ShowStepPicture(3, 1);
+  iStepOpen = iShowStep = 3;
   OpenIntroStory();
 }
