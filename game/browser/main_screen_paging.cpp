@@ -80,6 +80,7 @@ void MainScreen::MoveToViewedChapter(bool afterCompletion) {
     isFading = false;
     ShowHeader();
     IniSetFillStep();
+    ResetColorStoryBtn();
     engine::PlayerPrefs::SetInt("iPopIntro", 1);
     gm_->bCompleteChapter = false;
     OpenIntroStory();
