@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "engine/sdl/sdl_picture_loader.h"
@@ -35,6 +36,18 @@ inline engine::PicturePtr Shot(const engine::test::TempDir& dir, const std::stri
   auto picture = engine::SdlPictureLoader().Load(dir / "shots" / (name + ".png"), &error);
   EXPECT_TRUE(picture) << name << ": " << error;
   return picture;
+}
+
+// How many distinct colours a coarse grid of samples finds: a drawn screen has many, a blank
+// or single-colour one has one or two.
+inline size_t Colours(const engine::Picture& shot) {
+  std::set<uint32_t> seen;
+  for (int y = 0; y < shot.height(); y += 24)
+    for (int x = 0; x < shot.width(); x += 24) {
+      engine::Color32 c = shot.GetPixel(x, y);
+      seen.insert((c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4));
+    }
+  return seen.size();
 }
 
 }  // namespace e2e

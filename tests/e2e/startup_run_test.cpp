@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <set>
 
 #include "tests/e2e/ravelune_run.h"
 
@@ -18,17 +17,7 @@ using engine::test::ReadText;
 using engine::test::TempDir;
 using engine::test::WriteText;
 
-// How many distinct colours a coarse grid of samples finds: a drawn screen has many, a blank
-// or single-colour one has one or two.
-size_t Colours(const engine::Picture& shot) {
-  std::set<uint32_t> seen;
-  for (int y = 0; y < shot.height(); y += 24)
-    for (int x = 0; x < shot.width(); x += 24) {
-      engine::Color32 c = shot.GetPixel(x, y);
-      seen.insert((c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4));
-    }
-  return seen.size();
-}
+using e2e::Colours;
 
 TEST(StartUpRun, FromLaunchToTheTitleAndIntoTheMap) {
   TempDir dir;
