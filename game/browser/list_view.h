@@ -88,6 +88,7 @@ class ListView : public GameScreen, public engine::IBeginDragHandler, public eng
   void BuildSequences();
   void BuildItems();
   void LayOutChapter();
+  void LayOutOnActiveStage();
   void ListShown();
   void ListHidden();
   std::vector<std::string> PageEntries() const;
@@ -98,4 +99,5 @@ class ListView : public GameScreen, public engine::IBeginDragHandler, public eng
   engine::Sequence sceneOut_;
   engine::Sequence seqPageMove_;
   bool set_ = false;
+  bool openOnActiveStage_ = false;
 };
