@@ -1,5 +1,6 @@
 #include "game/results/complete_screen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -131,7 +132,10 @@ void CompleteScreen::SetTexts() {
     if (exit) exit->text = UiTexts::Get("common.exit");
   if (!korean) return;
   // Hangul reads larger: the name is 20 against 24, the buttons 20 against 22.
-  if (nameText) nameText->fontSize = static_cast<int>(std::lround(nameText->fontSize * 20.0 / 24.0));
+  if (nameText) {
+    nameText->fontSize = static_cast<int>(std::lround(nameText->fontSize * 20.0 / 24.0));
+    nameText->resizeTextMaxSize = std::min(nameText->resizeTextMaxSize, nameText->fontSize);
+  }
   for (engine::Text* label : {tNext, tExit, tExit2})
     if (label) label->fontSize = static_cast<int>(std::lround(label->fontSize * 20.0 / 22.0));
 }

@@ -211,6 +211,42 @@ TEST_F(TutorialTest, TryAgainRestartsTheTutorialWithTheBoard) {
   EXPECT_EQ(tutorial->currentPage, 3);
 }
 
+// The tutorial plays in life mode whatever the setting: switching the setting off restarts the
+// tutorial once, and later visits to the settings leave it alone. Closing the settings on the
+// first pages keeps the board locked.
+TEST_F(TutorialTest, ALifeModeChangeRestartsTheTutorialOnce) {
+  StartTutorial();
+  ToFirstLine();
+  Drag(0, 2, 4, 2);
+  ASSERT_EQ(tutorial->currentPage, 3);
+  TapAt("TopMenu/BtnOption");
+  Wait(0.9f);
+  TapAt(dialogtest::kSet + "/Content/Lifemode/BtnToggle");
+  Wait(0.6f);
+  TapAt(dialogtest::kMode + "/Content/BtnYes");
+  Wait(0.8f);
+  TapAt(dialogtest::kSet + "/Content/BtnExit");
+  Wait(0.7f);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("iCheckError"), 0);
+  EXPECT_EQ(tutorial->currentPage, 0);
+  EXPECT_EQ(Marks()[0], ".....");
+  EXPECT_EQ(board->iLifeMode, 1);
+  EXPECT_EQ(gm->sPopType, PopupName::kHowto);
+  auto visitSettings = [this] {
+    TapAt("TopMenu/BtnOption");
+    Wait(0.9f);
+    TapAt(dialogtest::kSet + "/Content/BtnExit");
+    Wait(0.7f);
+  };
+  visitSettings();
+  EXPECT_EQ(gm->sPopType, PopupName::kHowto);
+  ToFirstLine();
+  Drag(0, 2, 4, 2);
+  visitSettings();
+  EXPECT_EQ(tutorial->currentPage, 3);
+  EXPECT_EQ(Marks()[0], "..#..");
+}
+
 TEST_F(TutorialTest, ExitFromPauseEndsTheTutorial) {
   StartTutorial();
   ToFirstLine();

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -15,9 +14,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Scenes whose screens are still being moved onto the text table; empty once all are.
-const std::set<std::string> kNotYetConverted = {};
 
 // True when the text holds a letter of some script (Latin or Hangul), so it has to be translated.
 bool HasLetters(const std::string& text) {
@@ -106,7 +102,7 @@ TEST(SceneTexts, EveryShippedLabelReadsInBothLanguages) {
   int checked = 0;
   for (const auto& entry : fs::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
-    if (entry.path().extension() != ".json" || kNotYetConverted.contains(name)) continue;
+    if (entry.path().extension() != ".json") continue;
     const engine::SceneFiles files = engine::ReadSceneFiles(entry.path());
     const engine::SceneFile& file = files.Root();
     ASSERT_TRUE(file.ok) << name << ": " << file.error;
