@@ -20,6 +20,7 @@
 #include "game/catalogue/utility.h"
 #include "game/play/scene_lookup.h"
 #include "game/progress/game_manager.h"
+#include "game/services/google_play_manager.h"
 #include "game/shell/popup_claim.h"
 #include "game/shell/popup_names.h"
 #include "game/shell/sound_mgr.h"
@@ -241,14 +242,17 @@ void IntroStory::StoryClosed() {
       engine::PlayerPrefs::SetInt("iPopHow1", 0);
       engine::PlayerPrefs::SetInt("iPopHow2", 0);
     }
+  } else if (gm_->iChapter == 2) {
+    if (GooglePlayManager* review = GooglePlayManager::Instance()) review->LaunchReview();
   }
   // The ending starts no chapter.
   if (!ending) gm_->SaveNewChapterEvent();
 }
 
 void IntroStory::ReadyChapterChange() {
-  if (!set_) return;
+  // The screen may never have been shown yet: activating it sets it up first.
   if (gameObject()->activeSelf()) {
+    if (!set_) return;
     bg->color.a = 0;
     tw::Fade(bg, 1, 1).OnComplete([this] { CallNewChapter(); });
     tw::Fade(cgChap, 0, 0.5f);

@@ -176,7 +176,10 @@ void ListView::OnEnable() {
   rtCont->localScale = {0.5f, 0.5f, 1};
   canvasCont->alpha = 0;
   sceneIn_.Restart();
-  if (iChap != gm_->iChapter) {
+  if (openOnActiveStage_) {
+    openOnActiveStage_ = false;
+    LayOutOnActiveStage();
+  } else if (iChap != gm_->iChapter) {
     LayOutChapter();
     if (engine::PlayerPrefs::GetInt("iPopHow2") == 1) {
       if (gm_->iChapter == 1 && gm_->iNowPage == 1) {
@@ -198,11 +201,17 @@ void ListView::OnDisable() {
 }
 
 void ListView::OpenOnActiveStage() {
+  // The list may never have been opened: its activation sets it up and then lays it out here.
+  openOnActiveStage_ = true;
+  gameObject()->SetActive(true);
+}
+
+void ListView::LayOutOnActiveStage() {
   Picross::PicrossMgr* catalogue = Picross::PicrossMgr::Instance();
   Picross::Chapter* active = catalogue ? catalogue->ActiveChapter() : nullptr;
   Picross::Stage* stage = catalogue ? catalogue->ActiveStage() : nullptr;
-  if (!set_ || !active || !stage) return;
   LayOutChapter();
+  if (!active || !stage) return;
   const int wanted = static_cast<int>(stage - active->stages.data()) + 1;
   for (int page = 0; page < PageCount(); ++page) {
     std::vector<std::string> entries = StagePages::Split(pageInfo[page], ',');
@@ -217,7 +226,6 @@ void ListView::OpenOnActiveStage() {
       }
   }
   bBeforePlay = false;
-  gameObject()->SetActive(true);
 }
 
 void ListView::ListShown() {

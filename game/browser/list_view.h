@@ -47,7 +47,9 @@ class ListView : public GameScreen, public engine::IBeginDragHandler, public eng
   int iChap = -1;
   std::array<float, 4> aBigBoxSize{100, 100, 70, 60};
   engine::GridLayoutGroup* gridLay2 = nullptr;
-  float fbWhiteAlphaEnd = 0.3f;
+  // A cleared picture sits on the board's navy in full, so its pale and its dark cells both stand
+  // out as they did on the board (a thin veil over the white item would hide the pale ones).
+  float fbWhiteAlphaEnd = 1.0f;
   float fbWhiteAlphaIni = 0.3f;
   float fDelayAni = 0.5f;
   std::array<engine::Color, 2> colorW{engine::Color{1, 1, 1, 0.3f},
@@ -86,6 +88,7 @@ class ListView : public GameScreen, public engine::IBeginDragHandler, public eng
   void BuildSequences();
   void BuildItems();
   void LayOutChapter();
+  void LayOutOnActiveStage();
   void ListShown();
   void ListHidden();
   std::vector<std::string> PageEntries() const;
@@ -96,4 +99,5 @@ class ListView : public GameScreen, public engine::IBeginDragHandler, public eng
   engine::Sequence sceneOut_;
   engine::Sequence seqPageMove_;
   bool set_ = false;
+  bool openOnActiveStage_ = false;
 };

@@ -195,7 +195,9 @@ void MainScreen::OnEnable() {
   }
   ScreenMgr* screens = ScreenMgr::Instance();
   const ScreenMgr::ScreenId before = screens ? screens->sBeforeId : ScreenMgr::ScreenId::Start;
-  if (before == ScreenMgr::ScreenId::Play) {
+  // Back from a puzzle: straight from the board, or through its clear or fail screen.
+  if (before == ScreenMgr::ScreenId::Play || before == ScreenMgr::ScreenId::Complete ||
+      before == ScreenMgr::ScreenId::Fail) {
     if (listView && listView->gameObject()->activeSelf()) {
       ClaimPopup(PopupName::kListView);
     } else if (listView && gm_->bCompleteStage) {

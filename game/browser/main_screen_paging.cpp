@@ -80,6 +80,7 @@ void MainScreen::MoveToViewedChapter(bool afterCompletion) {
     isFading = false;
     ShowHeader();
     IniSetFillStep();
+    ResetColorStoryBtn();
     engine::PlayerPrefs::SetInt("iPopIntro", 1);
     gm_->bCompleteChapter = false;
     OpenIntroStory();
@@ -136,5 +137,9 @@ void MainScreen::ButtonChapterMove10() {
   for (engine::Image* ring : goSel)
     if (ring) ring->gameObject()->SetActive(false);
   ShowRing(3, 1);
+  // The journey's end shows the home in full.
+  HideStepPictures();
+  ShowStepPicture(3, 1);
+  iStepOpen = iShowStep = 3;
   OpenIntroStory();
 }

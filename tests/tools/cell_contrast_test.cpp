@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_files.h"
 #include "engine/core/world.h"
 #include "engine/platform/player_prefs.h"
+#include "game/browser/list_view.h"
 #include "game/progress/game_manager.h"
 #include "tests/support/temp_dir.h"
 
@@ -98,6 +100,13 @@ TEST(CellContrast, EveryScreenShowsFilledCellsOnAGroundTheCheckCovers) {
       {"complete_screen.json", {"Dim"}},             // the clear screen
       {"complete_screen.json", {"Content", "Box"}},  // the card behind the solved picture
   };
+  // The stage list's backing of a cleared picture, over the white of its item at worst.
+  const ListView list;
+  const engine::Color navy = list.colorW[1];
+  const float a = list.fbWhiteAlphaEnd;
+  auto over_white = [a](float c) { return uint8_t(std::lround((c * a + (1 - a)) * 255)); };
+  const Rgba backing{over_white(navy.r), over_white(navy.g), over_white(navy.b), 255};
+  EXPECT_LE(RelativeLuminance(backing), lightest + 1e-9) << "the stage list's backing " << HexText(backing);
   for (const auto& p : painted) {
     Rgba colour;
     const std::string problem = PaintedColour(p.scene, p.path, colour);

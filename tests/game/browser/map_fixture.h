@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/gfx/picture.h"
@@ -23,6 +24,7 @@
 #include "game/catalogue/picross_mgr.h"
 #include "game/progress/game_manager.h"
 #include "game/shell/screen_mgr.h"
+#include "game/shell/sound_mgr.h"
 #include "tests/game/shell/shell_fixture.h"
 
 namespace maptest {
@@ -46,6 +48,8 @@ class MapTest : public ::testing::Test {
     if (!engine::Pictures::HasLoader()) engine::Pictures::SetLoader(std::make_unique<engine::SdlPictureLoader>());
     using engine::PlayerPrefs;
     PlayerPrefs::SetInt("iGameNum", 3);  // not a first start
+    PlayerPrefs::SetInt("iSound", 1);
+    PlayerPrefs::SetInt("iBgm", 1);
     PlayerPrefs::SetInt("iChapter", p.chapter);
     PlayerPrefs::SetInt("iPopIntro", p.popIntro);
     PlayerPrefs::SetInt("iPopHowMain", p.popHowMain);
@@ -59,6 +63,9 @@ class MapTest : public ::testing::Test {
     world.scenes().Instantiate(RAVELUNE_TEST_DIR "/game/browser/map_scene.json", &issues);
     for (const auto& issue : issues) ADD_FAILURE() << issue.file << " " << issue.objectPath << ": " << issue.message;
     gm = GameManager::Instance();
+    sound = SoundMgr::Instance();
+    for (const char* name : {"basic_button", "New Step", "Successful End", "New_Chapter"})
+      sound->efxClips.push_back(shell_test::Clip(name, 0.5f));
     world.Step(kFrame);
     catalogue = Picross::PicrossMgr::Instance();
     screens = ScreenMgr::Instance();
@@ -143,6 +150,14 @@ class MapTest : public ::testing::Test {
   MainScreen* map = nullptr;
   ListView* list = nullptr;
   PopupMainHelp* help = nullptr;
+  SoundMgr* sound = nullptr;
+
+  // How many effect players are playing the named effect now.
+  int Playing(const std::string& effect) const {
+    int n = 0;
+    for (engine::AudioSource* s : sound->efxSources) n += s->isPlaying() && s->clip() && s->clip()->name == effect;
+    return n;
+  }
 };
 
 }  // namespace maptest

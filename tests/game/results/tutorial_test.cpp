@@ -138,6 +138,28 @@ TEST_F(TutorialTest, CoversRefuseTouchesAndTheLineKeepsItsDirection) {
   EXPECT_EQ(Marks()[0], ".....");
 }
 
+// The covers are laid from the board's own rect, and again when it moves (a window of another
+// shape lays the screens out anew).
+TEST_F(TutorialTest, CoversFollowTheBoard) {
+  StartTutorial();
+  ToFirstLine();
+  auto expectAligned = [this](const char* when) {
+    const std::array<float, 4> board = Box("Board/BgColor");
+    const std::array<float, 4> left = Box(std::string(kPopup) + "/Container/CoverA");
+    const std::array<float, 4> right = Box(std::string(kPopup) + "/Container/CoverB");
+    const float cell = (board[2] - board[0]) / 5;
+    EXPECT_NEAR(left[0], board[0], 0.5f) << when;
+    EXPECT_NEAR(left[2], board[0] + 2 * cell, 0.5f) << when;
+    EXPECT_NEAR(right[0], board[0] + 3 * cell, 0.5f) << when;
+    EXPECT_NEAR(right[3], board[3], 0.5f) << when;
+    EXPECT_NEAR(right[1], board[1], 0.5f) << when;
+  };
+  expectAligned("laid out");
+  Object("Board")->rectTransform().anchoredPosition.y -= 60;
+  Wait(0.1f);
+  expectAligned("after the board moved");
+}
+
 TEST_F(TutorialTest, TheExplanationLeavesTheLineTheCluesAndTheControlsClear) {
   StartTutorial();
   const std::array<float, 4> board = Box("Board/BgColor");
@@ -209,6 +231,42 @@ TEST_F(TutorialTest, TryAgainRestartsTheTutorialWithTheBoard) {
   ToFirstLine();
   Drag(0, 2, 4, 2);
   EXPECT_EQ(tutorial->currentPage, 3);
+}
+
+// The tutorial plays in life mode whatever the setting: switching the setting off restarts the
+// tutorial once, and later visits to the settings leave it alone. Closing the settings on the
+// first pages keeps the board locked.
+TEST_F(TutorialTest, ALifeModeChangeRestartsTheTutorialOnce) {
+  StartTutorial();
+  ToFirstLine();
+  Drag(0, 2, 4, 2);
+  ASSERT_EQ(tutorial->currentPage, 3);
+  TapAt("TopMenu/BtnOption");
+  Wait(0.9f);
+  TapAt(dialogtest::kSet + "/Content/Lifemode/BtnToggle");
+  Wait(0.6f);
+  TapAt(dialogtest::kMode + "/Content/BtnYes");
+  Wait(0.8f);
+  TapAt(dialogtest::kSet + "/Content/BtnExit");
+  Wait(0.7f);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("iCheckError"), 0);
+  EXPECT_EQ(tutorial->currentPage, 0);
+  EXPECT_EQ(Marks()[0], ".....");
+  EXPECT_EQ(board->iLifeMode, 1);
+  EXPECT_EQ(gm->sPopType, PopupName::kHowto);
+  auto visitSettings = [this] {
+    TapAt("TopMenu/BtnOption");
+    Wait(0.9f);
+    TapAt(dialogtest::kSet + "/Content/BtnExit");
+    Wait(0.7f);
+  };
+  visitSettings();
+  EXPECT_EQ(gm->sPopType, PopupName::kHowto);
+  ToFirstLine();
+  Drag(0, 2, 4, 2);
+  visitSettings();
+  EXPECT_EQ(tutorial->currentPage, 3);
+  EXPECT_EQ(Marks()[0], "..#..");
 }
 
 TEST_F(TutorialTest, ExitFromPauseEndsTheTutorial) {
