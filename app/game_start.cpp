@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/picture_check.h"
 #include "app/scene_viewer.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -101,13 +102,16 @@ int CheckContent(const Options& options) {
   for (const Picross::ContentProblem& warning : warnings) engine::Log::Warning(warning.ToString());
   bool ok = problems.empty();
   if (!ok) engine::Log::Error(Picross::FormatContentProblems(problems));
+  const std::vector<std::string> pictureProblems = CheckPictureFiles(engine::AssetPath("ui"));
+  for (const std::string& problem : pictureProblems) engine::Log::Error(problem);
+  ok = ok && pictureProblems.empty();
   for (const std::string& file : files)
     for (const auto& issue : engine::SceneManager::Validate(file)) {
       engine::Log::Error(issue.file + ": " + issue.objectPath + ": " + issue.message);
       ok = false;
     }
   if (ok)
-    engine::Log::Info("content: the chapters, the atlas and " + std::to_string(files.size()) +
+    engine::Log::Info("content: the chapters, the atlas, the interface pictures and " + std::to_string(files.size()) +
                       " scene file(s) checked, no problem found");
   return ok ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 #include "app/options.h"
 #include "app/run_loop.h"
 #include "app/script.h"
+#include "app/window_place.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -59,6 +60,9 @@ int RunApp(const std::vector<std::string>& args) {
 
   engine::RuntimeSettings runtimeSettings;
   runtimeSettings.window.headless = options.headless;
+  // A headless run always has the default window, so its pictures do not depend on the desktop.
+  const std::filesystem::path placeFile = engine::DataDir() / kWindowPlaceFile;
+  if (!options.headless) runtimeSettings.window.geometry = LoadWindowPlace(placeFile);
   runtimeSettings.sound = !options.headless;
   engine::SdlRuntime runtime;
   std::string error;
@@ -79,6 +83,7 @@ int RunApp(const std::vector<std::string>& args) {
     loop.frameStats = options.frameStats;
     status = RunLoop(world, runtime, loop);
   }
+  if (!options.headless) SaveWindowPlace(placeFile, runtime.window().Geometry());
   return status;
 }
 

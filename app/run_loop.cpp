@@ -41,6 +41,14 @@ engine::KeyCode ToKeyCode(ScriptKey key) {
       return engine::KeyCode::Cross;
     case ScriptKey::Apply:
       return engine::KeyCode::Apply;
+    case ScriptKey::Undo:
+      return engine::KeyCode::Undo;
+    case ScriptKey::Redo:
+      return engine::KeyCode::Redo;
+    case ScriptKey::Hint:
+      return engine::KeyCode::Hint;
+    case ScriptKey::Pause:
+      return engine::KeyCode::Pause;
   }
   return engine::KeyCode::None;
 }
@@ -51,7 +59,7 @@ class WorldScriptHost : public ScriptHost {
   WorldScriptHost(engine::World& world, engine::SdlRuntime& runtime, std::filesystem::path shots)
       : world_(world), runtime_(runtime), shots_(std::move(shots)) {}
 
-  void PointerDown(engine::Vec2 p) override { input().PointerDown(p); }
+  void PointerDown(engine::Vec2 p, engine::PointerButton button) override { input().PointerDown(p, button); }
   void PointerMove(engine::Vec2 p) override { input().PointerMove(p); }
   void PointerUp(engine::Vec2 p) override { input().PointerUp(p); }
   void KeyDown(ScriptKey key) override { input().KeyDown(ToKeyCode(key)); }

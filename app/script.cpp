@@ -36,18 +36,38 @@ const std::map<std::string, ScriptKey>& KeyNames() {
   static const std::map<std::string, ScriptKey> keys = {
       {"back", ScriptKey::Back},   {"up", ScriptKey::Up},     {"down", ScriptKey::Down},   {"left", ScriptKey::Left},
       {"right", ScriptKey::Right}, {"fill", ScriptKey::Fill}, {"cross", ScriptKey::Cross}, {"apply", ScriptKey::Apply},
+      {"undo", ScriptKey::Undo},   {"redo", ScriptKey::Redo}, {"hint", ScriptKey::Hint},   {"pause", ScriptKey::Pause},
   };
   return keys;
+}
+
+constexpr const char* kKeyList = "back, up, down, left, right, fill, cross, apply, undo, redo, hint, pause";
+
+bool ButtonName(const std::string& word, engine::PointerButton& out) {
+  static const std::map<std::string, engine::PointerButton> buttons = {
+      {"left", engine::PointerButton::Left},
+      {"right", engine::PointerButton::Right},
+      {"middle", engine::PointerButton::Middle},
+  };
+  auto found = buttons.find(word);
+  if (found == buttons.end()) return false;
+  out = found->second;
+  return true;
 }
 
 // Reads one command from the words of a line; returns an error message or "".
 std::string ReadCommand(const std::vector<std::string>& w, std::string_view rest, ScriptCommand& c) {
   const std::string& verb = w[0];
   size_t args = w.size() - 1;
-  auto numbers = [&](size_t count, std::initializer_list<float*> out) -> std::string {
-    if (args != count)
-      return verb + " takes " + std::to_string(count) + " number" + (count == 1 ? "" : "s") + ", got " +
-             std::to_string(args) + " argument" + (args == 1 ? "" : "s");
+  // `count` numbers, then a button word where the command takes one.
+  auto numbers = [&](size_t count, std::initializer_list<float*> out, bool button = false) -> std::string {
+    if (button && args == count + 1) {
+      if (!ButtonName(w[args], c.button)) return verb + ": \"" + w[args] + "\" is not a button (left, right, middle)";
+    } else if (args != count) {
+      return verb + " takes " + std::to_string(count) + " number" + (count == 1 ? "" : "s") +
+             (button ? " and an optional button" : "") + ", got " + std::to_string(args) + " argument" +
+             (args == 1 ? "" : "s");
+    }
     size_t i = 1;
     for (float* f : out) {
       if (!Number(w[i], *f)) return verb + ": \"" + w[i] + "\" is not a number";
@@ -55,16 +75,17 @@ std::string ReadCommand(const std::vector<std::string>& w, std::string_view rest
     }
     return "";
   };
-  auto point = [&](Kind kind) {
+  auto point = [&](Kind kind, bool button = false) {
     c.kind = kind;
-    return numbers(2, {&c.from.x, &c.from.y});
+    return numbers(2, {&c.from.x, &c.from.y}, button);
   };
 
   auto duration = [&](const std::string& e) {
     if (!e.empty()) return e;
     if (c.seconds < 0) return verb + ": seconds must not be negative";
     if (c.seconds > kLongestWait)
-      return verb + ": at most " + std::to_string(static_cast<int>(kLongestWait)) + " seconds, got " + w[args];
+      return verb + ": at most " + std::to_string(static_cast<int>(kLongestWait)) + " seconds, got " +
+             w[verb == "drag" ? 5 : 1];
     return std::string();
   };
   if (verb == "wait") {
@@ -75,27 +96,23 @@ std::string ReadCommand(const std::vector<std::string>& w, std::string_view rest
     c.kind = Kind::Tap;
     if (args == 0) return "tap needs X Y or an object path";
     float x, y;
-    if (args == 2 && Number(w[1], x) && Number(w[2], y)) {
-      c.from = {x, y};
-      return "";
-    }
+    if ((args == 2 || args == 3) && Number(w[1], x) && Number(w[2], y)) return point(Kind::Tap, true);
     if (args == 1 && Number(w[1], x)) return "tap needs X Y or an object path, got one number";
     c.path = std::string(rest);  // object names may hold spaces
     return "";
   }
-  if (verb == "press") return point(Kind::Press);
+  if (verb == "press") return point(Kind::Press, true);
   if (verb == "move") return point(Kind::Move);
   if (verb == "release") return point(Kind::Release);
   if (verb == "drag") {
     c.kind = Kind::Drag;
-    return duration(numbers(5, {&c.from.x, &c.from.y, &c.to.x, &c.to.y, &c.seconds}));
+    return duration(numbers(5, {&c.from.x, &c.from.y, &c.to.x, &c.to.y, &c.seconds}, true));
   }
   if (verb == "key") {
     c.kind = Kind::Key;
-    if (args != 1) return "key takes one of back, up, down, left, right, fill, cross, apply";
+    if (args != 1) return std::string("key takes one of ") + kKeyList;
     auto k = KeyNames().find(w[1]);
-    if (k == KeyNames().end())
-      return "key: unknown key \"" + w[1] + "\" (back, up, down, left, right, fill, cross, apply)";
+    if (k == KeyNames().end()) return "key: unknown key \"" + w[1] + "\" (" + kKeyList + ")";
     c.key = k->second;
     return "";
   }

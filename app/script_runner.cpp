@@ -46,7 +46,7 @@ Status ScriptRunner::BeforeFrame(ScriptHost& host, float frameSeconds) {
             point_ = host.ScriptToCanvas(c.from);
           else if (!host.ObjectCentre(c.path, point_, error))
             return Fail(c, error);
-          host.PointerDown(point_);
+          host.PointerDown(point_, c.button);
           phase_ = 1;
         } else {
           host.PointerUp(point_);
@@ -55,7 +55,7 @@ Status ScriptRunner::BeforeFrame(ScriptHost& host, float frameSeconds) {
         return Status::Running;
 
       case Kind::Press:
-        host.PointerDown(host.ScriptToCanvas(c.from));
+        host.PointerDown(host.ScriptToCanvas(c.from), c.button);
         Next();
         return Status::Running;
       case Kind::Move:
@@ -70,7 +70,7 @@ Status ScriptRunner::BeforeFrame(ScriptHost& host, float frameSeconds) {
       case Kind::Drag: {
         engine::Vec2 from = host.ScriptToCanvas(c.from), to = host.ScriptToCanvas(c.to);
         if (phase_ == 0) {
-          host.PointerDown(from);
+          host.PointerDown(from, c.button);
           phase_ = 1;
         } else if (phase_ == 1) {
           elapsed_ += frameSeconds;

@@ -12,7 +12,7 @@ namespace app {
 class ScriptHost {
  public:
   virtual ~ScriptHost() = default;
-  virtual void PointerDown(engine::Vec2 canvas) = 0;
+  virtual void PointerDown(engine::Vec2 canvas, engine::PointerButton button) = 0;
   virtual void PointerMove(engine::Vec2 canvas) = 0;
   virtual void PointerUp(engine::Vec2 canvas) = 0;
   virtual void KeyDown(ScriptKey key) = 0;

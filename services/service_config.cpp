@@ -93,6 +93,18 @@ ServiceConfig LoadServiceConfig(const std::filesystem::path& file) {
     else
       ReadAds(*ads, config.ads, where);
   }
+  auto review = doc.find("review");
+  if (review != doc.end() && review->is_object()) {
+    std::string url;
+    if (ReadMember(*review, "REVIEW_URL", url, where) && !url.empty()) {
+      if (std::regex_match(url, std::regex("https://[^\\s\"<>]+")))
+        config.review.REVIEW_URL = url;
+      else
+        engine::Log::Warning(where + ": review.REVIEW_URL must be an https address; the store link stays off");
+    }
+  } else if (review != doc.end()) {
+    engine::Log::Warning(where + ": \"review\" is not an object; the store link stays off");
+  }
   return config;
 }
 

@@ -3,7 +3,8 @@
 // with the game:
 //   {"attribution": {"appToken": "abcdefgh1234", "environment": "production",
 //                    "logLevel": "info", "sendInBackground": true},
-//    "ads": {"sdkKey": "...", "bannerAdUnitId": "0123456789abcdef", ...}}
+//    "ads": {"sdkKey": "...", "bannerAdUnitId": "0123456789abcdef", ...},
+//    "review": {"REVIEW_URL": "https://..."}}
 // Missing keys keep their defaults; a file that cannot be read, or a value of the wrong type, is
 // reported in the log naming the file, and the defaults stand. Ad keys and unit ids of the wrong
 // form are reported too and left empty.
@@ -22,9 +23,15 @@ struct AdsConfig {
   std::string testDeviceId;                                      // direct: 32 hex digits
 };
 
+// The game's store page as a web address: https only, anything else is reported and left empty.
+struct ReviewConfig {
+  std::string REVIEW_URL;
+};
+
 struct ServiceConfig {
   AttributionConfig attribution;
   AdsConfig ads;
+  ReviewConfig review;
 };
 
 ServiceConfig LoadServiceConfig(const std::filesystem::path& file);

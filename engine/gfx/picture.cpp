@@ -82,6 +82,8 @@ PicturePtr Load(const std::string& relative) {
   return picture;
 }
 
+void Release(const std::string& relative) { state().cache.erase(AssetPath(relative).lexically_normal().string()); }
+
 void ClearCache() { state().cache.clear(); }
 
 }  // namespace Pictures

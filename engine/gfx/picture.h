@@ -53,6 +53,9 @@ void SetLoader(std::unique_ptr<PictureLoader> loader);
 bool HasLoader();
 // Loads AssetRoot()/relative once and caches it; nullptr with a warning line on failure.
 PicturePtr Load(const std::string& relative);
+// Drops the cached copy, so the picture is freed once its last user lets go (large pictures
+// that are shown one group at a time).
+void Release(const std::string& relative);
 void ClearCache();
 }  // namespace Pictures
 

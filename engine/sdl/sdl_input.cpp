@@ -2,13 +2,22 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "engine/core/world.h"
 #include "engine/ui/pointer_input.h"
 
 namespace engine {
 namespace {
 
-KeyCode MapKey(SDL_Keycode key) {
+KeyCode MapKey(SDL_Keycode key, Uint16 mods) {
+  const bool ctrl = (mods & (KMOD_CTRL | KMOD_GUI)) != 0;
+  const bool shift = (mods & KMOD_SHIFT) != 0;
+  if (ctrl) {
+    if (key == SDLK_z) return shift ? KeyCode::Redo : KeyCode::Undo;
+    if (key == SDLK_y) return KeyCode::Redo;
+    return KeyCode::None;
+  }
   switch (key) {
     case SDLK_ESCAPE:
     case SDLK_AC_BACK:
@@ -31,8 +40,26 @@ KeyCode MapKey(SDL_Keycode key) {
     case SDLK_KP_ENTER:
     case SDLK_SPACE:
       return KeyCode::Apply;
+    case SDLK_h:
+      return KeyCode::Hint;
+    case SDLK_p:
+      return KeyCode::Pause;
     default:
       return KeyCode::None;
+  }
+}
+
+// Middle and Shift+left act as the right button, for one-button mice and touchpads.
+std::optional<PointerButton> MapButton(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT:
+      return (SDL_GetModState() & KMOD_SHIFT) ? PointerButton::Right : PointerButton::Left;
+    case SDL_BUTTON_RIGHT:
+      return PointerButton::Right;
+    case SDL_BUTTON_MIDDLE:
+      return PointerButton::Middle;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -60,8 +87,11 @@ void HandleEvent(const SDL_Event& e, SdlWindow& window, World& world, EventOutco
           outcome.redraw = true;
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-          // A press that the window will never see released (another window took the mouse).
-          if (input.pointerPressed()) input.PointerUp(input.position());
+          // A press and keys that the window will never see released (another window took them).
+          if (input.pointerPressed() || window.held().button != 0) input.PointerUp(input.position());
+          window.held().button = 0;
+          for (auto [code, key] : window.held().keys) input.KeyUp(static_cast<KeyCode>(key));
+          window.held().keys.clear();
           break;
         // The desktop's background: a minimised window. A maximised one may come straight back
         // maximised, without a restore.
@@ -84,11 +114,22 @@ void HandleEvent(const SDL_Event& e, SdlWindow& window, World& world, EventOutco
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       bool down = e.type == SDL_MOUSEBUTTONDOWN;
-      if (e.button.button == SDL_BUTTON_LEFT) {
-        Vec2 p = window.WindowPointToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-        down ? input.PointerDown(p) : input.PointerUp(p);
-      } else if (e.button.button == SDL_BUTTON_X1) {
+      if (e.button.button == SDL_BUTTON_X1) {
         down ? input.KeyDown(KeyCode::Escape) : input.KeyUp(KeyCode::Escape);
+        break;
+      }
+      std::optional<PointerButton> button = MapButton(e.button.button);
+      if (!button) break;
+      Vec2 p = window.WindowPointToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+      // One pointer: a second button pressed during a press is ignored, and only the button
+      // that began the press ends it.
+      unsigned& pressing = window.held().button;
+      if (down && pressing == 0) {
+        pressing = e.button.button;
+        input.PointerDown(p, *button);
+      } else if (!down && e.button.button == pressing) {
+        pressing = 0;
+        input.PointerUp(p);
       }
       break;
     }
@@ -98,9 +139,24 @@ void HandleEvent(const SDL_Event& e, SdlWindow& window, World& world, EventOutco
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (e.key.repeat) break;  // the game repeats held keys itself
-      KeyCode key = MapKey(e.key.keysym.sym);
-      if (key == KeyCode::None) break;
-      e.type == SDL_KEYDOWN ? input.KeyDown(key) : input.KeyUp(key);
+      // Each physical key is released as what it went down as, whatever the modifiers are by
+      // then: Ctrl let go before Z must not leave an undo or a fill held.
+      auto& keys = window.held().keys;
+      int code = e.key.keysym.scancode;
+      if (e.type == SDL_KEYDOWN) {
+        if (e.key.keysym.sym == SDLK_F11) {
+          window.SetFullScreen(!window.fullScreen());
+          outcome.redraw = true;
+          break;
+        }
+        KeyCode key = MapKey(e.key.keysym.sym, e.key.keysym.mod);
+        if (key == KeyCode::None) break;
+        keys[code] = static_cast<int>(key);
+        input.KeyDown(key);
+      } else if (auto held = keys.find(code); held != keys.end()) {
+        input.KeyUp(static_cast<KeyCode>(held->second));
+        keys.erase(held);
+      }
       break;
     }
     default:

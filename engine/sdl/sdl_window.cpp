@@ -11,6 +11,23 @@
 
 namespace engine {
 
+namespace {
+
+// Whether a good part of the window would be on a display that exists now.
+bool OnSomeDisplay(const WindowGeometry& g) {
+  if (g.width < 160 || g.height < 260) return false;
+  SDL_Rect window{g.x, g.y, g.width, g.height}, seen;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_IntersectRect(&window, &bounds, &seen) && seen.w >= 100 &&
+        seen.h >= 100)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 SdlWindow::~SdlWindow() {
   if (window_) Canvas::SetSize(Canvas::kDesignSize);  // no window shows the canvas any more
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -44,8 +61,14 @@ bool SdlWindow::Open(const WindowSettings& settings, std::string& error) {
 
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (headless_) flags |= SDL_WINDOW_HIDDEN;
-  window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                             settings.height, flags);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, width = settings.width, height = settings.height;
+  if (settings.geometry && OnSomeDisplay(*settings.geometry)) {
+    x = settings.geometry->x;
+    y = settings.geometry->y;
+    width = settings.geometry->width;
+    height = settings.geometry->height;
+  }
+  window_ = SDL_CreateWindow(settings.title.c_str(), x, y, width, height, flags);
   if (!window_) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     return false;
@@ -59,8 +82,38 @@ bool SdlWindow::Open(const WindowSettings& settings, std::string& error) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) rendererName_ = info.name;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (settings.geometry && settings.geometry->fullScreen && !headless_) SetFullScreen(true);
   UpdateFit();
   return true;
+}
+
+void SdlWindow::SetFullScreen(bool on) {
+  if (!window_ || headless_ || on == fullScreen()) return;
+  if (on) windowed_ = Geometry();
+  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!on && windowed_) {
+    SDL_SetWindowSize(window_, windowed_->width, windowed_->height);
+    SDL_SetWindowPosition(window_, windowed_->x, windowed_->y);
+  }
+  SDL_PumpEvents();
+  UpdateFit();
+}
+
+bool SdlWindow::fullScreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+WindowGeometry SdlWindow::Geometry() const {
+  WindowGeometry g;
+  if (!window_) return g;
+  if (fullScreen() && windowed_) {
+    g = *windowed_;
+  } else {
+    SDL_GetWindowPosition(window_, &g.x, &g.y);
+    SDL_GetWindowSize(window_, &g.width, &g.height);
+  }
+  g.fullScreen = fullScreen();
+  return g;
 }
 
 void SdlWindow::SetSize(int width, int height) {

@@ -1,6 +1,8 @@
 #pragma once
 // The window and its renderer. Headless: SDL's offscreen video driver and the software renderer.
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "engine/sdl/canvas_fit.h"
@@ -10,11 +12,28 @@ struct SDL_Renderer;
 
 namespace engine {
 
+// Where a window stands on the desktop, in window points.
+struct WindowGeometry {
+  int x = 0, y = 0;
+  int width = 480;  // portrait, the design canvas's shape
+  int height = 780;
+  bool fullScreen = false;
+};
+
 struct WindowSettings {
   bool headless = false;
   int width = 480;  // window points; portrait, the design canvas's shape
   int height = 780;
   std::string title = "Ravelune";
+  // A remembered place and size; centred at width x height without one, or when the place is
+  // on no display any more.
+  std::optional<WindowGeometry> geometry;
+};
+
+// What the window's mouse and keyboard hold down, so every release ends the press it belongs to.
+struct HeldInput {
+  unsigned button = 0;      // the SDL button of the press under way, 0 when none
+  std::map<int, int> keys;  // scancode -> the engine KeyCode it went down as
 };
 
 class SdlWindow {
@@ -41,6 +60,14 @@ class SdlWindow {
   // Window points (mouse positions) to canvas units.
   Vec2 WindowPointToCanvas(float x, float y) const;
 
+  // Full screen on the window's display, or back to the window it was.
+  void SetFullScreen(bool on);
+  bool fullScreen() const;
+  // The window's place and size out of full screen, and whether it is full screen now.
+  WindowGeometry Geometry() const;
+
+  HeldInput& held() { return held_; }
+
   // Writes what the renderer holds now (call before presenting) as a PNG file.
   bool SavePng(const std::filesystem::path& file, std::string& error) const;
 
@@ -51,6 +78,8 @@ class SdlWindow {
   bool ownsVideo_ = false;
   std::string rendererName_;
   CanvasFit fit_;
+  HeldInput held_;
+  std::optional<WindowGeometry> windowed_;  // the window's place before full screen
 };
 
 }  // namespace engine

@@ -47,8 +47,8 @@ void Button::ApplyTint() {
   targetGraphic->tint = !IsInteractable() ? disabledColor : isPressed() ? pressedColor : normalColor;
 }
 
-void Button::OnPointerDown(PointerEventData&) {
-  if (!IsInteractable()) return;
+void Button::OnPointerDown(PointerEventData& event) {
+  if (!IsInteractable() || event.button != PointerButton::Left) return;
   pressed_ = inside_ = true;
   ApplyTint();
 }
@@ -58,8 +58,8 @@ void Button::OnPointerUp(PointerEventData&) {
   ApplyTint();
 }
 
-void Button::OnPointerClick(PointerEventData&) {
-  if (IsInteractable()) onClick.Invoke();
+void Button::OnPointerClick(PointerEventData& event) {
+  if (IsInteractable() && event.button == PointerButton::Left) onClick.Invoke();
 }
 
 void Button::OnPointerEnter(PointerEventData&) {

@@ -12,14 +12,19 @@ namespace engine {
 
 class GameObject;
 
+// The mouse button of a press; touches press as Left. Buttons answer Left only; the board
+// crosses with the others.
+enum class PointerButton { Left, Right, Middle };
+
 struct PointerEventData {
-  Vec2 position;                          // canvas position of the pointer (units, y up)
-  Vec2 delta;                             // movement since the previous event of this press
-  Vec2 pressPosition;                     // where the current press went down
-  GameObject* pointerEnter = nullptr;     // top-most raycast target under the pointer
-  GameObject* pointerPress = nullptr;     // the object that took the press (down or click handler)
-  GameObject* rawPointerPress = nullptr;  // the raycast target hit at the press
-  GameObject* pointerDrag = nullptr;      // the object receiving drag events
+  PointerButton button = PointerButton::Left;  // the button of the current press
+  Vec2 position;                               // canvas position of the pointer (units, y up)
+  Vec2 delta;                                  // movement since the previous event of this press
+  Vec2 pressPosition;                          // where the current press went down
+  GameObject* pointerEnter = nullptr;          // top-most raycast target under the pointer
+  GameObject* pointerPress = nullptr;          // the object that took the press (down or click handler)
+  GameObject* rawPointerPress = nullptr;       // the raycast target hit at the press
+  GameObject* pointerDrag = nullptr;           // the object receiving drag events
   bool dragging = false;
   bool eligibleForClick = false;
 };

@@ -67,7 +67,9 @@ bool Execute(GameObject* object, F f) {
 
 }  // namespace
 
-void PointerInput::PointerDown(Vec2 p) { queue_.push_back({Kind::Down, p, KeyCode::None}); }
+void PointerInput::PointerDown(Vec2 p, PointerButton button) {
+  queue_.push_back({Kind::Down, p, KeyCode::None, button});
+}
 void PointerInput::PointerMove(Vec2 p) { queue_.push_back({Kind::Move, p, KeyCode::None}); }
 void PointerInput::PointerUp(Vec2 p) { queue_.push_back({Kind::Up, p, KeyCode::None}); }
 void PointerInput::KeyDown(KeyCode key) { queue_.push_back({Kind::KeyDown, {}, key}); }
@@ -82,7 +84,7 @@ void PointerInput::Tick() {
   for (const Queued& q : batch) {
     switch (q.kind) {
       case Kind::Down:
-        HandleDown(q.point);
+        HandleDown(q.point, q.button);
         break;
       case Kind::Move:
         HandleMove(q.point);
@@ -116,12 +118,13 @@ GameObject* PointerInput::Raycast(Vec2 p) const {
   return hits.empty() ? nullptr : hits.front();
 }
 
-void PointerInput::HandleDown(Vec2 p) {
+void PointerInput::HandleDown(Vec2 p, PointerButton button) {
   if (pressed_ && data_.dragging)
     Execute<IEndDragHandler>(data_.pointerDrag, [&](IEndDragHandler& h) { h.OnEndDrag(data_); });
   position_ = p;
   pressed_ = true;
   data_ = {};
+  data_.button = button;
   data_.position = p;
   data_.pressPosition = p;
   data_.eligibleForClick = true;
@@ -221,6 +224,7 @@ bool GetKeyDown(KeyCode key) { return PointerInput::Current().GetKeyDown(key); }
 bool GetKeyUp(KeyCode key) { return PointerInput::Current().GetKeyUp(key); }
 Vec2 pointerPosition() { return PointerInput::Current().position(); }
 bool pointerPressed() { return PointerInput::Current().pointerPressed(); }
+PointerButton pointerButton() { return PointerInput::Current().pressedButton(); }
 }  // namespace Input
 
 namespace RectTransformUtility {

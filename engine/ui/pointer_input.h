@@ -34,6 +34,10 @@ enum class KeyCode {
   Fill,  // keypad keys of the board
   Cross,
   Apply,
+  Undo,  // the board's controls
+  Redo,
+  Hint,
+  Pause,
   Count,
 };
 
@@ -44,7 +48,7 @@ class PointerInput : public System {
   void OnObjectFreed(const GameObject* object) override;
 
   // Feeding (handled at the next Tick).
-  void PointerDown(Vec2 canvasPoint);
+  void PointerDown(Vec2 canvasPoint, PointerButton button = PointerButton::Left);
   void PointerMove(Vec2 canvasPoint);
   void PointerUp(Vec2 canvasPoint);
   void KeyDown(KeyCode key);
@@ -53,6 +57,7 @@ class PointerInput : public System {
   // State.
   Vec2 position() const { return position_; }  // primary pointer, as of the event being handled
   bool pointerPressed() const { return pressed_; }
+  PointerButton pressedButton() const { return data_.button; }  // of the press under way, or the last one
   bool GetKey(KeyCode key) const { return held_[Index(key)]; }
   bool GetKeyDown(KeyCode key) const { return wentDown_[Index(key)]; }  // went down this frame
   bool GetKeyUp(KeyCode key) const { return wentUp_[Index(key)]; }
@@ -71,9 +76,10 @@ class PointerInput : public System {
     Kind kind;
     Vec2 point;
     KeyCode key;
+    PointerButton button = PointerButton::Left;
   };
   static int Index(KeyCode key) { return static_cast<int>(key); }
-  void HandleDown(Vec2 p);
+  void HandleDown(Vec2 p, PointerButton button);
   void HandleMove(Vec2 p);
   void HandleUp(Vec2 p);
   void UpdateHover(GameObject* target);
@@ -93,6 +99,7 @@ bool GetKeyDown(KeyCode key);
 bool GetKeyUp(KeyCode key);
 Vec2 pointerPosition();
 bool pointerPressed();
+PointerButton pointerButton();
 }  // namespace Input
 
 namespace RectTransformUtility {

@@ -1,8 +1,25 @@
 #pragma once
-// The locked-chapter dialog.
-// First form: the page's identity in the scene; its behaviour comes with its own screen.
-#include "game/shell/game_screen.h"
+// The locked-chapter dialog: the next chapter opens once the current one is cleared. It shakes
+// once it is fully shown.
+#include "game/browser/map_dialog.h"
 
-class PopupLock : public GameScreen {
+namespace engine {
+class Animator;
+}
+
+class PopupLock : public MapDialog {
   ENGINE_COMPONENT(PopupLock)
+ public:
+  engine::Animator* aniShake = nullptr;
+
+  void DescribeFields(engine::FieldList& fields) override;
+  void Awake() override;
+  void OnEnable() override;
+  void EscapeButton() override { Button_Close(); }
+  void Button_Close();
+
+ private:
+  engine::Sequence sceneIn_;
+  engine::Sequence sceneOut_;
+  bool set_ = false;
 };

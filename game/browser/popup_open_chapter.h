@@ -1,8 +1,41 @@
 #pragma once
-// The chapter-completed dialog.
-// First form: the page's identity in the scene; its behaviour comes with its own screen.
-#include "game/shell/game_screen.h"
+// The chapter-completed dialog: it unlocks with a little animation and a shower of flowers, can
+// be closed from 2.7 s on, and then leads into the next chapter's story.
+#include "game/browser/map_dialog.h"
 
-class PopupOpenChapter : public GameScreen {
+namespace engine {
+class Animator;
+class Image;
+class ParticleSystem;
+}  // namespace engine
+class IntroStory;
+class MainScreen;
+
+class PopupOpenChapter : public MapDialog {
   ENGINE_COMPONENT(PopupOpenChapter)
+ public:
+  MainScreen* mainScreen = nullptr;
+  IntroStory* introStory = nullptr;
+  engine::Animator* aniLockOpen = nullptr;
+  engine::ParticleSystem* partiCerati1 = nullptr;
+  engine::ParticleSystem* partiCerati2 = nullptr;
+  engine::Image* btnImg = nullptr;
+
+  void DescribeFields(engine::FieldList& fields) override;
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void EscapeButton() override { Button_Close(); }
+  void PlaySoundEffect();
+  void OnSetOpenAniComplete();
+  void ParticleFlowerPlay();
+  void ParticleFlowerStop();
+  void OpenAniEnd();
+  void Button_Close();
+
+ private:
+  void Closed();
+  engine::Sequence sceneIn_;
+  engine::Sequence sceneOut_;
+  bool set_ = false;
 };

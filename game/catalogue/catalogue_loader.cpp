@@ -131,6 +131,11 @@ void CheckLayout(const Stage& stage, int position, RecordCheck& check) {
                     Size(stage.w, stage.h));
 }
 
+bool HasTransparentPixel(const engine::Picture& atlas) {
+  return std::any_of(atlas.pixels().begin(), atlas.pixels().end(),
+                     [](const engine::Color32& pixel) { return pixel.a != 255; });
+}
+
 bool HasVisiblePixel(const engine::Picture& atlas, const RectInt& rect) {
   for (const engine::Color32& pixel : atlas.GetPixels(rect.x, rect.y, rect.width, rect.height))
     if (pixel.a != 0) return true;
@@ -224,6 +229,10 @@ Catalogue ReadCatalogue(const std::vector<engine::TextAsset>& texts, const engin
   Catalogue catalogue;
   catalogue.chapters.resize(kChapterCount);
   if (!atlas) catalogue.problems.push_back({kAtlasPath, 0, "", "", "the atlas picture cannot be read"});
+  if (atlas && !HasTransparentPixel(*atlas))
+    catalogue.problems.push_back({kAtlasPath, 0, "", "",
+                                  "the atlas has no transparent pixel (saved without an alpha channel?): every puzzle "
+                                  "would be all filled"});
   std::map<int, std::string> placedFrom;  // chapter index -> file that placed it
 
   for (const engine::TextAsset& text : texts) {

@@ -1,5 +1,7 @@
 #pragma once
-// The board's hit area: forwards the pointer's down, move, up and exit to the board.
+// The board's hit area: forwards the pointer's down, move, up and exit to the board. A drag keeps
+// reaching the board over the controls that overlap the area's edge (the keypad below the board),
+// and only leaving the area itself counts as an exit.
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
 #include "engine/ui/pointer_events.h"
@@ -10,7 +12,8 @@ class ClickArea : public engine::Component,
                   public engine::IPointerDownHandler,
                   public engine::IPointerMoveHandler,
                   public engine::IPointerUpHandler,
-                  public engine::IPointerExitHandler {
+                  public engine::IPointerExitHandler,
+                  public engine::IDragHandler {
   ENGINE_COMPONENT(ClickArea)
  public:
   PlayScreen* game = nullptr;
@@ -20,4 +23,5 @@ class ClickArea : public engine::Component,
   void OnPointerMove(engine::PointerEventData& event) override;
   void OnPointerUp(engine::PointerEventData& event) override;
   void OnPointerExit(engine::PointerEventData& event) override;
+  void OnDrag(engine::PointerEventData& event) override;
 };

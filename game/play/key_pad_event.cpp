@@ -18,7 +18,9 @@ void KeyPadEvent::Awake() {
   sName = KeyRoleFromName(name());
 }
 
-void KeyPadEvent::OnPointerDown(engine::PointerEventData&) { Press(); }
+void KeyPadEvent::OnPointerDown(engine::PointerEventData& event) {
+  if (event.button == engine::PointerButton::Left) Press();
+}
 void KeyPadEvent::OnPointerUp(engine::PointerEventData&) { Release(); }
 
 void KeyPadEvent::ScaleTo(float from, float to) {
@@ -61,6 +63,7 @@ void KeyPadEvent::SelectTool(bool fill) {
 }
 
 void KeyPadEvent::Press() {
+  held_ = true;
   ScaleTo(1, 0.9f);
   if (!gm) return;
   PlayScreen& b = *gm;
@@ -80,6 +83,7 @@ void KeyPadEvent::Press() {
   int dy = sName == "D" ? 1 : sName == "U" ? -1 : 0;
   if (dx == 0 && dy == 0) return;
   if (b.iConType == 1) {
+    if (b.bDown) b.SetDefaultDrag();  // the arrow takes over from a drag under way
     b.iConType = 2;
     b.ResetGameController();
   }
@@ -94,7 +98,7 @@ void KeyPadEvent::Press() {
 }
 
 void KeyPadEvent::AutoMoveCheck() {
-  if (!gm || gm->bEnd) {
+  if (!gm || gm->bEnd || gm->isFading || (gm->gm && !gm->gm->sPopType.empty())) {
     CancelInvoke("AutoMoveCheck");
     return;
   }
@@ -105,14 +109,18 @@ void KeyPadEvent::AutoMoveCheck() {
 }
 
 void KeyPadEvent::Release() {
+  held_ = false;
   ScaleTo(1, 1);
   if (!gm) return;
   PlayScreen& b = *gm;
-  if ((b.gm && !b.gm->sPopType.empty()) || b.bEnd) return;
   if (sName == "V")
     b.bDownV = false;
   else if (sName == "X")
     b.bDownX = false;
   else if (sName != "C")
     CancelInvoke("AutoMoveCheck");
+}
+
+void KeyPadEvent::ReleaseHold() {
+  if (held_) Release();
 }

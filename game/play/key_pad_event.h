@@ -22,12 +22,16 @@ class KeyPadEvent : public engine::Component, public engine::IPointerDownHandler
   void OnPointerDown(engine::PointerEventData& event) override;
   void OnPointerUp(engine::PointerEventData& event) override;
 
-  // The key's press and release, also driven by the keyboard.
+  // The key's press and release, also driven by the keyboard. A release always ends its press,
+  // whatever is open by then.
   void Press();
   void Release();
+  // Ends a press still under way (a popup opening over the board takes the keys).
+  void ReleaseHold();
   void AutoMoveCheck();
 
  private:
   void ScaleTo(float from, float to);
   void SelectTool(bool fill);
+  bool held_ = false;
 };

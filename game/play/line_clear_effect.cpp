@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "game/play/repeated_views.h"
 #include "game/play/sweep_order.h"
 
 ENGINE_REGISTER_COMPONENT(LineClearEffect);
@@ -18,13 +19,14 @@ void LineClearEffect::SetStartSize(int iSize, int iCount) {
   sType = name().substr(0, name().find('_'));
   iCellSize = iSize;
   if (cells.empty()) {
-    for (int i = 1; i <= 20; ++i) {
-      engine::GameObject* dot = gameObject()->Find("dot (" + std::to_string(i) + ")");
-      if (!dot || !dot->GetComponent<engine::Image>()) {
-        engine::Log::Warning("LineClearEffect: " + gameObject()->Path() + " lacks dot (" + std::to_string(i) + ")");
+    auto named = [](int i) { return "dot (" + std::to_string(i) + ")"; };
+    for (engine::GameObject* dot : RepeatedChildren(gameObject(), named, 20)) {
+      auto* image = dot->GetComponent<engine::Image>();
+      if (!image) {
+        engine::Log::Warning("LineClearEffect: " + dot->Path() + " has no Image");
         break;
       }
-      cells.push_back(dot->GetComponent<engine::Image>());
+      cells.push_back(image);
       cellsrt.push_back(&dot->rectTransform());
     }
   }

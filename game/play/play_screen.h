@@ -259,6 +259,7 @@ class PlayScreen : public GameScreen {
  private:
   // Set-up
   void OnEntranceDone();
+  void StartTutorial();
   void WireControls();
   void ApplyResume(const std::string& text);
   // Clues
@@ -296,7 +297,9 @@ class PlayScreen : public GameScreen {
   void ShowBanner(bool show) const;
 
   engine::Vec2 selSize_{48, 48};                // the selection rectangle's size, which decides the edited cells
+  bool crossPress_ = false;                     // the press under way crosses (right or middle button)
   float topMenuRestY_ = 0, playBtnsRestY_ = 0;  // where the slide-in animations end
+  int lifeModeSetting_ = 0;                     // "iCheckError" as the board last took it
   struct Animations;
   std::unique_ptr<Animations> anim_;
 };

@@ -57,7 +57,7 @@ void PlayScreen::ChangeDataUp() {
   aEndY.clear();
   std::vector<CellPos> run = SelectedRun();
   if (run.empty()) return;
-  Edit edit = ApplyEdit(aD, aNo, run, bXMode ? Tool::Cross : Tool::Fill, iLifeMode == 1);
+  Edit edit = ApplyEdit(aD, aNo, run, bXMode || crossPress_ ? Tool::Cross : Tool::Fill, iLifeMode == 1);
   CommitEdit(edit);
   DrawEdit(edit, fDelayAniGap);
   if (edit.wrongFill) {

@@ -1,9 +1,11 @@
-// Touch input on the board: a press picks a cell, a drag stretches the selection along one
-// axis, the release applies the tool.
+// Touch and mouse input on the board: a press picks a cell, a drag stretches the selection along
+// one axis, the release applies the tool. A press of the right (or middle) button crosses,
+// whichever tool is selected.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/ui/pointer_input.h"
 #include "game/play/play_screen.h"
 #include "game/progress/game_manager.h"
 #include "game/results/popup_howto_game.h"
@@ -32,23 +34,24 @@ void PlayScreen::CheckMouseDown() {
     iConType = 1;
     ResetGameController();
   }
-  int c = Trunc(p.x / iCellSize);
-  int b = Trunc(p.y / iCellSize);
-  iStartX = iMoveX = c + 1;
+  int column = Trunc(p.x / iCellSize);
+  int b = Trunc(p.y / iCellSize);  // minus the row: board y grows upwards
+  iStartX = iMoveX = column + 1;
   iStartY = iMoveY = 1 - b;
-  iXOld = c;
+  iXOld = column;
   iYOld = -b;
   iS_x = Trunc(p.x);
   iS_y = Trunc(p.y);
   bDown = true;
+  crossPress_ = engine::Input::pointerButton() != engine::PointerButton::Left;
   if (!tutorial) {
     MoveBadge({p.x - 30, p.y + 30});
     SetBadgeText(1);
     ShowBadge(true);
   }
-  PlaceColumnHighlight(static_cast<float>(c * iCellSize));
+  PlaceColumnHighlight(static_cast<float>(column * iCellSize));
   PlaceRowHighlight(static_cast<float>(b * iCellSize));
-  PlaceSelection({static_cast<float>(c * iCellSize), static_cast<float>(b * iCellSize)},
+  PlaceSelection({static_cast<float>(column * iCellSize), static_cast<float>(b * iCellSize)},
                  {static_cast<float>(iCellSize), static_cast<float>(iCellSize)});
   ShowSelection(true);
 }
@@ -61,8 +64,8 @@ void PlayScreen::CheckMouseDrag() {
     SetDefaultDrag();
     return;
   }
-  int r = std::max(std::min(-Trunc(p.y / iCellSize), iCol - 1), 0);
-  int k = std::max(std::min(Trunc(p.x / iCellSize), iRow - 1), 0);
+  int r = std::max(std::min(-Trunc(p.y / iCellSize), iCol - 1), 0);  // row under the pointer
+  int k = std::max(std::min(Trunc(p.x / iCellSize), iRow - 1), 0);   // column
   if (sMoveDir.empty()) {
     float dx = std::fabs(iS_x - p.x);
     float dy = std::fabs(iS_y - p.y);
@@ -102,6 +105,7 @@ void PlayScreen::CheckMouseUp() {
   ShowBadge(false);
   ShowSelection(false);
   ChangeDataUp();
+  crossPress_ = false;
   SetSelectionSize({static_cast<float>(iCellSize), static_cast<float>(iCellSize)});
 }
 
@@ -114,4 +118,5 @@ void PlayScreen::SetDefaultDrag() {
   ShowSelection(false);
   SetSelectionSize({static_cast<float>(iCellSize), static_cast<float>(iCellSize)});
   bDown = false;
+  crossPress_ = false;
 }

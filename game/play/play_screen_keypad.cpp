@@ -3,6 +3,7 @@
 #include "game/play/board_geometry.h"
 #include "game/play/key_pad_event.h"
 #include "game/play/play_screen.h"
+#include "game/progress/game_manager.h"
 
 void PlayScreen::MoveCursor(int iDirX, int iDirY) {
   if (iDirX != 0) iMoveX = WrapCursor(iMoveX, iDirX, iRow);
@@ -19,6 +20,11 @@ void PlayScreen::PlaceCursorViews(bool moveColumn, bool moveRow) {
 
 void PlayScreen::Update() {
   using engine::KeyCode;
+  // A popup, a fade or the end of the puzzle takes the keys: whatever is held is let go, so no
+  // cursor runs and no fill repeats by itself behind it.
+  const bool blocked = (gm && !gm->sPopType.empty()) || isFading || bEnd;
+  if (blocked)
+    for (KeyPadEvent* key : keypadKeys) key->ReleaseHold();
   static constexpr std::pair<KeyCode, const char*> kKeys[] = {
       {KeyCode::UpArrow, "U"}, {KeyCode::DownArrow, "D"}, {KeyCode::LeftArrow, "L"}, {KeyCode::RightArrow, "R"},
       {KeyCode::Fill, "V"},    {KeyCode::Cross, "X"},     {KeyCode::Apply, "C"},
@@ -33,4 +39,10 @@ void PlayScreen::Update() {
       break;
     }
   }
+  // The board's buttons by keyboard, refused where their buttons could not be pressed.
+  if (blocked || (gm && gm->bHowtoMode)) return;
+  if (engine::Input::GetKeyDown(KeyCode::Undo)) Click_Undo();
+  if (engine::Input::GetKeyDown(KeyCode::Redo)) Click_Redo();
+  if (engine::Input::GetKeyDown(KeyCode::Hint)) Clicked_Hint();
+  if (engine::Input::GetKeyDown(KeyCode::Pause)) PauseButton();
 }

@@ -6,7 +6,9 @@
 #include "engine/ui/button.h"
 #include "game/play/play_screen.h"
 #include "game/play/play_state_text.h"
+#include "game/progress/block_color_setting.h"
 #include "game/progress/game_manager.h"
+#include "game/results/popup_howto_game.h"
 #include "game/results/popup_pause.h"
 #include "game/results/popup_set.h"
 #include "game/shell/popup_claim.h"
@@ -41,8 +43,8 @@ void PlayScreen::WireControls() {
 void PlayScreen::PauseButton() {
   if (isFading) return;
   PlayEfx("basic_button");
+  // The dialog claims "Pause" itself and gives back what it replaced.
   if (popupPause) popupPause->gameObject()->SetActive(true);
-  ClaimPopup(PopupName::kPause);
 }
 
 void PlayScreen::SetButton() {
@@ -56,7 +58,7 @@ void PlayScreen::EscapeButton() {
 }
 
 void PlayScreen::ReturnPause(const std::string& sType) {
-  ClaimPopup(PopupName::kNone);  // the board has the back key again
+  ReleasePopup(PopupName::kPause);
   auto* screens = ScreenMgr::Instance();
   if (sType == ReturnType::kSet) {
     ClaimPopup(PopupName::kSet);
@@ -70,6 +72,7 @@ void PlayScreen::ReturnPause(const std::string& sType) {
     bReturnSet = true;
     sReturnType = ReturnType::kReward;
   } else if (sType == ReturnType::kList) {
+    if (howToPopup && gm && gm->bHowtoMode) howToPopup->EndTutorial();
     bReturnSet = false;
     CancelInvoke();
     bEnd = true;
@@ -79,16 +82,20 @@ void PlayScreen::ReturnPause(const std::string& sType) {
   }
 }
 
+// The settings popup keeps the back key until it has faded out; only the pause dialog's hand-over
+// name is cleared here. The life mode is compared with the setting the board last took, since the
+// tutorial plays in life mode whatever the setting.
 void PlayScreen::SettingChange() {
-  ClaimPopup(PopupName::kNone);  // the settings are closed
-  if (iLifeMode != PlayerPrefs::GetInt("iCheckError")) {
-    iLifeMode = PlayerPrefs::GetInt("iCheckError");
-    iBlockColor = PlayerPrefs::GetInt("iBColor");
+  ReleasePopup(PopupName::kSet);
+  const int lifeMode = PlayerPrefs::GetInt("iCheckError");
+  if (lifeModeSetting_ != lifeMode) {
+    iLifeMode = lifeModeSetting_ = lifeMode;
+    iBlockColor = BlockColorSetting::Read();
     ResetGame();
     return;
   }
-  if (iBlockColor != PlayerPrefs::GetInt("iBColor")) {
-    iBlockColor = PlayerPrefs::GetInt("iBColor");
+  if (iBlockColor != BlockColorSetting::Read()) {
+    iBlockColor = BlockColorSetting::Read();
     ResetBlockColor();
   }
   iAutoXMode = PlayerPrefs::GetInt("iAutoX");

@@ -12,9 +12,11 @@
 #include "game/play/play_screen.h"
 #include "game/play/play_state_text.h"
 #include "game/play/scene_lookup.h"
+#include "game/progress/block_color_setting.h"
 #include "game/progress/game_manager.h"
 #include "game/results/complete_screen.h"
 #include "game/results/popup_howto_game.h"
+#include "game/results/popup_paths.h"
 #include "game/results/popup_pause.h"
 #include "game/results/popup_set.h"
 #include "game/shell/popup_claim.h"
@@ -74,34 +76,37 @@ void PlayScreen::OnEntranceDone() {
     }
     bReturnSet = false;
   } else if (IsTutorialPuzzle()) {
-    iAutoXMode = 1;
-    iLifeMode = 1;
-    iBlockColor = 0;
-    iLifeNum = 6;
-    if (playBtns) playBtns->ChangeCheckError(1);
-    if (gm) {
-      ClaimPopup(PopupName::kHowto);
-      gm->bHowtoMode = true;
-    }
-    isFading = true;
-    engine::GameObject* popupRoot = engine::World::Current().FindRoot("Popup", false);
-    engine::GameObject* howTo = popupRoot ? popupRoot->Find("UIResolution/PopupHowtoGame") : nullptr;
-    howToPopup = howTo ? howTo->GetComponent<PopupHowtoGame>() : nullptr;
-    if (howTo) {
-      howTo->SetActive(true);
-    } else {
-      engine::Log::Warning("PlayScreen: Popup/UIResolution/PopupHowtoGame not found; the tutorial cannot start");
-      isFading = false;
-      ReleasePopup(PopupName::kHowto);
-      if (gm) gm->bHowtoMode = false;
-    }
+    StartTutorial();
   }
   if (gm && !gm->bHowtoMode) ShowBanner(true);
 }
 
+// The tutorial plays in life mode with six hidden lives, auto fill X and the picture's colours,
+// whatever the settings say; it starts again whenever the board does.
+void PlayScreen::StartTutorial() {
+  iAutoXMode = 1;
+  iLifeMode = 1;
+  iBlockColor = 0;
+  iLifeNum = 6;
+  iRemainLife = iLifeNum;
+  if (playBtns) playBtns->ChangeCheckError(1);
+  // The tutorial claims the back key and the board's popup guard when it shows.
+  if (gm) gm->bHowtoMode = true;
+  isFading = true;
+  if (!howToPopup) howToPopup = FindComponentAt<PopupHowtoGame>(kPopupHowtoGamePath);
+  if (howToPopup) {
+    howToPopup->gameObject()->SetActive(false);
+    howToPopup->gameObject()->SetActive(true);
+  } else {
+    engine::Log::Warning("PlayScreen: Popup/UIResolution/PopupHowtoGame not found; the tutorial cannot start");
+    isFading = false;
+    if (gm) gm->bHowtoMode = false;
+  }
+}
+
 void PlayScreen::SetupGameIni() {
-  iLifeMode = PlayerPrefs::GetInt("iCheckError");
-  iBlockColor = PlayerPrefs::GetInt("iBColor");
+  iLifeMode = lifeModeSetting_ = PlayerPrefs::GetInt("iCheckError");
+  iBlockColor = BlockColorSetting::Read();
   iAutoXMode = PlayerPrefs::GetInt("iAutoX");
   if (gm) {
     iCol = static_cast<int>(gm->v2PuzzleSize.y);
@@ -270,4 +275,5 @@ void PlayScreen::ResetGame() {
   }
   RemoveSaveGame();
   StartGame();
+  if (IsTutorialPuzzle()) StartTutorial();
 }

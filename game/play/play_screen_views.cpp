@@ -16,6 +16,7 @@
 #include "game/play/line_clear_effect.h"
 #include "game/play/play_btns.h"
 #include "game/play/play_screen.h"
+#include "game/play/repeated_views.h"
 #include "game/progress/game_manager.h"
 #include "game/results/complete_screen.h"
 #include "game/results/popup_pause.h"
@@ -36,6 +37,8 @@ PlayScreen::~PlayScreen() = default;
 
 namespace {
 
+constexpr int kMaxLines = 20;  // rows or columns of the largest board
+
 // A child found at construction; a missing one is reported once and left out.
 GameObject* Child(const GameObject* root, const std::string& path) {
   GameObject* found = root->Find(path);
@@ -44,11 +47,15 @@ GameObject* Child(const GameObject* root, const std::string& path) {
 }
 
 template <class T>
-T* ChildComponent(const GameObject* root, const std::string& path) {
-  GameObject* found = Child(root, path);
-  T* component = found ? found->GetComponent<T>() : nullptr;
-  if (found && !component) engine::Log::Warning("PlayScreen: " + found->Path() + " has no " + T::kTypeName);
+T* ComponentOf(GameObject* object) {
+  T* component = object ? object->GetComponent<T>() : nullptr;
+  if (object && !component) engine::Log::Warning("PlayScreen: " + object->Path() + " has no " + T::kTypeName);
   return component;
+}
+
+template <class T>
+T* ChildComponent(const GameObject* root, const std::string& path) {
+  return ComponentOf<T>(Child(root, path));
 }
 
 engine::Tween FadeGroup(engine::CanvasGroup* group, float to, float duration) {
@@ -80,14 +87,18 @@ void PlayScreen::BuildViewPools() {
   tStageNum = ChildComponent<engine::Text>(self, "TopMenu/TxtStage");
   goBoard = Child(self, "Board");
   goBoardPos = Child(self, "Board/BgColor");
-  for (int i = 1; i <= 20; ++i) {
-    std::string up = "Board/Topnums/UpNum" + std::to_string(i);
-    std::string left = "Board/Leftnums/LeftNum" + std::to_string(i);
-    listUpNum.push_back(ChildComponent<engine::Image>(self, up));
-    upText.push_back(ChildComponent<engine::Text>(self, up + "/NumText"));
-    listLeftNum.push_back(ChildComponent<engine::Image>(self, left));
-    leftText.push_back(ChildComponent<engine::Text>(self, left + "/NumText"));
-  }
+  auto clueSlots = [&](const char* parent, const char* name, std::vector<engine::Image*>& slots,
+                       std::vector<engine::Text*>& labels) {
+    auto named = [name](int i) { return name + std::to_string(i); };
+    for (GameObject* slot : RepeatedChildren(Child(self, parent), named, kMaxLines)) {
+      slots.push_back(ComponentOf<engine::Image>(slot));
+      labels.push_back(ChildComponent<engine::Text>(slot, "NumText"));
+    }
+    slots.resize(kMaxLines, nullptr);
+    labels.resize(kMaxLines, nullptr);
+  };
+  clueSlots("Board/Topnums", "UpNum", listUpNum, upText);
+  clueSlots("Board/Leftnums", "LeftNum", listLeftNum, leftText);
   upFlash.resize(20);
   leftFlash.resize(20);
   auto makeLines = [&](const char* parentPath, std::vector<GameObject*>& lines) {
@@ -115,17 +126,15 @@ void PlayScreen::BuildViewPools() {
     for (GameObject* heart : goLife->children()) lifes.push_back(heart);
 
   goBoardEffect = Child(self, "BoardEffect");
-  for (int i = 1; i <= 10; ++i) {
-    if (auto* strip = ChildComponent<LineClearEffect>(self, "BoardEffect/LineX_" + std::to_string(i)))
-      rtLineX.push_back(strip);
-    if (auto* strip = ChildComponent<LineClearEffect>(self, "BoardEffect/LineY_" + std::to_string(i)))
-      rtLineY.push_back(strip);
-  }
-  if (completeScreen)
-    for (int i = 1; i <= 20; ++i)
-      if (auto* strip =
-              ChildComponent<LineClearEffect>(completeScreen->gameObject(), "BoardEffect/LineX_" + std::to_string(i)))
-        rtLineX2.push_back(strip);
+  auto strips = [](GameObject* parent, const char* name, int count, auto& into) {
+    auto named = [name](int i) { return name + std::to_string(i); };
+    for (GameObject* strip : RepeatedChildren(parent, named, count))
+      if (auto* effect = ComponentOf<LineClearEffect>(strip)) into.push_back(effect);
+  };
+  // Ten strips each way cover the lines one action can complete at once.
+  strips(goBoardEffect, "LineX_", 10, rtLineX);
+  strips(goBoardEffect, "LineY_", 10, rtLineY);
+  if (completeScreen) strips(Child(completeScreen->gameObject(), "BoardEffect"), "LineX_", kMaxLines, rtLineX2);
 
   GameObject* cells = Child(self, "Board/Blocks");
   gridBlock = cells ? cells->GetComponent<engine::GridLayoutGroup>() : nullptr;

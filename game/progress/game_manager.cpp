@@ -10,6 +10,7 @@
 #include "game/progress/clear_list.h"
 #include "game/progress/cloud_text.h"
 #include "game/progress/gpgs_mgr.h"
+#include "game/progress/reset_marker.h"
 #include "game/progress/stored_ranges.h"
 #include "game/services/max_ad_manager.h"
 #include "game/shell/sound_mgr.h"
@@ -115,8 +116,17 @@ void GameManager::ClearListStartsAgain() {
 
 void GameManager::StoreClearList() { PlayerPrefs::SetString("sClearInfo", JoinClearList(clearInfoList)); }
 
-void GameManager::UploadProgress() {
-  GPGSMgr::Instance().SaveCloud(MakeCloudText(PlayerPrefs::GetInt("iChapter"), PlayerPrefs::GetString("sClearInfo")));
+void GameManager::UploadProgress(std::function<void(bool)> onUploaded) {
+  GPGSMgr& cloud = GPGSMgr::Instance();
+  if (!cloud.Authenticated()) {
+    if (onUploaded) onUploaded(false);
+    return;
+  }
+  cloud.SaveCloud(MakeCloudText(PlayerPrefs::GetInt("iChapter"), PlayerPrefs::GetString("sClearInfo")),
+                  [onUploaded = std::move(onUploaded)](bool uploaded) {
+                    if (uploaded) ResetMarker::Clear();
+                    if (onUploaded) onUploaded(uploaded);
+                  });
 }
 
 void GameManager::SaveClearData(bool bChapterClear) {
@@ -136,23 +146,30 @@ void GameManager::SaveClearData(bool bChapterClear) {
   UploadProgress();
 }
 
-void GameManager::ResetAllPuzzle() {
+void GameManager::ResetAllPuzzle(std::function<void(bool)> onUploaded) {
   sPopType = "";
   {
+    // The marker goes with the reset, so the reset is never stored without it.
     engine::PrefsBatch batch;
+    ResetMarker::Set();
     StoreStartingValues();
     iChapter = 1;
     if (Picross::PicrossMgr* catalogue = FindPicrossMgr()) catalogue->SetActiveChapter();
     ClearListStartsAgain();
     StoreClearList();
   }
-  UploadProgress();
+  UploadProgress(std::move(onUploaded));
 }
 
 void GameManager::ProcessCloudData(std::optional<std::string> cloudData) {
   if (!cloudData) return;
   if (cloudData->empty()) {
     engine::Log::Info("cloud: no progress stored yet");
+    return;
+  }
+  if (ResetMarker::IsSet()) {
+    engine::Log::Warning(
+        "cloud progress ignored: it is older than the reset of all puzzles, which never reached the cloud");
     return;
   }
   std::string rejection;

@@ -1,6 +1,7 @@
 #pragma once
 // The global game state: the stored progress and settings, the transient state the screens pass
 // to each other, the cloud merge and the analytics events.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,8 +62,9 @@ class GameManager : public MonoSingleton<GameManager> {
 
   // Stores the clear list, and on a completed chapter starts the next one; then uploads.
   void SaveClearData(bool bChapterClear);
-  // First-run progress and settings again, then an upload.
-  void ResetAllPuzzle();
+  // First-run progress and settings again, then an upload; onUploaded hears whether the cloud
+  // took it (false at once when not signed in; never when the saved game cannot be opened).
+  void ResetAllPuzzle(std::function<void(bool uploaded)> onUploaded = nullptr);
   // Merges the downloaded cloud text into local progress; a damaged text changes nothing.
   void ProcessCloudData(std::optional<std::string> cloudData);
   // "stage_clear": iSplit2 is the sub-puzzle number + 1, or 0 for a small stage.
@@ -77,5 +79,5 @@ class GameManager : public MonoSingleton<GameManager> {
   void LoadStoredProgress();
   void ClearListStartsAgain();
   void StoreClearList();
-  void UploadProgress();
+  void UploadProgress(std::function<void(bool uploaded)> onUploaded = nullptr);
 };

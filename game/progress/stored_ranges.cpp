@@ -9,8 +9,8 @@ using engine::PlayerPrefs;
 
 const std::vector<StoredRange>& StoredRanges() {
   static const std::vector<StoredRange> ranges = {
-      {"iChapter", 1, 11}, {"iAutoX", 0, 1},    {"iCheckError", 0, 1},    {"iBColor", 0, 5},  {"iBgm", 0, 1},
-      {"iSound", 0, 1},    {"iPopIntro", 0, 1}, {"iPopHowMain", 0, 1},    {"iPopHow1", 0, 1}, {"iPopHow2", 0, 1},
+      {"iChapter", 1, 11}, {"iAutoX", 0, 1},    {"iCheckError", 0, 1},    {"iBColor", 0, 5, true}, {"iBgm", 0, 1},
+      {"iSound", 0, 1},    {"iPopIntro", 0, 1}, {"iPopHowMain", 0, 1},    {"iPopHow1", 0, 1},      {"iPopHow2", 0, 1},
       {"iPopHow3", 0, 1},  {"iOneHand", 0, 1},  {"iGameNum", 0, INT_MAX},
   };
   return ranges;
@@ -23,7 +23,7 @@ std::vector<std::string> RepairStoredRanges() {
     if (!PlayerPrefs::HasKey(range.key)) continue;
     const int value = PlayerPrefs::GetInt(range.key);
     if (value >= range.lowest && value <= range.highest) continue;
-    const int kept = std::clamp(value, range.lowest, range.highest);
+    const int kept = range.outsideReadsAsLowest ? range.lowest : std::clamp(value, range.lowest, range.highest);
     repaired.push_back(std::string(range.key) + " " + std::to_string(value) + " is outside " +
                        std::to_string(range.lowest) + " to " + std::to_string(range.highest) + "; using " +
                        std::to_string(kept));

@@ -8,10 +8,12 @@ struct StoredRange {
   const char* key;
   int lowest;
   int highest;
+  bool outsideReadsAsLowest = false;  // instead of the nearest end (a colour index: picture colours)
 };
 
 const std::vector<StoredRange>& StoredRanges();
 
-// Clamps every stored value that lies outside its range into it and returns one line per
+// Clamps every stored value that lies outside its range into it (or sets the lowest value where
+// the range says so) and returns one line per
 // repaired key ("iBColor -3 is outside 0 to 5; using 0"). Absent keys stay absent.
 std::vector<std::string> RepairStoredRanges();

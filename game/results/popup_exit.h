@@ -1,8 +1,21 @@
 #pragma once
-// The exit dialog of the chapter map: quit, the store page, or stay.
-// First form: the page's identity in the scene; its behaviour comes with its own screen.
-#include "game/shell/game_screen.h"
+// The exit dialog of the chapter map: quit, open the game's store page, or stay.
+#include "game/results/popup_dialog.h"
 
-class PopupExit : public GameScreen {
+class PopupExit : public PopupDialog {
   ENGINE_COMPONENT(PopupExit)
+ public:
+  PopupExit() { fAniScene = 0.4f; }
+  void Awake() override;
+  void OnEnable() override;
+  void EscapeButton() override { BackButton(); }
+
+  void BackButton() { Choose(""); }
+  void ExitButton();
+  // Opens the store page (GooglePlayManager's configured https address) 0.2 s later; the dialog
+  // stays open.
+  void ReviewButton();
+
+ protected:
+  void Closed() override;
 };

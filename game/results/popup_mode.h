@@ -1,8 +1,7 @@
 #pragma once
-// The life-mode change dialog of the settings during play.
-// First form: the page's identity in the scene; its behaviour comes with its own screen.
-#include "game/shell/game_screen.h"
+// Asked over the settings on the board: changing the life mode restarts the puzzle in play.
+#include "game/results/popup_set_question.h"
 
-class PopupMode : public GameScreen {
+class PopupMode : public PopupSetQuestion {
   ENGINE_COMPONENT(PopupMode)
 };

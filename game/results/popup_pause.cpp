@@ -1,35 +1,35 @@
 #include "game/results/popup_pause.h"
 
 #include "engine/core/game_object.h"
-#include "engine/ui/button.h"
 #include "game/play/play_screen.h"
 #include "game/play/scene_lookup.h"
-#include "game/progress/game_manager.h"
+#include "game/shell/popup_claim.h"
+#include "game/shell/popup_names.h"
 
 ENGINE_REGISTER_COMPONENT(PopupPause);
 
 void PopupPause::DescribeFields(engine::FieldList& f) {
-  GameScreen::DescribeFields(f);
+  PopupDialog::DescribeFields(f);
   f.Add("playScreen", playScreen);
 }
 
 void PopupPause::Awake() {
+  PopupDialog::Awake();
   if (!playScreen) playScreen = FindComponentAt<PlayScreen>(kPlayScreenPath);
-  id = ScreenMgr::ScreenId::Empty;
-  auto wire = [this](const char* path, void (PopupPause::*handler)()) {
-    engine::GameObject* found = gameObject()->Find(path);
-    if (auto* button = found ? found->GetComponent<engine::Button>() : nullptr)
-      button->onClick.AddListener([this, handler] { (this->*handler)(); });
-  };
-  wire("Content/BtnReset", &PopupPause::Button_Restart);
-  wire("Content/BtnExit", &PopupPause::Button_List);
-  wire("Content/BtnBack", &PopupPause::Button_Close);
+  WireButton(*this, "Content/BtnReset", [this] { Button_Restart(); });
+  WireButton(*this, "Content/BtnExit", [this] { Button_List(); });
+  WireButton(*this, "Content/BtnBack", [this] { Button_Close(); });
 }
 
-// The choice is passed on once the dialog has closed.
-void PopupPause::Choose(const std::string& choice) {
-  sType = choice;
-  if (auto* gm = GameManager::Instance()) gm->sPopType = "";
+void PopupPause::OnEnable() {
+  std::string previous = ClaimPopup(PopupName::kPause);
+  if (previous != PopupName::kPause) underneath_ = previous;
+  PopupDialog::OnEnable();
+}
+
+void PopupPause::Closed() {
+  CloseOverlay(*this, PopupName::kPause, underneath_);
+  underneath_.clear();
   gameObject()->SetActive(false);
   if (playScreen) playScreen->ReturnPause(sType);
 }

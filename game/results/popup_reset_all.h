@@ -1,8 +1,16 @@
 #pragma once
-// The reset-all-progress question of the settings.
-// First form: the page's identity in the scene; its behaviour comes with its own screen.
-#include "game/shell/game_screen.h"
+// Asked over the settings: erase all progress? Yes erases it at once and shows the closing
+// notice, which ends the game.
+#include "game/results/popup_set_question.h"
 
-class PopupResetAll : public GameScreen {
+class PopupResetAllEnd;
+
+class PopupResetAll : public PopupSetQuestion {
   ENGINE_COMPONENT(PopupResetAll)
+ public:
+  PopupResetAllEnd* popupResetAllEnd = nullptr;
+
+  void DescribeFields(engine::FieldList& fields) override;
+  void Awake() override;
+  void Button_Yes() override;
 };

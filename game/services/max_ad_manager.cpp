@@ -5,9 +5,8 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/assets.h"
+#include "game/services/full_screen_ad_claim.h"
 #include "game/services/house_ad_creatives.h"
-#include "game/shell/popup_claim.h"
-#include "game/shell/popup_names.h"
 #include "game/shell/sound_mgr.h"
 #include "services/ad_service.h"
 #include "services/house_ads.h"
@@ -59,7 +58,7 @@ void MaxAdManager::WireFormat(services::FullScreenAdEvents& events, int& retries
     Invoke(loadName, delay, load);
   };
   events.onHidden = [this, load](const std::string&) {
-    FullScreenGone();
+    claim_.Gone();
     load();
   };
   events.onDisplayFailed = events.onHidden;
@@ -70,7 +69,6 @@ void MaxAdManager::OnDestroy() {
   service_->interstitialEvents = {};
   service_->rewardedEvents = {};
   service_->onRewardReceived = nullptr;
-  if (claimedPopup_) ReleasePopup(PopupName::kAd, popupBefore_);
 }
 
 void MaxAdManager::OnInitialized() {
@@ -115,9 +113,9 @@ bool MaxAdManager::IsShowingAd() const { return service_ && service_->IsShowingF
 
 bool MaxAdManager::ShowDelayInterstitial() {
   if (!initialized_ || !service_->IsInterstitialReady(InterstiAdUnitId)) return false;
-  if (simpleTimer && simpleTimer->GetElapsedTime() < SHOW_INTERSTITIAL_DELAY_TIME) return false;
+  if (!PacingAllows(simpleTimer, SHOW_INTERSTITIAL_DELAY_TIME)) return false;
   RefreshHouseAds();
-  FullScreenShown();
+  claim_.Shown();
   service_->ShowInterstitial(InterstiAdUnitId);
   simpleTimer = SimpleTimer{};
   return true;
@@ -130,23 +128,10 @@ bool MaxAdManager::ShowRewardedAd(std::function<void()> callback) {
   }
   RefreshHouseAds();
   onUserEarnedReward = std::move(callback);
-  FullScreenShown();
+  claim_.Shown();
   service_->ShowRewardedAd(rewardAdUnitId);
   // A showing that failed at once has already dropped the callback.
   return static_cast<bool>(onUserEarnedReward);
-}
-
-void MaxAdManager::FullScreenShown() {
-  // The ad takes the back key and keeps the board's input off while it is up.
-  if (claimedPopup_) return;
-  popupBefore_ = ClaimPopup(PopupName::kAd);
-  claimedPopup_ = true;
-}
-
-void MaxAdManager::FullScreenGone() {
-  if (!claimedPopup_) return;
-  claimedPopup_ = false;
-  ReleasePopup(PopupName::kAd, popupBefore_);
 }
 
 void MaxAdManager::PlayNextBgmShowAferAd() {

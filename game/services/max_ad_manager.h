@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
+#include "game/services/full_screen_ad_claim.h"
 #include "game/services/simple_timer.h"
 
 namespace services {
@@ -60,13 +61,10 @@ class MaxAdManager : public engine::Component {
   void OnInitialized();
   // Loaded resets the failure count, a failed load retries after RetryDelay, hidden loads anew.
   void WireFormat(services::FullScreenAdEvents& events, int& retries, const char* loadName, std::function<void()> load);
-  void FullScreenShown();
-  void FullScreenGone();
   void RefreshHouseAds() const;
 
   std::shared_ptr<services::AdService> service_;
   bool initialized_ = false;
   bool bannerWanted_ = false;  // asked for before the service was ready
-  bool claimedPopup_ = false;
-  std::string popupBefore_;
+  FullScreenAdClaim claim_;
 };

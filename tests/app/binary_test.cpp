@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 #include "engine/sdl/sdl_picture_loader.h"
 #include "tests/support/temp_dir.h"
@@ -78,6 +79,21 @@ TEST(Ravelune, AScriptThatFailsWhileRunningNamesItsLine) {
   EXPECT_FALSE(std::filesystem::exists(dir / "shots" / "never.png"));
 }
 
+TEST(Ravelune, CheckContentRefusesAPictureThatDoesNotDecode) {
+  TempDir dir;
+  const std::filesystem::path assets = dir / "assets";
+  std::filesystem::copy(std::filesystem::path(RAVELUNE_SOURCE_DIR) / "assets", assets,
+                        std::filesystem::copy_options::recursive);
+  Outcome sound = Ravelune(dir, "--check-content --assets '" + assets.string() + "'");
+  EXPECT_EQ(sound.status, 0) << sound.err;
+  const std::filesystem::path picture = assets / "ui/play/heart.png";
+  ASSERT_TRUE(std::filesystem::exists(picture));
+  std::filesystem::resize_file(picture, 40);  // cut off after its header
+  Outcome damaged = Ravelune(dir, "--check-content --assets '" + assets.string() + "'");
+  EXPECT_EQ(damaged.status, 1);
+  EXPECT_NE(damaged.err.find(picture.string() + ": cannot be decoded"), std::string::npos) << damaged.err;
+}
+
 TEST(Ravelune, HelpAndBadFlags) {
   TempDir dir;
   Outcome help = Ravelune(dir, "--help");
@@ -89,6 +105,51 @@ TEST(Ravelune, HelpAndBadFlags) {
   Outcome broken = Ravelune(dir, "--headless --scene '" + (dir / "missing.json").string() + "'");
   EXPECT_EQ(broken.status, 1);
   EXPECT_NE(broken.err.find("missing.json"), std::string::npos) << broken.err;
+}
+
+// The saved play state of the puzzle the run left (the board saves after every action).
+std::string SavedBoard(const TempDir& dir) {
+  nlohmann::json prefs = nlohmann::json::parse(ReadText(dir / "data" / "prefs.json"), nullptr, false);
+  if (!prefs.is_object() || !prefs.contains("string")) return "";
+  for (auto& [key, value] : prefs["string"].items())
+    if (key.starts_with("sSaveData_")) return value.get<std::string>();
+  return "";
+}
+
+// A 5 x 5 puzzle of the first chapter in normal mode, without automatic crossing; its cell
+// (row, column) has its centre at design point (282 + 96 column, 458 + 96 row).
+std::string OnBoard(const TempDir& dir, const std::string& script) {
+  WriteText(dir / "data" / "prefs.json", R"({"int": {"iGameNum": 1, "iChapter": 1, "iCheckError": 0, "iAutoX": 0,
+      "iPopIntro": 1, "iPopHowMain": 1, "iPopHow1": 1, "iPopHow2": 1, "iPopHow3": 1}, "string": {}})");
+  WriteText(dir / "run.txt", "wait 6\n" + script);
+  return "--headless --play 1:3 --data-dir '" + (dir / "data").string() + "' --cloud-dir '" + (dir / "cloud").string() +
+         "' --script '" + (dir / "run.txt").string() + "' --screenshot-dir '" + (dir / "shots").string() + "'";
+}
+
+TEST(Ravelune, ARightDragCrossesARunAndOneUndoRemovesIt) {
+  TempDir dir;
+  Outcome run = Ravelune(dir, OnBoard(dir, "drag 282 458 474 458 0.3 right\nshot crossed\n"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::string crossed = SavedBoard(dir);
+  int crosses = 0;
+  for (size_t at = crossed.find(",2,"); at != std::string::npos; at = crossed.find(",2,", at + 1)) ++crosses;
+  EXPECT_EQ(crosses, 3) << crossed;
+
+  TempDir again;
+  run = Ravelune(again, OnBoard(again, "drag 282 458 474 458 0.3 right\nkey undo\n"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(SavedBoard(again).find(",2,"), std::string::npos) << SavedBoard(again);
+}
+
+TEST(Ravelune, UndoByKeyEmptiesAFillAndRedoBringsItBack) {
+  TempDir dir;
+  Outcome run = Ravelune(dir, OnBoard(dir, "tap 282 650\nkey undo\n"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(SavedBoard(dir).find("2,1,"), std::string::npos) << SavedBoard(dir);
+  TempDir redo;
+  run = Ravelune(redo, OnBoard(redo, "tap 282 650\nkey undo\nkey redo\n"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(SavedBoard(redo).find("2,1,"), std::string::npos) << SavedBoard(redo);
 }
 
 }  // namespace

@@ -23,10 +23,14 @@ TEST(ScriptParse, ReadsEveryCommandAndSkipsComments) {
       "key cross\n"
       "shot title-1\n"
       "tap Popup/My Button\n"
-      "quit\n",
+      "quit\n"
+      "tap 1 2 right\n"
+      "press 1 2 middle\n"
+      "drag 1 2 3 4 0.5 right\n"
+      "key undo\n",
       "s.txt");
   ASSERT_EQ(s.error, "");
-  ASSERT_EQ(s.commands.size(), 11u);
+  ASSERT_EQ(s.commands.size(), 15u);
   EXPECT_EQ(s.commands[0].kind, Kind::Wait);
   EXPECT_FLOAT_EQ(s.commands[0].seconds, 1.5f);
   EXPECT_EQ(s.commands[0].line, 3);
@@ -41,6 +45,13 @@ TEST(ScriptParse, ReadsEveryCommandAndSkipsComments) {
   EXPECT_EQ(s.commands[9].path, "Popup/My Button");
   EXPECT_EQ(s.commands[10].kind, Kind::Quit);
   EXPECT_EQ(s.commands[10].line, 13);
+  EXPECT_EQ(s.commands[1].button, engine::PointerButton::Left);
+  EXPECT_EQ(s.commands[11].button, engine::PointerButton::Right);
+  EXPECT_EQ(s.commands[11].from, engine::Vec2(1, 2));
+  EXPECT_EQ(s.commands[12].button, engine::PointerButton::Middle);
+  EXPECT_EQ(s.commands[13].button, engine::PointerButton::Right);
+  EXPECT_FLOAT_EQ(s.commands[13].seconds, 0.5f);
+  EXPECT_EQ(s.commands[14].key, ScriptKey::Undo);
 }
 
 TEST(ScriptParse, BadLinesStopWithTheirLineNumber) {
@@ -60,6 +71,9 @@ TEST(ScriptParse, BadLinesStopWithTheirLineNumber) {
       {"release a b", "is not a number"},
       {"drag 1 2 3 4", "drag takes 5 numbers"},
       {"drag 1 2 3 4 -2", "must not be negative"},
+      {"drag 1 2 3 4 5 up", "\"up\" is not a button"},
+      {"tap 1 2 jump", "\"jump\" is not a button"},
+      {"press 1 2 right 4", "press takes 2 numbers and an optional button"},
       {"key jump", "unknown key \"jump\""},
       {"key", "key takes one of"},
       {"shot", "shot takes one name"},
@@ -97,7 +111,9 @@ class RecordingHost : public ScriptHost {
  public:
   std::vector<std::string> events;
   int frame = 0;
-  void PointerDown(engine::Vec2 p) override { Add("down", p); }
+  void PointerDown(engine::Vec2 p, engine::PointerButton button) override {
+    Add(button == engine::PointerButton::Left ? "down" : "down-other", p);
+  }
   void PointerMove(engine::Vec2 p) override { Add("move", p); }
   void PointerUp(engine::Vec2 p) override { Add("up", p); }
   void KeyDown(ScriptKey) override { events.push_back(std::to_string(frame) + " keydown"); }

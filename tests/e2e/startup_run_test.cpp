@@ -5,53 +5,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <set>
 
-#include "engine/sdl/sdl_picture_loader.h"
-#include "tests/support/temp_dir.h"
+#include "tests/e2e/ravelune_run.h"
 
 namespace {
 
+using e2e::Outcome;
+using e2e::Ravelune;
+using e2e::Shot;
 using engine::test::ReadText;
 using engine::test::TempDir;
 using engine::test::WriteText;
 
-struct Outcome {
-  int status = -1;
-  std::string log;
-};
-
-Outcome Ravelune(const TempDir& dir, const std::string& script, const std::string& extra = "") {
-  WriteText(dir / "run.txt", script);
-  std::string command = std::string("'") + RAVELUNE_BINARY + "' --headless --data-dir '" + (dir / "data").string() +
-                        "' --cloud-dir '" + (dir / "cloud").string() + "' --script '" + (dir / "run.txt").string() +
-                        "' --screenshot-dir '" + (dir / "shots").string() + "' " + extra + " 2>'" +
-                        (dir / "log.txt").string() + "'";
-  int raw = std::system(command.c_str());
-  Outcome run;
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.log = ReadText(dir / "log.txt");
-  return run;
-}
-
-engine::PicturePtr Shot(const TempDir& dir, const std::string& name) {
-  std::string error;
-  auto picture = engine::SdlPictureLoader().Load(dir / "shots" / (name + ".png"), &error);
-  EXPECT_TRUE(picture) << name << ": " << error;
-  return picture;
-}
-
-// How many distinct colours a coarse grid of samples finds: a drawn screen has many, a blank
-// or single-colour one has one or two.
-size_t Colours(const engine::Picture& shot) {
-  std::set<uint32_t> seen;
-  for (int y = 0; y < shot.height(); y += 24)
-    for (int x = 0; x < shot.width(); x += 24) {
-      engine::Color32 c = shot.GetPixel(x, y);
-      seen.insert((c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4));
-    }
-  return seen.size();
-}
+using e2e::Colours;
 
 TEST(StartUpRun, FromLaunchToTheTitleAndIntoTheMap) {
   TempDir dir;

@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer_input.h"
 #include "tests/sdl/headless_runtime.h"
 
 namespace engine::test {
@@ -31,12 +32,21 @@ SDL_Event AppEvent(SDL_EventType type) {
   return e;
 }
 
-SDL_Event MouseButton(bool down, int x, int y) {
+SDL_Event MouseButton(bool down, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
   SDL_Event e{};
   e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-  e.button.button = SDL_BUTTON_LEFT;
+  e.button.button = button;
   e.button.x = x;
   e.button.y = y;
+  return e;
+}
+
+SDL_Event Key(bool down, SDL_Keycode sym, Uint16 mods = KMOD_NONE) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.keysym.sym = sym;
+  e.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
+  e.key.keysym.mod = mods;
   return e;
 }
 
@@ -107,6 +117,70 @@ TEST(SdlInput, AClickInAWideWindowLandsOnTheSameDesignPoint) {
     HandleEvent(MouseButton(false, x, y), h.runtime.window(), world, outcome);
     world.Step(1 / 30.0f);
     EXPECT_EQ(clicks, 1) << width << " wide";
+  }
+}
+
+TEST(SdlInput, KeysWithModifiersAndTheirReleases) {
+  HeadlessRuntime h;
+  ASSERT_TRUE(h.started());
+  struct Case {
+    const char* what;
+    std::vector<SDL_Event> events;  // all but the last: the key is down after them
+    KeyCode held;
+  } cases[] = {
+      {"Z fills", {Key(true, SDLK_z)}, KeyCode::Fill},
+      {"Ctrl+Z undoes", {Key(true, SDLK_z, KMOD_LCTRL)}, KeyCode::Undo},
+      {"Ctrl+Shift+Z redoes", {Key(true, SDLK_z, KMOD_LCTRL | KMOD_LSHIFT)}, KeyCode::Redo},
+      {"Ctrl+Y redoes", {Key(true, SDLK_y, KMOD_RCTRL)}, KeyCode::Redo},
+      {"H hints", {Key(true, SDLK_h)}, KeyCode::Hint},
+      {"P pauses", {Key(true, SDLK_p)}, KeyCode::Pause},
+  };
+  for (const Case& c : cases) {
+    World world;
+    world.Step(0);
+    EventOutcome outcome;
+    for (const SDL_Event& e : c.events) HandleEvent(e, h.runtime.window(), world, outcome);
+    world.Step(1 / 30.0f);
+    EXPECT_TRUE(Input::GetKey(c.held)) << c.what;
+    // Released with Ctrl already let go: the same key ends, no other.
+    HandleEvent(Key(false, c.events.back().key.keysym.sym), h.runtime.window(), world, outcome);
+    world.Step(1 / 30.0f);
+    EXPECT_FALSE(Input::GetKey(c.held)) << c.what;
+    EXPECT_TRUE(Input::GetKeyUp(c.held)) << c.what;
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::Fill) && c.held != KeyCode::Fill) << c.what;
+  }
+}
+
+TEST(SdlInput, MouseButtonsAndOneButtonAtATime) {
+  HeadlessRuntime h;
+  ASSERT_TRUE(h.started());
+  struct Case {
+    Uint8 button;
+    SDL_Keymod mods;
+    PointerButton expected;
+  } cases[] = {
+      {SDL_BUTTON_LEFT, KMOD_NONE, PointerButton::Left},
+      {SDL_BUTTON_RIGHT, KMOD_NONE, PointerButton::Right},
+      {SDL_BUTTON_MIDDLE, KMOD_NONE, PointerButton::Middle},
+      {SDL_BUTTON_LEFT, KMOD_LSHIFT, PointerButton::Right},
+  };
+  for (const Case& c : cases) {
+    World world;
+    world.Step(0);
+    SDL_SetModState(c.mods);
+    EventOutcome outcome;
+    HandleEvent(MouseButton(true, 100, 100, c.button), h.runtime.window(), world, outcome);
+    // Another button meanwhile neither presses again nor ends the press.
+    Uint8 other = c.button == SDL_BUTTON_RIGHT ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT;
+    HandleEvent(MouseButton(true, 100, 100, other), h.runtime.window(), world, outcome);
+    HandleEvent(MouseButton(false, 100, 100, other), h.runtime.window(), world, outcome);
+    world.Step(1 / 30.0f);
+    SDL_SetModState(KMOD_NONE);
+    EXPECT_TRUE(Input::pointerPressed());
+    EXPECT_EQ(Input::pointerButton(), c.expected);
+    HandleEvent(MouseButton(false, 100, 100, c.button), h.runtime.window(), world, outcome);
+    world.Step(1 / 30.0f);
+    EXPECT_FALSE(Input::pointerPressed());
   }
 }
 

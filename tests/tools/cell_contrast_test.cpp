@@ -1,16 +1,18 @@
 // Filled cells stand out: the picture tool lifts dark colours clear of every ground, the board and
-// screens are painted in the grounds the check knows, and the fixed fill colours of the settings
+// screens paint no ground lighter than the check knows, and the fixed fill colours of the settings
 // clear the bar as well. (The shipped pictures themselves are checked with the rest of the content.)
 #include "tools/puzzle/cell_contrast.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_files.h"
 #include "engine/core/world.h"
 #include "engine/platform/player_prefs.h"
+#include "game/browser/list_view.h"
 #include "game/progress/game_manager.h"
 #include "tests/support/temp_dir.h"
 
@@ -51,28 +53,69 @@ TEST(CellContrast, RatiosMatchTheKnownValues) {
   EXPECT_NEAR(ContrastRatio(Hex(0x292F33), Hex(0x22324A)), 1.05, 0.02);
 }
 
-// The grounds of the check are the colours the play screen really paints.
-TEST(CellContrast, TheBoardIsPaintedInTheGroundsOfTheCheck) {
-  const auto file = std::filesystem::path(RAVELUNE_SOURCE_DIR) / "assets/scenes/play_screen.json";
-  const engine::SceneFiles scene = engine::ReadSceneFiles(file);
-  ASSERT_TRUE(scene.Root().ok) << scene.Root().error;
-  auto colour_of = [&](std::initializer_list<const char*> path) -> std::string {
-    const nlohmann::json* node = &scene.Root().doc;
-    for (const char* name : path) {
-      const nlohmann::json* next = nullptr;
-      if (node->contains("children"))
-        for (const auto& child : node->at("children"))
-          if (child.value("name", "") == name) next = &child;
-      if (!next) return std::string("no ") + name;
-      node = next;
+// What a scene paints behind filled cells: the Image colour of the object at path, times the
+// middle of its sprite when it has one (a tinted card), alpha left aside.
+std::string PaintedColour(const char* scene_file, std::initializer_list<const char*> path, Rgba& out) {
+  const auto folder = std::filesystem::path(RAVELUNE_SOURCE_DIR) / "assets";
+  const engine::SceneFiles scene = engine::ReadSceneFiles(folder / "scenes" / scene_file);
+  if (!scene.Root().ok) return scene.Root().error;
+  const nlohmann::json* node = &scene.Root().doc;
+  for (const char* name : path) {
+    const nlohmann::json* next = nullptr;
+    if (node->contains("children"))
+      for (const auto& child : node->at("children"))
+        if (child.value("name", "") == name) next = &child;
+    if (!next) return std::string("no ") + name;
+    node = next;
+  }
+  for (const auto& c : node->at("components")) {
+    if (c.value("type", "") != "Image") continue;
+    const std::string hex = c.value("color", "");
+    if (hex.size() != 7 && hex.size() != 9) return "colour " + hex;
+    out = Hex(std::stoul(hex.substr(1, 6), nullptr, 16));
+    if (c.contains("sprite")) {
+      std::string error;
+      const auto sprite = ReadPng(folder / c["sprite"].get<std::string>(), &error);
+      if (!sprite) return error;
+      const Rgba middle = sprite->at(sprite->width / 2, sprite->height / 2);
+      out = {uint8_t(out.r * middle.r / 255), uint8_t(out.g * middle.g / 255), uint8_t(out.b * middle.b / 255), 255};
     }
-    for (const auto& c : node->at("components"))
-      if (c.value("type", "") == "Image") return c.value("color", "");
-    return "no Image";
+    return "";
+  }
+  return "no Image";
+}
+
+// Fills are lifted to clear the lightest ground of the check, so every colour a screen really
+// shows them on must be at most that light.
+TEST(CellContrast, EveryScreenShowsFilledCellsOnAGroundTheCheckCovers) {
+  double lightest = 0;
+  for (const CellGround& g : kCellGrounds) lightest = std::max(lightest, RelativeLuminance(g.colour));
+  const struct {
+    const char* scene;
+    std::initializer_list<const char*> path;
+  } painted[] = {
+      {"play_screen.json", {"Board", "BgColor"}},    // empty cells around every fill
+      {"play_screen.json", {"Board", "Frame"}},      // the board's edge
+      {"play_screen.json", {"Bg"}},                  // the screen
+      {"complete_screen.json", {"Dim"}},             // the clear screen
+      {"complete_screen.json", {"Content", "Box"}},  // the card behind the solved picture
   };
-  EXPECT_EQ(colour_of({"Board", "BgColor"}), HexText(kCellGrounds[0].colour));
-  EXPECT_EQ(colour_of({"Board", "Frame"}), HexText(kCellGrounds[1].colour));
-  EXPECT_EQ(colour_of({"Bg"}), HexText(kCellGrounds[2].colour));
+  // The stage list's backing of a cleared picture, over the white of its item at worst.
+  const ListView list;
+  const engine::Color navy = list.colorW[1];
+  const float a = list.fbWhiteAlphaEnd;
+  auto over_white = [a](float c) { return uint8_t(std::lround((c * a + (1 - a)) * 255)); };
+  const Rgba backing{over_white(navy.r), over_white(navy.g), over_white(navy.b), 255};
+  EXPECT_LE(RelativeLuminance(backing), lightest + 1e-9) << "the stage list's backing " << HexText(backing);
+  for (const auto& p : painted) {
+    Rgba colour;
+    const std::string problem = PaintedColour(p.scene, p.path, colour);
+    ASSERT_EQ(problem, "") << p.scene;
+    std::string where = p.scene;
+    for (const char* name : p.path) where += std::string("/") + name;
+    EXPECT_LE(RelativeLuminance(colour), lightest + 1e-9)
+        << where << ": " << HexText(colour) << " is lighter than every ground of the check";
+  }
 }
 
 TEST(CellContrast, EveryFixedFillColourOfTheSettingsStandsOut) {

@@ -100,6 +100,14 @@ TEST(ContentCheck, FindsEachKindOfDamage) {
          for (int x = r.x; x < r.x + r.w; ++x)
            if (c.atlas.at(x, r.y + r.h / 2).a == 255) c.atlas.at(x, r.y + r.h / 2) = {0x29, 0x2F, 0x33, 255};
        }},
+      {"one featureless blob",
+       [&](Content& c) {
+         const PieceRect r = PieceRectOf(stage(c, 3, 5), -1);
+         for (int y = 0; y < r.h; ++y)
+           for (int x = 0; x < r.w; ++x)
+             c.atlas.at(r.x + x, r.y + y) =
+                 (x - 9.5) * (x - 9.5) + (y - 9.5) * (y - 9.5) < 81 ? Rgba{0xC0, 0xB0, 0xA8, 255} : Rgba{};
+       }},
       {"9 colours",
        [&](Content& c) {
          const PieceRect r = PieceRectOf(stage(c, 10, 1), -1);

@@ -45,30 +45,7 @@ std::vector<int> CellPicture::AreaOfColours() const {
   return area;
 }
 
-int CellPicture::EnclosedEmptyCells() const {
-  std::vector<char> outside(cells.size(), 0);
-  std::vector<int> stack;
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      if ((x == 0 || y == 0 || x == width - 1 || y == height - 1) && at(x, y) == kEmpty) {
-        outside[y * width + x] = 1;
-        stack.push_back(y * width + x);
-      }
-  while (!stack.empty()) {
-    const int i = stack.back();
-    stack.pop_back();
-    const int x = i % width, y = i / width;
-    const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
-    for (const auto& n : next) {
-      if (n[0] < 0 || n[1] < 0 || n[0] >= width || n[1] >= height) continue;
-      const int j = n[1] * width + n[0];
-      if (!outside[j] && cells[j] == kEmpty) outside[j] = 1, stack.push_back(j);
-    }
-  }
-  int enclosed = 0;
-  for (size_t i = 0; i < cells.size(); ++i) enclosed += cells[i] == kEmpty && !outside[i];
-  return enclosed;
-}
+int CellPicture::EnclosedEmptyCells() const { return Grid().EnclosedEmptyCells(); }
 
 void CellPicture::LimitColours(int limit) {
   for (;;) {

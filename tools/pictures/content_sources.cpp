@@ -80,6 +80,13 @@ std::optional<ChapterSource> ReadChapterSource(const std::filesystem::path& file
         return std::nullopt;
       }
       c.mirror = js.value("mirror", false);
+      for (const auto& pair : js.value("recolour", nlohmann::json::array())) {
+        Rgb from, to;
+        if (!pair.is_array() || pair.size() != 2 || !ParseHexColour(pair[0].get<std::string>(), from) ||
+            !ParseHexColour(pair[1].get<std::string>(), to))
+          throw std::runtime_error(stage.where + ": recolour takes pairs of colours, not " + pair.dump());
+        stage.recolour.emplace_back(from, to);
+      }
       for (const std::string& name : {stage.english, stage.korean})
         if (name.empty() || name.find('_') != std::string::npos)
           throw std::runtime_error(stage.where + ": a display name is empty or holds \"_\"");

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/pictures/cell_picture.h"
@@ -28,7 +29,8 @@ struct StageSource {
   std::string emoji;                     // twemoji file name without .svg
   int columns = 1, rows = 1, piece = 0;  // big stages: grid of pieces and their side
   RenderChoices choices;
-  std::string where;  // for messages
+  std::vector<std::pair<Rgb, Rgb>> recolour;  // a drawing's colour and the one the picture uses
+  std::string where;                          // for messages
 };
 
 struct ChapterSource {

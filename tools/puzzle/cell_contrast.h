@@ -17,12 +17,15 @@ struct CellGround {
   Rgba colour;
 };
 
-// Every colour a filled cell may sit on: the board's empty cells ("Board/BgColor" of the play
-// screen), its frame, and the screen behind the board and the solved picture.
-constexpr std::array<CellGround, 3> kCellGrounds = {{
+// The colours a filled cell may sit on: the board's empty cells ("Board/BgColor" of the play
+// screen), its frame, the screen behind the board and the solved picture, and the stage list's
+// backing. Every screen that shows pictures keeps them on grounds no lighter than these (the
+// clear screen's card is tinted to the board's navy), which the tests check.
+constexpr std::array<CellGround, 4> kCellGrounds = {{
     {"the board's empty cells", {0x18, 0x24, 0x3A, 255}},
     {"the board's frame", {0x0F, 0x18, 0x22, 255}},
     {"the screen behind the board and the solved picture", {0x16, 0x20, 0x2C, 255}},
+    {"the stage list's backing of a cleared picture", {0x1A, 0x25, 0x39, 255}},
 }};
 
 double RelativeLuminance(Rgba c);

@@ -1,32 +1,12 @@
 #include "tools/puzzle/chapter_layout.h"
 
-#include <sstream>
+#include "game/browser/stage_pages.h"
 
 namespace puzzle {
 
-namespace {
-const char* const kPageLayouts[kChapterCount] = {
-    "1,2,3,4_5,6,7,8_9_10,11_12", "1,2_3_4,5_6,7_8_9",
-    "1_2,3_4_5_6_7_8_9",          "1_2_3_4,5_6,7_8_9_10",
-    "1_2,3_4_5_6,7_8_9_10",       "1,2_3,4_5_6_7_8_9_10_11_12",
-    "1,2_3_4_5,6_7_8_9_10_11_12", "1,2_3_4_5_6,7_8_9_10,11_12_13",
-    "1_2,3_4_5_6_7_8_9_10,11_12", "1,2_3,4_5_6_7_8_9_10_11_12_13_14",
-};
-}  // namespace
+static_assert(kChapterCount == StagePages::kChapterCount);
 
-std::vector<std::vector<int>> PagesOfChapter(int chapter) {
-  std::vector<std::vector<int>> pages;
-  if (chapter < 1 || chapter > kChapterCount) return pages;
-  std::stringstream layout(kPageLayouts[chapter - 1]);
-  std::string page;
-  while (std::getline(layout, page, '_')) {
-    std::stringstream entries(page);
-    std::string entry;
-    pages.emplace_back();
-    while (std::getline(entries, entry, ',')) pages.back().push_back(std::stoi(entry));
-  }
-  return pages;
-}
+std::vector<std::vector<int>> PagesOfChapter(int chapter) { return StagePages::PagesOfChapter(chapter); }
 
 int StageCountOfChapter(int chapter) {
   int count = 0;
@@ -37,7 +17,7 @@ int StageCountOfChapter(int chapter) {
 bool IsBigStage(int chapter, int stage) {
   for (const auto& page : PagesOfChapter(chapter))
     for (int entry : page)
-      if (entry == stage) return page.size() != 4;
+      if (entry == stage) return !StagePages::IsNormalPage(page);
   return false;
 }
 

@@ -11,6 +11,7 @@
 
 #include "tools/puzzle/cell_contrast.h"
 #include "tools/puzzle/chapter_layout.h"
+#include "tools/puzzle/picture_readability.h"
 
 namespace puzzle {
 
@@ -185,6 +186,12 @@ class Checker {
         if (const Rgba& p = content_.atlas.at(x, y); p.a == 255) colours.insert({p.r, p.g, p.b});
     if (colours.size() > kMaxColoursPerPicture) Error(at + ": " + std::to_string(colours.size()) + " colours");
     for (const auto& [r, g, b] : colours) CheckContrast({r, g, b, 255}, at);
+    if (const Readability r = JudgeReadability(content_.atlas, whole); r.FeaturelessBlob()) {
+      char text[120];
+      std::snprintf(text, sizeof text, ": one featureless blob (inner detail %.0f%%, compactness %.2f)",
+                    r.inner_detail * 100, r.compactness);
+      Error(at + text);
+    }
     stages_.push_back({&stage, at});
     const int pieces = stage.IsBig() ? static_cast<int>(stage.splitInfos.size()) : 1;
     for (int k = 0; k < pieces; ++k) {

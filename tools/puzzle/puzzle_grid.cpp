@@ -36,4 +36,26 @@ Clues CluesOf(const PuzzleGrid& grid) {
   return clues;
 }
 
+int PuzzleGrid::EnclosedEmptyCells() const {
+  std::vector<char> outside(cells.size(), 0);
+  std::vector<int> stack;
+  auto reach = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    const int i = y * width + x;
+    if (!outside[i] && !cells[i]) outside[i] = 1, stack.push_back(i);
+  };
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (x == 0 || y == 0 || x == width - 1 || y == height - 1) reach(x, y);
+  while (!stack.empty()) {
+    const int i = stack.back();
+    stack.pop_back();
+    const int x = i % width, y = i / width;
+    reach(x - 1, y), reach(x + 1, y), reach(x, y - 1), reach(x, y + 1);
+  }
+  int enclosed = 0;
+  for (size_t i = 0; i < cells.size(); ++i) enclosed += !cells[i] && !outside[i];
+  return enclosed;
+}
+
 }  // namespace puzzle

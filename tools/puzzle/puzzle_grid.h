@@ -19,6 +19,8 @@ struct PuzzleGrid {
   uint8_t& at(int x, int y) { return cells[static_cast<size_t>(y) * width + x]; }
   int FilledCount() const;
   double FillRatio() const { return cells.empty() ? 0.0 : double(FilledCount()) / cells.size(); }
+  // Empty cells not reachable from the border through empty cells: eyes, gaps, highlights.
+  int EnclosedEmptyCells() const;
   bool operator==(const PuzzleGrid&) const = default;
 };
 

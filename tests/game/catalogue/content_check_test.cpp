@@ -99,6 +99,16 @@ TEST(ContentCheck, EveryDamageIsReportedWithFileStageAndField) {
   }
 }
 
+TEST(ContentCheck, AtlasWithoutTransparencyIsRefused) {
+  auto atlas = fixture::MakeAtlas();
+  for (int y = 0; y < atlas->height(); ++y)
+    for (int x = 0; x < atlas->width(); ++x) atlas->SetPixel(x, y, {0, 0, 0, 255});
+  auto problems = Picross::ReadCatalogue({{"good", "good.json", Record(kGoodStages)}}, atlas.get(), 280).problems;
+  ASSERT_EQ(problems.size(), 1u) << Picross::FormatContentProblems(problems);
+  EXPECT_EQ(problems[0].file, "atlas.png");
+  EXPECT_NE(problems[0].message.find("no transparent pixel"), std::string::npos);
+}
+
 TEST(ContentCheck, ChapterWithMoreSlotsThanTheClearList) {
   auto problems = Check(Record(kGoodStages), 2);
   ASSERT_EQ(problems.size(), 1u);

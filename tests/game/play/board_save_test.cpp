@@ -82,7 +82,9 @@ TEST_F(BoardTest, RestartFromThePauseDialogDeletesTheSave) {
   EXPECT_EQ(gm->sPopType, "Pause");
   Tap(4, 4);  // the board ignores touches under the dialog
   EXPECT_EQ(Marks()[4], ".....");
+  Wait(0.6f);  // the dialog's entrance
   TapAt("/Popup/UIResolution/PopupPause/Content/BtnReset");
+  Wait(0.8f);  // its fade-out, after which the choice is passed on
   EXPECT_EQ(gm->sPopType, "");
   EXPECT_TRUE(Saved().empty());
   EXPECT_EQ(Marks()[0], ".....");

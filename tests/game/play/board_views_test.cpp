@@ -38,6 +38,20 @@ TEST_F(BoardTest, ViewsFollowTheBoardSize) {
   }
 }
 
+TEST_F(BoardTest, RepeatedViewsAreClonedUnderTheirNames) {
+  Open(std::vector<std::string>(20, std::string(20, '1')));
+  const std::string root = "Screen/UIResolution/PlayScreen/";
+  for (const char* path : {"Board/Topnums/UpNum20/NumText", "Board/Leftnums/LeftNum20/NumText",
+                           "BoardEffect/LineX_10/dot (20)", "BoardEffect/LineY_10/dot (20)"})
+    EXPECT_NE(world.FindByPath(root + path), nullptr) << path;
+  // Each clone is a view of its own, laid out over its own line.
+  EXPECT_NE(board->upText[0], board->upText[19]);
+  EXPECT_FLOAT_EQ(board->listUpNum[19]->rectTransform().anchoredPosition.x, 19 * 24.0f);
+  EXPECT_FLOAT_EQ(board->listLeftNum[19]->rectTransform().anchoredPosition.y, -19 * 24.0f);
+  EXPECT_EQ(board->rtLineX.size(), 10u);
+  EXPECT_EQ(board->rtLineY.size(), 10u);
+}
+
 TEST_F(BoardTest, NormalModeLineCompletionComparesRunLengths) {
   Open({"11010", "11111", "10101", "01110", "00100"}, {.autoX = 0});
   EXPECT_EQ(board->leftText[0]->text, "<color=#FFFFFF>2</color> <color=#FFFFFF>1</color>");

@@ -235,7 +235,7 @@ TEST(GameStateStartUp, StoredValuesOutsideTheirRangesAreRepaired) {
     const char* key;
     int stored, expected;
   };
-  const Case cases[] = {{"iBColor", -1, 0}, {"iBColor", 6, 5},   {"iBColor", 5, 5},
+  const Case cases[] = {{"iBColor", -1, 0}, {"iBColor", 6, 0},   {"iBColor", 5, 5},
                         {"iAutoX", 2, 1},   {"iSound", -7, 0},   {"iOneHand", 3, 1},
                         {"iPopHow2", 9, 1}, {"iGameNum", -1, 0}, {"iCheckError", 1, 1}};
   for (const Case& c : cases) {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -15,14 +14,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Scenes whose screens are still being moved onto the text table; empty once all are.
-const std::set<std::string> kNotYetConverted = {
-    "complete_screen.json",     "intro_story.json",        "list_view.json",   "main_screen.json",
-    "popup_exit.json",          "popup_howto_game.json",   "popup_lock.json",  "popup_main_help.json",
-    "popup_mode.json",          "popup_open_chapter.json", "popup_pause.json", "popup_reset_all.json",
-    "popup_reset_all_end.json", "popup_set.json",          "story_view.json",
-};
 
 // True when the text holds a letter of some script (Latin or Hangul), so it has to be translated.
 bool HasLetters(const std::string& text) {
@@ -111,7 +102,7 @@ TEST(SceneTexts, EveryShippedLabelReadsInBothLanguages) {
   int checked = 0;
   for (const auto& entry : fs::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
-    if (entry.path().extension() != ".json" || kNotYetConverted.contains(name)) continue;
+    if (entry.path().extension() != ".json") continue;
     const engine::SceneFiles files = engine::ReadSceneFiles(entry.path());
     const engine::SceneFile& file = files.Root();
     ASSERT_TRUE(file.ok) << name << ": " << file.error;

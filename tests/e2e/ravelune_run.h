@@ -1,0 +1,53 @@
+#pragma once
+// Runs the real program headless on a script, with its data, cloud and screenshot folders in a
+// temporary folder, and reads back its outcome and screenshots.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "engine/sdl/sdl_picture_loader.h"
+#include "tests/support/temp_dir.h"
+
+namespace e2e {
+
+struct Outcome {
+  int status = -1;
+  std::string log;
+};
+
+inline Outcome Ravelune(const engine::test::TempDir& dir, const std::string& script, const std::string& extra = "") {
+  engine::test::WriteText(dir / "run.txt", script);
+  std::string command = std::string("'") + RAVELUNE_BINARY + "' --headless --data-dir '" + (dir / "data").string() +
+                        "' --cloud-dir '" + (dir / "cloud").string() + "' --script '" + (dir / "run.txt").string() +
+                        "' --screenshot-dir '" + (dir / "shots").string() + "' " + extra + " 2>'" +
+                        (dir / "log.txt").string() + "'";
+  int raw = std::system(command.c_str());
+  Outcome run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.log = engine::test::ReadText(dir / "log.txt");
+  return run;
+}
+
+inline engine::PicturePtr Shot(const engine::test::TempDir& dir, const std::string& name) {
+  std::string error;
+  auto picture = engine::SdlPictureLoader().Load(dir / "shots" / (name + ".png"), &error);
+  EXPECT_TRUE(picture) << name << ": " << error;
+  return picture;
+}
+
+// How many distinct colours a coarse grid of samples finds: a drawn screen has many, a blank
+// or single-colour one has one or two.
+inline size_t Colours(const engine::Picture& shot) {
+  std::set<uint32_t> seen;
+  for (int y = 0; y < shot.height(); y += 24)
+    for (int x = 0; x < shot.width(); x += 24) {
+      engine::Color32 c = shot.GetPixel(x, y);
+      seen.insert((c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4));
+    }
+  return seen.size();
+}
+
+}  // namespace e2e

@@ -1,0 +1,195 @@
+// The clear screen after the board's clear sequence: what it names, its bar and buttons, when it
+// takes input, Next and the interstitial it asks for.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/results/complete_screen.h"
+#include "services/house_ads.h"
+#include "tests/game/play/board_fixture.h"
+
+namespace {
+
+using boardtest::PuzzleOptions;
+
+// One filled cell: a tap solves it.
+const std::vector<std::string> kOneCell = {"10000", "00000", "00000", "00000", "00000"};
+
+class ClearScreenTest : public boardtest::BoardTest {
+ protected:
+  void SetUp() override {
+    house = std::make_shared<services::HouseAds>();
+    services::SetAdService(house);
+    BoardTest::SetUp();
+    complete = world.FindByPath("Screen/UIResolution/CompleteScreen")->GetComponent<CompleteScreen>();
+    Wait(1);  // ads loaded
+  }
+  void TearDown() override {
+    engine::Platform::SetLanguage(engine::SystemLanguage::English);
+    services::SetAdService(nullptr);
+  }
+
+  // Solves the opened puzzle and runs until the clear screen starts.
+  void SolveAndReachClearScreen() {
+    Tap(0, 0);
+    Wait(0.5f + 5 * 0.06f + 0.3f + 0.05f);
+    ASSERT_EQ(screens->ActiveScreen->id, ScreenMgr::ScreenId::Complete);
+  }
+
+  // A big stage of four 5 x 5 pieces in chapter `viewed`; `done` were solved before, `play` now.
+  void SolveBigPiece(const std::vector<int>& done, int play, int viewed = 1, int progress = 1) {
+    engine::PlayerPrefs::SetInt("iChapter", progress);
+    gm->iChapter = viewed;
+    Picross::Chapter chapter;
+    chapter.index = viewed;
+    Picross::Stage stage;
+    stage.index = 7;
+    stage.xCount = stage.yCount = 2;
+    stage.w = stage.h = 10;
+    for (int k = 0; k < 4; ++k) {
+      Picross::SplitInfo piece(5, 5);
+      piece.iClearIdx = 10 + k;
+      piece.completed = std::find(done.begin(), done.end(), k) != done.end();
+      stage.splitInfos.push_back(piece);
+    }
+    stage.iSelBigSplit = play;
+    chapter.stages.push_back(stage);
+    catalogue->chapters.assign(10, std::nullopt);
+    catalogue->chapters[viewed - 1] = chapter;
+    catalogue->totalTexture = std::make_shared<engine::Picture>(10, 10);
+    catalogue->SetActiveChapter();
+    catalogue->SetActiveStage(&catalogue->ActiveChapter()->stages[0]);
+    gm->bCompleteStage = gm->bCompleteBigStage = false;
+    SetMap(kOneCell);
+    gm->iSaveIndex = 10 + play;
+    gm->bClearMode = false;
+    Show();
+    SolveAndReachClearScreen();
+  }
+
+  bool Shown(engine::CanvasGroup* group) const { return group->gameObject()->activeSelf(); }
+  void PressBack() {
+    input().KeyDown(engine::KeyCode::Escape);
+    world.Step(kFrame);
+    input().KeyUp(engine::KeyCode::Escape);
+    world.Step(kFrame);
+  }
+
+  std::shared_ptr<services::HouseAds> house;
+  CompleteScreen* complete = nullptr;
+};
+
+TEST_F(ClearScreenTest, BigStageShowsThePieceTheCountAndABarThatGrows) {
+  struct Case {
+    const char* what;
+    std::vector<int> done;
+    int play;
+    int viewed, progress;
+    const char* count;
+    float from, to;
+    bool next;
+    bool newClear;
+  };
+  const Case cases[] = {
+      {"a new piece, 3 of 4", {0, 1}, 2, 1, 1, "3 / 4", 0.5f, 0.75f, true, false},
+      {"a solved piece again", {0, 1, 2}, 1, 1, 1, "3 / 4", 0.75f, 0.75f, true, false},
+      {"the last piece", {0, 1, 2}, 3, 1, 1, "4 / 4", 0.75f, 1, false, true},
+      {"a chapter below the progress chapter", {}, 0, 1, 2, "4 / 4", 1, 1, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    quietLog.Clear();
+    SolveBigPiece(c.done, c.play, c.viewed, c.progress);
+    EXPECT_EQ(complete->tNameBig->text, "7 - " + std::to_string(c.play + 1));
+    EXPECT_EQ(complete->nameText->text, "");
+    EXPECT_EQ(complete->tBigNum->text, c.count);
+    EXPECT_FLOAT_EQ(complete->imgFill->fillAmount, c.from);
+    EXPECT_FALSE(complete->goBigFill->activeSelf());
+    Wait(1.9f);  // the bar has grown; the ad request (2.0 s) is still to come
+    EXPECT_TRUE(complete->goBigFill->activeSelf());
+    EXPECT_NEAR(complete->imgFill->fillAmount, c.to, 1e-4);
+    EXPECT_EQ(Shown(complete->btns1), c.next);
+    EXPECT_EQ(Shown(complete->btns2), !c.next);
+    EXPECT_EQ(quietLog.Contains("FindEfx New clear"), c.newClear);
+    complete->BackButton();
+    Wait(2);
+  }
+}
+
+TEST_F(ClearScreenTest, SmallStageShowsItsNameInThePlayersLanguageAndExitOnly) {
+  for (auto [language, name] :
+       {std::pair{engine::SystemLanguage::English, "Tulip"}, std::pair{engine::SystemLanguage::Korean, "튤립"}}) {
+    engine::Platform::SetLanguage(language);
+    Open(kOneCell);
+    catalogue->ActiveStage()->name2 = {"Tulip", "튤립"};
+    SolveAndReachClearScreen();
+    EXPECT_EQ(complete->nameText->text, name);
+    EXPECT_EQ(complete->tNameBig->text, "");
+    Wait(1.6f);
+    EXPECT_FALSE(complete->goBigFill->activeSelf());
+    EXPECT_TRUE(Shown(complete->btns2));
+    EXPECT_FALSE(Shown(complete->btns1));
+    complete->BackButton();
+    Wait(1);
+  }
+}
+
+TEST_F(ClearScreenTest, TakesInputFromOneAndAHalfSecondsAndLeavingEarlyAsksForNoAd) {
+  Open(kOneCell);
+  SolveAndReachClearScreen();
+  Wait(1.4f);
+  PressBack();
+  EXPECT_EQ(screens->ActiveScreen->id, ScreenMgr::ScreenId::Complete) << "still locked at 1.4 s";
+  Wait(0.15f);
+  PressBack();
+  EXPECT_EQ(screens->ActiveScreen->id, ScreenMgr::ScreenId::Main);
+  Wait(3);
+  EXPECT_FALSE(house->IsShowingFullScreenAd()) << "left before 2.0 s";
+}
+
+TEST_F(ClearScreenTest, AsksForAnInterstitialAtTwoSecondsExceptOnTheTutorialPuzzle) {
+  Open(kOneCell);
+  SolveAndReachClearScreen();
+  // As if this were the tutorial puzzle: chapter 1, stage 1, clear slot 0.
+  Picross::Stage& stage = *catalogue->ActiveStage();
+  stage.index = 1;
+  stage.iClearIdx = 0;
+  Wait(2.5f);
+  EXPECT_FALSE(house->IsShowingFullScreenAd());
+  complete->BackButton();
+  Wait(1);
+
+  Open(kOneCell);
+  SolveAndReachClearScreen();
+  Wait(1.9f);
+  EXPECT_FALSE(house->IsShowingFullScreenAd());
+  Wait(0.15f);
+  EXPECT_TRUE(house->IsShowingFullScreenAd());
+  // The ad owns the back key while it is up.
+  PressBack();
+  EXPECT_EQ(screens->ActiveScreen->id, ScreenMgr::ScreenId::Complete);
+}
+
+TEST_F(ClearScreenTest, NextOpensTheLowestUnsolvedPieceOrTheMapWhenNoneIsLeft) {
+  SolveBigPiece({2}, 1);
+  Wait(1.6f);
+  complete->NextButton();
+  EXPECT_EQ(screens->ActiveScreen->id, ScreenMgr::ScreenId::Play);
+  EXPECT_EQ(catalogue->ActiveStage()->iSelBigSplit, 0);
+  EXPECT_EQ(gm->v2PuzzleSize.x, 5);
+  EXPECT_EQ(gm->iPuzzleSize, 5);
+  Wait(2);
+
+  SolveBigPiece({0, 1, 2}, 3);
+  Wait(1.6f);
+  complete->NextButton();
+  EXPECT_EQ(screens->ActiveScreen->id, ScreenMgr::ScreenId::Main) << "nothing left to solve";
+  EXPECT_EQ(catalogue->ActiveStage()->iSelBigSplit, 3);
+}
+
+}  // namespace
