@@ -12,21 +12,16 @@ void PlayScreen::MoveCursor(int iDirX, int iDirY) {
   PlaceCursorViews(iDirX != 0, iDirY != 0);
 }
 
-void PlayScreen::PlaceCursorViews(bool moveColumn, bool moveRow) {
-  float cs = static_cast<float>(iCellSize);
-  PlaceSelection({cs * (iMoveX - 1), (1 - iMoveY) * cs}, selSize_);
-  if (moveColumn) PlaceColumnHighlight(cs * (iMoveX - 1));
-  if (moveRow) PlaceRowHighlight((1 - iMoveY) * cs);
-}
-
 void PlayScreen::Update() {
   using engine::KeyCode;
   if (engine::Canvas::pixelsPerUnit() != strokeScale_) FitStrokes();  // the window changed size
   // A popup, a fade or the end of the puzzle takes the keys: whatever is held is let go, so no
   // cursor runs and no fill repeats by itself behind it.
   const bool blocked = (gm && !gm->sPopType.empty()) || isFading || bEnd;
-  if (blocked)
+  if (blocked) {
     for (KeyPadEvent* key : keypadKeys) key->ReleaseHold();
+    if (bDown) SetDefaultDrag();  // and a drag under way ends without a change
+  }
   static constexpr std::pair<KeyCode, const char*> kKeys[] = {
       {KeyCode::UpArrow, "U"}, {KeyCode::DownArrow, "D"}, {KeyCode::LeftArrow, "L"}, {KeyCode::RightArrow, "R"},
       {KeyCode::Fill, "V"},    {KeyCode::Cross, "X"},     {KeyCode::Apply, "C"},
