@@ -48,6 +48,9 @@ class Component {
   virtual const char* TypeName() const = 0;
   // Serialised fields, listed once per type; used by scene files and cloning.
   virtual void DescribeFields(FieldList& fields) = 0;
+  // What is wrong with the field values a scene file gave together (each may be fine alone);
+  // empty when nothing is. The scene check reports it.
+  virtual std::string FieldProblem() const { return {}; }
 
   virtual void Awake() {}
   virtual void OnEnable() {}

@@ -262,6 +262,8 @@ void SceneBuilder::ReadFields(const PendingComponent& p) {
     if (!binding->read(value, refs, error))
       Issue(p.file, p.component->gameObject(), std::string(p.component->TypeName()) + "." + key + ": " + error);
   }
+  if (std::string problem = p.component->FieldProblem(); !problem.empty())
+    Issue(p.file, p.component->gameObject(), std::string(p.component->TypeName()) + ": " + problem);
 }
 
 void SceneBuilder::Issue(const std::string& file, const GameObject* object, std::string message) {

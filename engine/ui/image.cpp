@@ -53,6 +53,12 @@ Rect Image::SpriteUv(const Picture& pic) const {
   return {spriteRect.x / w, spriteRect.y / h, spriteRect.width / w, spriteRect.height / h};
 }
 
+std::string Image::FieldProblem() const {
+  if (type == Type::Simple && !border.IsZero())
+    return "a \"border\" needs \"imageType\": 1 (sliced), or the picture is stretched";
+  return {};
+}
+
 void Image::Populate(DrawContext& c) {
   Color color = FinalColor(c.groupAlpha);
   if (color.a <= 0) return;

@@ -46,6 +46,8 @@ class Image : public Graphic {
   void SetNativeSize();
 
   void DescribeFields(FieldList& fields) override;
+  // A border belongs to a sliced picture: on a simple one it would be stretched instead.
+  std::string FieldProblem() const override;
   void Populate(DrawContext& context) override;
 
  private:

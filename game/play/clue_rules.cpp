@@ -51,15 +51,18 @@ std::vector<int> FilledPerRun(const std::vector<int>& solution, const std::vecto
 }
 
 std::string ClueLabelText(const std::vector<int>& clue, const std::vector<bool>& satisfied, const ClueColors& colors,
-                          std::string_view separator) {
+                          const ClueSpacing& spacing) {
   if (clue.empty()) return "<color=" + colors.off + ">0</color>";
   std::string text;
   for (std::size_t i = 0; i < clue.size(); ++i) {
     int n = clue[i];
     bool done = i < satisfied.size() && satisfied[i];
     const std::string& color = done ? colors.off : n > 9 ? colors.two : colors.on;
-    if (i > 0) text += separator;
-    text += "<color=" + color + ">" + std::to_string(n) + "</color>";
+    if (i > 0) text += n > 9 || clue[i - 1] > 9 ? spacing.twoDigitSeparator : spacing.separator;
+    std::string number = std::to_string(n);
+    if (n > 9 && spacing.twoDigitSize > 0)
+      number = "<size=" + std::to_string(spacing.twoDigitSize) + ">" + number + "</size>";
+    text += "<color=" + color + ">" + number + "</color>";
   }
   return text;
 }

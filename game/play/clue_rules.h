@@ -20,7 +20,19 @@ struct ClueColors {
   std::string two;  // a number of two digits still to satisfy
 };
 
-// "<color=#..>n</color>" per number joined by separator (" " beside a row, "\n" above a
-// column); satisfied[i] turns number i grey. An empty clue reads as a grey 0.
+// How the numbers of one label are set apart. A two-digit number is easily read as two numbers:
+// beside it the separator may be wider, and above a narrow column it may be drawn smaller than
+// the one-digit numbers so it fits the column.
+struct ClueSpacing {
+  ClueSpacing(const char* between) : separator(between), twoDigitSeparator(between) {}
+  ClueSpacing(std::string_view between, std::string_view besideTwoDigits, int twoDigitSize)
+      : separator(between), twoDigitSeparator(besideTwoDigits), twoDigitSize(twoDigitSize) {}
+  std::string_view separator;          // " " beside a row, "\n" above a column
+  std::string_view twoDigitSeparator;  // between two numbers of which one has two digits
+  int twoDigitSize = 0;                // a <size> for two-digit numbers; 0 for the label's size
+};
+
+// "<color=#..>n</color>" per number joined by the spacing's separators; satisfied[i] turns
+// number i grey. An empty clue reads as a grey 0.
 std::string ClueLabelText(const std::vector<int>& clue, const std::vector<bool>& satisfied, const ClueColors& colors,
-                          std::string_view separator);
+                          const ClueSpacing& spacing);

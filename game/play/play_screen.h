@@ -296,8 +296,10 @@ class PlayScreen : public GameScreen {
   engine::Vec2 PointerOnBoard() const;
   void ShowBanner(bool show) const;
 
-  engine::Vec2 selSize_{48, 48};                // the selection rectangle's size, which decides the edited cells
-  bool crossPress_ = false;                     // the press under way crosses (right or middle button)
+  engine::Vec2 selSize_{48, 48};  // the selection rectangle's size, which decides the edited cells
+  bool crossPress_ = false;
+  int clueTwoDigitSize_ = 0;  // the size of two-digit numbers above the columns                     // the press under
+                              // way crosses (right or middle button)
   float topMenuRestY_ = 0, playBtnsRestY_ = 0;  // where the slide-in animations end
   int lifeModeSetting_ = 0;                     // "iCheckError" as the board last took it
   struct Animations;

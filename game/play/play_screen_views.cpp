@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/font_metrics.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_input.h"
@@ -56,6 +57,18 @@ T* ComponentOf(GameObject* object) {
 template <class T>
 T* ChildComponent(const GameObject* root, const std::string& path) {
   return ComponentOf<T>(Child(root, path));
+}
+
+// The largest font size at which any two digits fit the width of a column's clue label, so a
+// two-digit number stands apart from the next column's.
+int TwoDigitSize(engine::Text& label, int maxSize) {
+  float width = label.rectTransform().rect().width;
+  bool bold =
+      label.fontStyle == engine::Text::FontStyle::Bold || label.fontStyle == engine::Text::FontStyle::BoldAndItalic;
+  int size = maxSize;
+  while (size > label.resizeTextMinSize && engine::Fonts::Metrics().Width(label.font, size, bold, false, "88") > width)
+    --size;
+  return size;
 }
 
 engine::Tween FadeGroup(engine::CanvasGroup* group, float to, float duration) {
@@ -192,6 +205,7 @@ void PlayScreen::LayoutViews() {
     if (top && upText[i]) upText[i]->resizeTextMaxSize = clueMaxFontSize;
     if (left && leftText[i]) leftText[i]->resizeTextMaxSize = clueMaxFontSize;
   }
+  clueTwoDigitSize_ = upText[0] ? TwoDigitSize(*upText[0], clueMaxFontSize) : 0;
   if (goBoard) goBoard->rectTransform().SetSize(v2BgSize);
   if (goBoardEffect) goBoardEffect->rectTransform().SetSize(v2BgSize);
   if (completeScreen)

@@ -1,16 +1,13 @@
 #include "game/results/popup_exit.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/platform/system.h"
+#include "game/services/google_play_manager.h"
 #include "game/shell/popup_claim.h"
 #include "game/shell/popup_names.h"
 
 ENGINE_REGISTER_COMPONENT(PopupExit);
-
-void PopupExit::DescribeFields(engine::FieldList& f) {
-  PopupDialog::DescribeFields(f);
-  f.Add("reviewUrl", reviewUrl);
-}
 
 void PopupExit::Awake() {
   PopupDialog::Awake();
@@ -33,7 +30,12 @@ void PopupExit::ExitButton() {
 void PopupExit::ReviewButton() {
   if (isFading) return;
   PlayButtonSound();
-  Invoke("InvokeReview", 0.2f, [this] { engine::Platform::OpenURL(reviewUrl); });
+  Invoke("InvokeReview", 0.2f, [] {
+    if (GooglePlayManager* store = GooglePlayManager::Instance())
+      store->OpenUrl();
+    else
+      engine::Log::Warning("PopupExit: no GooglePlayManager to open the store page");
+  });
 }
 
 void PopupExit::Closed() {

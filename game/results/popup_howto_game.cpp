@@ -148,6 +148,12 @@ void PopupHowtoGame::OnEnable() {
   sceneIn.Restart();
 }
 
+void PopupHowtoGame::Update() {
+  if (!playScreen || !playScreen->goBoardPos) return;
+  const CanvasRect b = CanvasRectOf(playScreen->goBoardPos->rectTransform());
+  if (std::array<float, 4>{b.left, b.bottom, b.right, b.top} != coveredBoard_) PlaceCovers();
+}
+
 std::string PopupHowtoGame::GetMoveDir() const {
   return currentPage >= 0 && currentPage < static_cast<int>(dirList.size()) ? dirList[currentPage] : "";
 }
@@ -221,8 +227,10 @@ void PopupHowtoGame::PlaceCovers() {
       Cover(barCover_, {whole.left, whole.bottom, whole.right, bar.top});
     }
   }
-  if (!board || closing || boardCovers_.size() < 2) return;
+  if (!board) return;
   const CanvasRect b = CanvasRectOf(*board);
+  coveredBoard_ = {b.left, b.bottom, b.right, b.top};
+  if (closing || boardCovers_.size() < 2) return;
   const float width = static_cast<float>(playScreen->iRow), height = static_cast<float>(playScreen->iCol);
   if (width <= 0 || height <= 0) return;
   const float cw = (b.right - b.left) / width, ch = (b.top - b.bottom) / height;

@@ -43,6 +43,7 @@ class PopupHowtoGame : public engine::Component {
   void DescribeFields(engine::FieldList& fields) override;
   void Awake() override;
   void OnEnable() override;
+  void Update() override;  // lays the covers again when the board moves (the window changed shape)
 
   std::string GetMoveDir() const;
   CheckLine GetCurrentCheckLine() const;
@@ -63,4 +64,5 @@ class PopupHowtoGame : public engine::Component {
   std::vector<engine::RectTransform*> boardCovers_;  // two: either side of the open line
   engine::RectTransform* barCover_ = nullptr;
   engine::RectTransform* lineFrame_ = nullptr;  // outlines the open line
+  std::array<float, 4> coveredBoard_{};         // the board's canvas rect when the covers were laid
 };

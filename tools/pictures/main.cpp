@@ -13,6 +13,7 @@
 #include "tools/pictures/picture_search.h"
 #include "tools/puzzle/chapter_record.h"
 #include "tools/puzzle/content_check.h"
+#include "tools/puzzle/picture_readability.h"
 
 namespace fs = std::filesystem;
 using namespace pictures;
@@ -140,6 +141,11 @@ int main(int argc, char** argv) {
     }
     std::cout << name << ": " << job.result.variant << '\n';
     for (const std::string& problem : job.result.problems) std::cerr << name << ": " << problem << '\n', ok = false;
+    const CellPicture& picture = job.result.picture;
+    if (puzzle::JudgeReadability(PaintAtlas({&picture}, {{0, 0}}, picture.height),
+                                 {0, 0, picture.width, picture.height})
+            .FeaturelessBlob())
+      std::cerr << name << ": one featureless blob; try other render choices or another drawing\n", ok = false;
     pictures.push_back(&job.result.picture);
     sheet.push_back(
         {&job.result.picture, job.cut.piece,

@@ -74,6 +74,25 @@ TEST(UiFields, SceneFilesMakeFilledImages) {
   EXPECT_FLOAT_EQ(list.items[0].corners[3].x - list.items[0].corners[0].x, 50) << "a quarter of 200 shows";
 }
 
+// A bordered picture is drawn sliced; a border on a simple image would be stretched, and the
+// scene check says so.
+TEST(UiFields, ABorderOnASimpleImageIsASceneIssue) {
+  World world;
+  test::TempDir dir;
+  for (const char* image : {R"({"type": "Image", "border": [16, 16, 16, 16]})",
+                            R"({"type": "Image", "imageType": 0, "border": [4, 0, 4, 0]})",
+                            R"({"type": "Image", "imageType": 1, "border": [16, 16, 16, 16]})",
+                            R"({"type": "Image", "border": [0, 0, 0, 0]})"}) {
+    test::WriteText(dir / "panel.json", std::string(R"({"name": "Panel", "components": [)") + image + "]}");
+    std::vector<SceneIssue> issues;
+    world.scenes().Instantiate((dir / "panel.json").string(), &issues);
+    bool sliced = std::string(image).find("\"imageType\": 1") != std::string::npos;
+    bool bordered = std::string(image).find("[0, 0, 0, 0]") == std::string::npos;
+    ASSERT_EQ(issues.size(), bordered && !sliced ? 1u : 0u) << image;
+    if (!issues.empty()) EXPECT_NE(issues[0].message.find("imageType"), std::string::npos) << issues[0].message;
+  }
+}
+
 TEST(UiFields, ClonesSharePicturesAndMaterials) {
   World world;
   GameObject* templ = uitest::Box("Block", nullptr, 0, 0, 10, 10);

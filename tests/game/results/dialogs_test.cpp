@@ -6,6 +6,7 @@
 
 #include "engine/platform/system.h"
 #include "game/results/popup_reset_all_end.h"
+#include "game/services/google_play_manager.h"
 #include "game/shell/popup_names.h"
 #include "tests/game/results/dialog_fixture.h"
 
@@ -85,6 +86,7 @@ TEST_F(DialogsTest, ReviewOpensTheStorePageEachTimeAndTheDialogStays) {
     Wait(0.3f);
   }
   ASSERT_EQ(opened.size(), 3u);
+  EXPECT_EQ(opened[2], GooglePlayManager::Instance()->REVIEW_URL);
   EXPECT_TRUE(opened[0].starts_with("https://"));
   EXPECT_TRUE(Active(kExit));
   EXPECT_EQ(gm->sPopType, PopupName::kPopExit);

@@ -138,6 +138,28 @@ TEST_F(TutorialTest, CoversRefuseTouchesAndTheLineKeepsItsDirection) {
   EXPECT_EQ(Marks()[0], ".....");
 }
 
+// The covers are laid from the board's own rect, and again when it moves (a window of another
+// shape lays the screens out anew).
+TEST_F(TutorialTest, CoversFollowTheBoard) {
+  StartTutorial();
+  ToFirstLine();
+  auto expectAligned = [this](const char* when) {
+    const std::array<float, 4> board = Box("Board/BgColor");
+    const std::array<float, 4> left = Box(std::string(kPopup) + "/Container/CoverA");
+    const std::array<float, 4> right = Box(std::string(kPopup) + "/Container/CoverB");
+    const float cell = (board[2] - board[0]) / 5;
+    EXPECT_NEAR(left[0], board[0], 0.5f) << when;
+    EXPECT_NEAR(left[2], board[0] + 2 * cell, 0.5f) << when;
+    EXPECT_NEAR(right[0], board[0] + 3 * cell, 0.5f) << when;
+    EXPECT_NEAR(right[3], board[3], 0.5f) << when;
+    EXPECT_NEAR(right[1], board[1], 0.5f) << when;
+  };
+  expectAligned("laid out");
+  Object("Board")->rectTransform().anchoredPosition.y -= 60;
+  Wait(0.1f);
+  expectAligned("after the board moved");
+}
+
 TEST_F(TutorialTest, TheExplanationLeavesTheLineTheCluesAndTheControlsClear) {
   StartTutorial();
   const std::array<float, 4> board = Box("Board/BgColor");

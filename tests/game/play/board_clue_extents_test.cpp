@@ -1,0 +1,85 @@
+// Clue numbers measured as the real fonts draw them: on a 20 x 20 board every number stands
+// apart from its neighbours, in its own line and beside the next line's, and stays readable.
+#include <algorithm>
+
+#include "board_fixture.h"
+#include "engine/sdl/font_finder.h"
+#include "engine/sdl/sdl_font_metrics.h"
+#include "engine/sdl/sdl_fonts.h"
+
+using namespace boardtest;
+
+namespace {
+
+struct Extent {
+  float left, right, bottom, top;  // canvas units
+  float size;                      // the font size drawn
+};
+
+// The drawn boxes of the numbers of one label (the runs holding digits).
+std::vector<Extent> NumberExtents(engine::Text* label) {
+  std::vector<Extent> boxes;
+  const engine::TextLayout& layout = label->layout();
+  engine::Affine2 toCanvas = label->rectTransform().LocalToCanvas();
+  for (const engine::PlacedRun& run : layout.runs) {
+    if (run.text.find_first_of("0123456789") == std::string::npos) continue;
+    engine::Vec2 a = toCanvas.Apply(run.baseline);
+    engine::Vec2 b = toCanvas.Apply({run.baseline.x + run.width, run.baseline.y + run.size * 0.7f});
+    boxes.push_back({a.x, b.x, a.y, b.y, run.size});
+  }
+  return boxes;
+}
+
+// Two-digit clues side by side: columns 0..2 read 14, 14, 11; columns 3 and 4 read 11 and 16;
+// row 0 reads 11 3 1 1, row 19 ten ones.
+std::vector<std::string> TwentyWithTwoDigitClues() {
+  std::vector<std::string> rows(20, std::string(20, '0'));
+  auto column = [&](int c, int from, int length) {
+    for (int r = from; r < from + length; ++r) rows[r][c] = '1';
+  };
+  column(0, 0, 14);
+  column(1, 6, 14);
+  column(2, 4, 11);
+  column(3, 9, 11);
+  column(4, 2, 16);
+  rows[0] = "11111111111011101010";
+  for (int c = 0; c < 20; c += 2) rows[19][c] = '1';
+  return rows;
+}
+
+constexpr float kGap = 4;        // design units between two numbers (2.5 pixels in the default window)
+constexpr float kReadable = 14;  // smallest digit size in design units (about 9 pixels there)
+
+}  // namespace
+
+TEST_F(BoardTest, TwoDigitCluesStandApartAndStayReadable) {
+  std::string error;
+  auto files = engine::FindFont(engine::KnownFontPaths(), &error);
+  ASSERT_TRUE(files) << error;
+  engine::SdlFonts fonts;
+  ASSERT_TRUE(fonts.Open(*files, error)) << error;
+  engine::Fonts::SetMetrics(std::make_shared<engine::SdlFontMetrics>(fonts));
+
+  Open(TwentyWithTwoDigitClues(), {.autoX = 0});
+  world.Step(kFrame);
+  for (int c = 0; c + 1 < 20; ++c) {
+    auto left = NumberExtents(board->upText[c]), right = NumberExtents(board->upText[c + 1]);
+    for (const Extent& a : left) {
+      EXPECT_GE(a.size, kReadable) << "column " << c;
+      for (const Extent& b : right)
+        if (a.bottom < b.top && b.bottom < a.top) EXPECT_GE(b.left - a.right, kGap) << "columns " << c << ", " << c + 1;
+    }
+  }
+  for (int r : {0, 19}) {
+    auto numbers = NumberExtents(board->leftText[r]);
+    ASSERT_GE(numbers.size(), 4u);
+    for (std::size_t i = 0; i + 1 < numbers.size(); ++i)
+      EXPECT_GE(numbers[i + 1].left - numbers[i].right, kGap) << "row " << r << ", numbers " << i << ", " << i + 1;
+    for (const Extent& n : numbers) EXPECT_GE(n.size, kReadable) << "row " << r;
+  }
+  // Beside a row's two-digit number the gap is clearly wider than between one-digit numbers,
+  // so 11 3 never reads as 1 1 3.
+  auto row = NumberExtents(board->leftText[0]);
+  EXPECT_GE(row[1].left - row[0].right, 1.5f * (row[3].left - row[2].right));
+  engine::Fonts::SetMetrics(nullptr);
+}
