@@ -8,7 +8,6 @@
 #include "game/play/play_state_text.h"
 #include "game/progress/block_color_setting.h"
 #include "game/progress/game_manager.h"
-#include "game/results/popup_howto_game.h"
 #include "game/results/popup_pause.h"
 #include "game/results/popup_set.h"
 #include "game/shell/popup_claim.h"
@@ -72,7 +71,6 @@ void PlayScreen::ReturnPause(const std::string& sType) {
     bReturnSet = true;
     sReturnType = ReturnType::kReward;
   } else if (sType == ReturnType::kList) {
-    if (howToPopup && gm && gm->bHowtoMode) howToPopup->EndTutorial();
     bReturnSet = false;
     CancelInvoke();
     bEnd = true;

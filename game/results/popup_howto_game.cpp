@@ -13,6 +13,7 @@
 #include "game/progress/game_manager.h"
 #include "game/shell/popup_claim.h"
 #include "game/shell/popup_names.h"
+#include "game/shell/screen_mgr.h"
 #include "game/shell/sound_mgr.h"
 #include "game/shell/ui_texts.h"
 
@@ -149,6 +150,13 @@ void PopupHowtoGame::OnEnable() {
 }
 
 void PopupHowtoGame::Update() {
+  // Whichever way the board was left for the chapter map (pause's EXIT, the clear screen before
+  // NEXT on the closing page), the tutorial ends with it.
+  ScreenMgr* screens = ScreenMgr::Instance();
+  if (screens && screens->ActiveScreen && screens->ActiveScreen->id == ScreenMgr::ScreenId::Main) {
+    EndTutorial();
+    return;
+  }
   if (!playScreen || !playScreen->goBoardPos) return;
   const CanvasRect b = CanvasRectOf(playScreen->goBoardPos->rectTransform());
   if (std::array<float, 4>{b.left, b.bottom, b.right, b.top} != coveredBoard_) PlaceCovers();

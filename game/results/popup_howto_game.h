@@ -43,14 +43,15 @@ class PopupHowtoGame : public engine::Component {
   void DescribeFields(engine::FieldList& fields) override;
   void Awake() override;
   void OnEnable() override;
-  void Update() override;  // lays the covers again when the board moves (the window changed shape)
+  // Ends the tutorial once the chapter map is the active screen; lays the covers again when the
+  // board moves (the window changed shape).
+  void Update() override;
 
   std::string GetMoveDir() const;
   CheckLine GetCurrentCheckLine() const;
   bool CanTouch() const;
   void OpenNextPage();
   void NextButton();
-  // The board left for the chapter map: the tutorial ends with it.
   void EndTutorial();
 
  private:

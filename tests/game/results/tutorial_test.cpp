@@ -98,6 +98,27 @@ TEST_F(TutorialTest, PlayedThroughToTheClearWithoutSaving) {
   EXPECT_EQ(gm->clearInfoList[0], "1");
 }
 
+// The clear screen's way back to the map, taken before NEXT on the closing page, takes the
+// tutorial along.
+TEST_F(TutorialTest, TheClosingPageGoesWithTheBoard) {
+  StartTutorial();
+  ToFirstLine();
+  for (auto [r0, c0, r1, c1] : std::vector<std::array<int, 4>>{
+           {0, 2, 4, 2}, {-1}, {0, 1, 2, 1}, {4, 1, 4, 1}, {0, 3, 3, 3}, {3, 4, 3, 4}, {2, 4, 2, 4}, {1, 0, 1, 0}}) {
+    if (r0 < 0)
+      Next();
+    else
+      Drag(r0, c0, r1, c1);
+  }
+  ASSERT_EQ(tutorial->currentPage, PopupHowtoGame::kLastPage);
+  Wait(6);
+  ASSERT_EQ(screens->ActiveScreen->id, ScreenMgr::ScreenId::Complete);
+  TapAt("/Screen/UIResolution/CompleteScreen/Content/Btns1/BackBtn");
+  Wait(1);
+  EXPECT_FALSE(tutorial->gameObject()->activeSelf());
+  EXPECT_NE(gm->sPopType, PopupName::kHowto);
+}
+
 TEST_F(TutorialTest, OnlyRequiredCellsCount) {
   StartTutorial();
   ToFirstLine();
