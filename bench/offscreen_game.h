@@ -1,9 +1,8 @@
 #pragma once
 // The real game started in an offscreen window with a data folder of its own, for benchmarks of
 // whole frames: each frame's world step and drawing are timed apart.
-#include <unistd.h>
-
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
