@@ -71,6 +71,20 @@ const std::map<std::string, ValueSetter>& ValueFlags() {
          o.seed = n;
          return std::string();
        }},
+      {"--window-size",
+       [](Options& o, const std::string& v) {
+         int w = 0, h = 0;
+         size_t x = v.find('x');
+         auto number = [](std::string_view text, int& out) {
+           auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+           return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+         };
+         if (x == std::string::npos || !number(std::string_view(v).substr(0, x), w) ||
+             !number(std::string_view(v).substr(x + 1), h) || w < 160 || h < 260 || w > 8192 || h > 8192)
+           return std::string("must be WIDTHxHEIGHT, from 160x260 to 8192x8192");
+         o.windowSize = std::make_pair(w, h);
+         return std::string();
+       }},
       {"--play",
        [](Options& o, const std::string& v) {
          PlayTarget t;
@@ -151,6 +165,8 @@ const char* HelpText() {
   --seed N                repeatable randomness
   --play CHAPTER:STAGE[:PIECE]
                           open that puzzle directly
+  --window-size WxH       open the window at W x H points (default: as it was left,
+                          or 480x780)
   --check-content         check the content files, report problems, exit
   --frame-stats           every 10 s, log the frame rate and the work per frame
   --scene FILE            show the scene file FILE instead of the game

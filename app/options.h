@@ -2,6 +2,7 @@
 // The command line of the ravelune executable.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -27,8 +28,9 @@ struct Options {
   std::optional<unsigned long long> seed;
   std::optional<PlayTarget> play;
   bool checkContent = false;
-  bool frameStats = false;  // log frames per second and the work per frame every 10 s
-  std::string sceneFile;    // a scene file to show instead of the game
+  bool frameStats = false;                        // log frames per second and the work per frame every 10 s
+  std::string sceneFile;                          // a scene file to show instead of the game
+  std::optional<std::pair<int, int>> windowSize;  // window points; none: remembered or 480 x 780
   bool help = false;
 };
 

@@ -62,7 +62,12 @@ int RunApp(const std::vector<std::string>& args) {
   runtimeSettings.window.headless = options.headless;
   // A headless run always has the default window, so its pictures do not depend on the desktop.
   const std::filesystem::path placeFile = engine::DataDir() / kWindowPlaceFile;
-  if (!options.headless) runtimeSettings.window.geometry = LoadWindowPlace(placeFile);
+  if (options.windowSize) {
+    runtimeSettings.window.width = options.windowSize->first;
+    runtimeSettings.window.height = options.windowSize->second;
+  } else if (!options.headless) {
+    runtimeSettings.window.geometry = LoadWindowPlace(placeFile);
+  }
   runtimeSettings.sound = !options.headless;
   engine::SdlRuntime runtime;
   std::string error;

@@ -8,6 +8,7 @@ namespace engine {
 
 namespace {
 Vec2 canvasSize = kCanvasSize;
+float canvasPixelsPerUnit = 1;
 
 // Roots measure against the canvas; their "parent pivot" is the canvas's lower-left corner.
 Rect ParentRect(const RectTransform& t) {
@@ -28,6 +29,8 @@ Vec2 AnchorReference(const RectTransform& t, const Rect& parent) {
 }  // namespace
 
 Vec2 Canvas::size() { return canvasSize; }
+float Canvas::pixelsPerUnit() { return canvasPixelsPerUnit; }
+void Canvas::SetPixelsPerUnit(float pixels) { canvasPixelsPerUnit = pixels > 0 ? pixels : 1; }
 void Canvas::SetSize(Vec2 size) { canvasSize = size; }
 
 RectTransform* RectTransform::parent() const {

@@ -18,6 +18,9 @@ namespace Canvas {
 // runtime sets the size its window shows.
 Vec2 size();
 void SetSize(Vec2 size);
+// Window pixels per canvas unit (1 without a window), so thin strokes can stay a pixel wide.
+float pixelsPerUnit();
+void SetPixelsPerUnit(float pixels);
 }  // namespace Canvas
 
 class RectTransform {

@@ -29,7 +29,10 @@ bool OnSomeDisplay(const WindowGeometry& g) {
 }  // namespace
 
 SdlWindow::~SdlWindow() {
-  if (window_) Canvas::SetSize(Canvas::kDesignSize);  // no window shows the canvas any more
+  if (window_) {  // no window shows the canvas any more
+    Canvas::SetSize(Canvas::kDesignSize);
+    Canvas::SetPixelsPerUnit(1);
+  }
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -129,6 +132,7 @@ void SdlWindow::UpdateFit() {
   if ((w <= 0 || h <= 0) && fit_.pixelWidth > 0) return;
   fit_ = FitCanvas(w, h);
   Canvas::SetSize(fit_.canvasSize);
+  Canvas::SetPixelsPerUnit(fit_.scale);
 }
 
 Vec2 SdlWindow::WindowPointToCanvas(float x, float y) const {

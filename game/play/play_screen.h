@@ -274,6 +274,7 @@ class PlayScreen : public GameScreen {
   void LayoutViews();
   void ClearBoardViews();
   void DrawEdit(const Edit& edit, float fillGap);
+  void FitStrokes();
   void SetClueLabel(bool row, int index, const std::string& text);
   void SetClueBackground(bool row, int index, engine::Color color);
   engine::Image* ClueBackground(bool row, int index) const;
@@ -298,8 +299,9 @@ class PlayScreen : public GameScreen {
 
   engine::Vec2 selSize_{48, 48};  // the selection rectangle's size, which decides the edited cells
   bool crossPress_ = false;
-  int clueTwoDigitSize_ = 0;  // the size of two-digit numbers above the columns                     // the press under
-                              // way crosses (right or middle button)
+  int clueTwoDigitSize_ = 0;  // the size of two-digit numbers above the columns
+  float strokeScale_ = 0;  // the window's pixels per unit the strokes were fitted to                     // the press
+                           // under way crosses (right or middle button)
   float topMenuRestY_ = 0, playBtnsRestY_ = 0;  // where the slide-in animations end
   int lifeModeSetting_ = 0;                     // "iCheckError" as the board last took it
   struct Animations;

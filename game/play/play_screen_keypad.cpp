@@ -1,4 +1,5 @@
 // The keypad cursor: moving it with wrapping and placing its views.
+#include "engine/core/rect_transform.h"
 #include "engine/ui/pointer_input.h"
 #include "game/play/board_geometry.h"
 #include "game/play/key_pad_event.h"
@@ -20,6 +21,7 @@ void PlayScreen::PlaceCursorViews(bool moveColumn, bool moveRow) {
 
 void PlayScreen::Update() {
   using engine::KeyCode;
+  if (engine::Canvas::pixelsPerUnit() != strokeScale_) FitStrokes();  // the window changed size
   // A popup, a fade or the end of the puzzle takes the keys: whatever is held is let go, so no
   // cursor runs and no fill repeats by itself behind it.
   const bool blocked = (gm && !gm->sPopType.empty()) || isFading || bEnd;

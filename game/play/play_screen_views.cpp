@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/rect_transform.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/font_metrics.h"
@@ -247,16 +248,19 @@ void PlayScreen::LayoutViews() {
     }
   }
   if (gridBlock) gridBlock->ApplyLayout();
+  FitStrokes();
 }
 
 void PlayScreen::CreateLine(int width, int height, int cellSize) {
+  // Lines keep at least their look's width in pixels when the window draws the board small.
+  const float grow = std::max(1.0f, 1.0f / (2 * engine::Canvas::pixelsPerUnit()));
   for (int index = 0; index < static_cast<int>(gridLineH.size()); ++index) {
     GridLineLook look = GridLineFor(index, height);
     GameObject* line = gridLineH[index];
     line->SetActive(look.shown);
     if (!look.shown) continue;
     line->rectTransform().anchoredPosition = {0, static_cast<float>(-index * cellSize)};
-    line->rectTransform().localScale.y = look.thickness;
+    line->rectTransform().localScale.y = look.thickness * grow;
     if (auto* img = line->GetComponent<engine::Image>()) img->color.a = look.alpha;
   }
   for (int index = 0; index < static_cast<int>(gridLineV.size()); ++index) {
@@ -265,8 +269,22 @@ void PlayScreen::CreateLine(int width, int height, int cellSize) {
     line->SetActive(look.shown);
     if (!look.shown) continue;
     line->rectTransform().anchoredPosition = {static_cast<float>(index * cellSize), 0};
-    line->rectTransform().localScale.x = look.thickness;
+    line->rectTransform().localScale.x = look.thickness * grow;
     if (auto* img = line->GetComponent<engine::Image>()) img->color.a = look.alpha;
+  }
+}
+
+// Grid lines and the bars of the crosses stay at least a pixel wide at the window's scale.
+void PlayScreen::FitStrokes() {
+  strokeScale_ = engine::Canvas::pixelsPerUnit();
+  CreateLine(iRow, iCol, iCellSize);
+  for (int k = 0; k < iRow * iCol && k < static_cast<int>(blocks.size()); ++k) {
+    if (!blocks[k].xw) continue;
+    for (GameObject* bar : blocks[k].xw->children()) {
+      engine::RectTransform& rt = bar->rectTransform();
+      float thickness = rt.sizeDelta.y * strokeScale_;  // pixels
+      rt.localScale.y = thickness > 0 ? std::max(1.0f, 1.2f / thickness) : 1.0f;
+    }
   }
 }
 

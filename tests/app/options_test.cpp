@@ -46,6 +46,7 @@ TEST(Options, ReadsEveryFlagInBothSpellings) {
   EXPECT_TRUE(o.frameStats);
   EXPECT_EQ(o.sceneFile, "x.json");
   EXPECT_EQ(ParseOptions({"--play", "1:2"}).options.play->piece, 0);
+  EXPECT_EQ(ParseOptions({"--window-size", "1920x1080"}).options.windowSize, std::make_pair(1920, 1080));
 }
 
 TEST(Options, RejectsWhatItCannotUse) {
@@ -57,6 +58,9 @@ TEST(Options, RejectsWhatItCannotUse) {
                                                                              {"--play", "1:2:3:4"},
                                                                              {"--play", "0:1"},
                                                                              {"--play", "a:b"},
+                                                                             {"--window-size", "100x100"},
+                                                                             {"--window-size", "800"},
+                                                                             {"--window-size", "800x-5"},
                                                                              {"--script"},
                                                                              {"--data-dir="},
                                                                              {"--headless=yes"},

@@ -1,5 +1,6 @@
 // Views laid out per board size, clue labels and completion marks, the tutorial's line check.
 #include "board_fixture.h"
+#include "engine/core/rect_transform.h"
 #include "game/results/popup_howto_game.h"
 
 using namespace boardtest;
@@ -159,4 +160,22 @@ TEST(BoardSceneFiles, EachStandsOnItsOwn) {
     for (const auto& issue : engine::SceneManager::Validate(file))
       ADD_FAILURE() << name << ": " << issue.objectPath << ": " << issue.message;
   }
+}
+
+TEST_F(BoardTest, CrossesAndGridLinesStayAPixelWideInASmallWindow) {
+  Open(std::vector<std::string>(20, std::string(20, '1')), {.autoX = 0});
+  for (float pixelsPerUnit : {1.0f, 0.625f, 0.3f}) {
+    engine::Canvas::SetPixelsPerUnit(pixelsPerUnit);
+    world.Step(kFrame);
+    const Block& cell = board->blocks[0];
+    for (engine::GameObject* bar : cell.xw->children()) {
+      const auto& rt = bar->rectTransform();
+      EXPECT_GE(rt.sizeDelta.y * rt.localScale.y * pixelsPerUnit, 1.2f - 1e-4f) << pixelsPerUnit;
+    }
+    for (int i : {1, 5}) {
+      const auto& line = board->gridLineV[i]->rectTransform();
+      EXPECT_GE(line.sizeDelta.x * line.localScale.x * pixelsPerUnit, 1.0f - 1e-4f) << pixelsPerUnit << " line " << i;
+    }
+  }
+  engine::Canvas::SetPixelsPerUnit(1);
 }
