@@ -36,8 +36,6 @@ class HouseAdView : public engine::Component {
   void ShowBanner(bool show, engine::Color background, const HouseAdCreative* creative);
   void Open(HouseAdFormat format, const std::string& unit, const HouseAdCreative* creative, float seconds);
   bool IsOpen() const { return open_; }
-  HouseAdFormat openFormat() const { return format_; }
-  float remaining() const { return remaining_; }
   // The close button: an interstitial closes once its countdown is over; a rewarded ad closes at
   // any time and grants nothing before the end.
   void CloseButton();

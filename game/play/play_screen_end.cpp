@@ -10,10 +10,6 @@
 #include "game/results/popup_howto_game.h"
 #include "game/shell/screen_mgr.h"
 
-engine::Color PlayScreen::GetRandomEffectColor() const {
-  return COMPLETED_NUM_BG_COLOR[std::clamp(iBlockColor, 0, static_cast<int>(COMPLETED_NUM_BG_COLOR.size()) - 1)];
-}
-
 void PlayScreen::CheckGameEnd(bool bHint) {
   if (gm && gm->bHowtoMode) {
     // A page without a target line holds a single triple and never passes.

@@ -12,13 +12,6 @@ void PlayScreen::MoveCursor(int iDirX, int iDirY) {
   PlaceCursorViews(iDirX != 0, iDirY != 0);
 }
 
-void PlayScreen::PlaceCursorViews(bool moveColumn, bool moveRow) {
-  float cs = static_cast<float>(iCellSize);
-  PlaceSelection({cs * (iMoveX - 1), (1 - iMoveY) * cs}, selSize_);
-  if (moveColumn) PlaceColumnHighlight(cs * (iMoveX - 1));
-  if (moveRow) PlaceRowHighlight((1 - iMoveY) * cs);
-}
-
 void PlayScreen::Update() {
   using engine::KeyCode;
   if (engine::Canvas::pixelsPerUnit() != strokeScale_) FitStrokes();  // the window changed size

@@ -365,6 +365,17 @@ void PlayScreen::ResetBlockColor() {
     }
 }
 
+void PlayScreen::PlaceCursorViews(bool moveColumn, bool moveRow) {
+  float cs = static_cast<float>(iCellSize);
+  PlaceSelection({cs * (iMoveX - 1), (1 - iMoveY) * cs}, selSize_);
+  if (moveColumn) PlaceColumnHighlight(cs * (iMoveX - 1));
+  if (moveRow) PlaceRowHighlight((1 - iMoveY) * cs);
+}
+
+engine::Color PlayScreen::GetRandomEffectColor() const {
+  return COMPLETED_NUM_BG_COLOR[std::clamp(iBlockColor, 0, static_cast<int>(COMPLETED_NUM_BG_COLOR.size()) - 1)];
+}
+
 void PlayScreen::ResetGameController() {
   float cs = static_cast<float>(iCellSize);
   if (iConType == 2) {
