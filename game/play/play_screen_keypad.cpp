@@ -18,8 +18,10 @@ void PlayScreen::Update() {
   // A popup, a fade or the end of the puzzle takes the keys: whatever is held is let go, so no
   // cursor runs and no fill repeats by itself behind it.
   const bool blocked = (gm && !gm->sPopType.empty()) || isFading || bEnd;
-  if (blocked)
+  if (blocked) {
     for (KeyPadEvent* key : keypadKeys) key->ReleaseHold();
+    if (bDown) SetDefaultDrag();  // and a drag under way ends without a change
+  }
   static constexpr std::pair<KeyCode, const char*> kKeys[] = {
       {KeyCode::UpArrow, "U"}, {KeyCode::DownArrow, "D"}, {KeyCode::LeftArrow, "L"}, {KeyCode::RightArrow, "R"},
       {KeyCode::Fill, "V"},    {KeyCode::Cross, "X"},     {KeyCode::Apply, "C"},

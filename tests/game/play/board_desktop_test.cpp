@@ -114,6 +114,20 @@ TEST_F(BoardDesktopTest, AnArrowDuringADragEndsTheDragAndItsBadge) {
   EXPECT_EQ(Marks()[3], "..........");
 }
 
+TEST_F(BoardDesktopTest, APopupOpenedDuringADragEndsItWithoutAChange) {
+  Open(kTen, {.autoX = 0});
+  Press(Cell(3, 3));
+  Move(Cell(3, 5));
+  Stroke(engine::KeyCode::Pause);
+  EXPECT_FALSE(board->goSelNum->activeSelf());
+  EXPECT_FALSE(board->goSel->activeSelf());
+  Release(Cell(3, 5));
+  ClaimPopup(PopupName::kNone);
+  world.Step(kFrame);
+  EXPECT_EQ(Marks()[3], "..........");
+  EXPECT_FALSE(board->goSelNum->activeSelf());
+}
+
 TEST_F(BoardDesktopTest, ADragDownOverTheKeypadLivesOnToTheMargin) {
   Open(kTen, {.autoX = 0});
   // Column 5 of this board lies over the keypad's up key, 16 units below the board.
