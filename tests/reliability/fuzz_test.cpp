@@ -112,6 +112,39 @@ TEST(Fuzz, CloudCopies) {
   }
 }
 
+// Most byte-level changes break the JSON itself; these keep it JSON and change what it says.
+std::string ChangeARecordField(const std::string& text, Mutator& mutate) {
+  nlohmann::json record = nlohmann::json::parse(text);
+  nlohmann::json& stages = record["stages"];
+  nlohmann::json& stage = stages[mutate.Pick(static_cast<int>(stages.size()))];
+  static const char* const kFields[] = {"x", "y", "w", "h", "name", "splitInfos"};
+  static const nlohmann::json kValues[] = {2147483647,
+                                           -2147483647 - 1,
+                                           -1,
+                                           0,
+                                           5,
+                                           20,
+                                           4096,
+                                           1.5,
+                                           "5",
+                                           nullptr,
+                                           nlohmann::json::array(),
+                                           "t_1_65536_65536_A_B",
+                                           "t_x_1_1_A_B",
+                                           "t_1_2_2_A",
+                                           nlohmann::json::array({{{"w", 5}, {"h", 5}}})};
+  const char* field = kFields[mutate.Pick(6)];
+  const nlohmann::json& value = kValues[mutate.Pick(static_cast<int>(std::size(kValues)))];
+  if (mutate.Pick(8) == 0)
+    stage.erase(field);
+  else if (mutate.Pick(8) == 0)
+    stages.push_back(stage);
+  else
+    stage[field] = value;
+  if (mutate.Pick(10) == 0) record["index"] = kValues[mutate.Pick(static_cast<int>(std::size(kValues)))];
+  return record.dump();
+}
+
 TEST(Fuzz, ChapterRecords) {
   std::string error;
   engine::PicturePtr atlas = engine::SdlPictureLoader().Load(kAssets / "atlas.png", &error);
@@ -120,8 +153,8 @@ TEST(Fuzz, ChapterRecords) {
   const std::vector<std::string> clearList(280, "1");
   Mutator mutate(3);
   for (int round = 0; round < 2000; ++round) {
-    Picross::Catalogue catalogue =
-        Picross::ReadCatalogue({{"chapter01", "chapter01.json", mutate.Mutate(seed)}}, atlas.get(), 280);
+    const std::string text = round % 2 ? mutate.Mutate(seed) : ChangeARecordField(seed, mutate);
+    Picross::Catalogue catalogue = Picross::ReadCatalogue({{"chapter01", "chapter01.json", text}}, atlas.get(), 280);
     ASSERT_EQ(catalogue.chapters.size(), 10u);
     if (!catalogue.problems.empty()) continue;  // refused: the game would not start on it
     // Content that passes the check must cut and play.

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -27,6 +28,7 @@ using engine::PrefStore;
 using engine::test::TempDir;
 
 constexpr int kTrials = 100;
+constexpr int kWorkers = 4;
 constexpr int kChapterOneSlots = 24;
 constexpr int kSlot = 1;  // stage 2 of chapter 1
 const std::string kSave = "sSaveData_1";
@@ -145,30 +147,47 @@ TEST_F(PlayKill, AKillNeverLosesARecordedClearNorTearsTheStore) {
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   ASSERT_EQ(StateOf(whole / "data/prefs.json", Kind::Chapter), "new");
 
+  // The kill moments, drawn up front so the trials are the same whatever runs them: half fall
+  // anywhere in the run, half near its end, where the clear is recorded.
   std::mt19937 random(19);
+  const long length = runLength.count();
+  std::uniform_int_distribution<long> anywhere(0, length), late(length * 6 / 10, length * 11 / 10);
+  std::vector<long> delays(kTrials);
+  for (int trial = 0; trial < kTrials; ++trial) delays[trial] = trial % 4 < 2 ? anywhere(random) : late(random);
+
+  // Trials run a few at a time: each is a process of its own on a folder of its own.
+  std::vector<std::string> states(kTrials), restarts(kTrials);
+  std::atomic<int> next{0};
+  auto work = [&] {
+    for (int trial; (trial = next.fetch_add(1)) < kTrials;) {
+      const Kind kind = trial % 2 ? Kind::Chapter : Kind::Stage;
+      TempDir dir;
+      Prepare(dir, kind);
+      pid_t child = Start(dir);
+      if (child <= 0) {
+        states[trial] = "cannot start the game";
+        continue;
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(delays[trial]));
+      ::kill(child, SIGKILL);
+      ::waitpid(child, nullptr, 0);
+      states[trial] = StateOf(dir / "data/prefs.json", kind);
+      if (trial % 10 == 0) {  // and the game starts again on what the kill left
+        reliability::Run again = reliability::RunGame(dir, "wait 4\n");
+        if (again.status != 0 || again.log.find("damaged") != std::string::npos) restarts[trial] = again.log;
+      }
+    }
+  };
+  std::vector<std::thread> workers;
+  for (int w = 0; w < kWorkers; ++w) workers.emplace_back(work);
+  for (std::thread& worker : workers) worker.join();
+
   int seen[2] = {0, 0};  // old, new
   for (int trial = 0; trial < kTrials; ++trial) {
-    const Kind kind = trial % 2 ? Kind::Chapter : Kind::Stage;
-    TempDir dir;
-    Prepare(dir, kind);
-    // Half of the kills fall anywhere in the run, half near its end, where the clear is recorded.
-    const long length = runLength.count();
-    std::uniform_int_distribution<long> anywhere(0, length), late(length * 6 / 10, length * 11 / 10);
-    const long delay = trial % 4 < 2 ? anywhere(random) : late(random);
-    pid = Start(dir);
-    ASSERT_GT(pid, 0);
-    std::this_thread::sleep_for(std::chrono::microseconds(delay));
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, &status, 0);
-    const std::string state = StateOf(dir / "data/prefs.json", kind);
-    ASSERT_TRUE(state == "old" || state == "new")
-        << "trial " << trial << ", killed after " << delay << " us: " << state;
-    ++seen[state == "new"];
-    if (trial % 10 == 0) {  // and the game starts again on what the kill left
-      reliability::Run again = reliability::RunGame(dir, "wait 4\n");
-      EXPECT_EQ(again.status, 0) << again.log;
-      EXPECT_EQ(again.log.find("damaged"), std::string::npos) << again.log;
-    }
+    EXPECT_TRUE(states[trial] == "old" || states[trial] == "new")
+        << "trial " << trial << ", killed after " << delays[trial] << " us: " << states[trial];
+    EXPECT_TRUE(restarts[trial].empty()) << "trial " << trial << ": the next start failed:\n" << restarts[trial];
+    ++seen[states[trial] == "new"];
   }
   EXPECT_GT(seen[0], 0) << "some kills came before the clear";
   EXPECT_GT(seen[1], 0) << "some kills came after it";
