@@ -12,40 +12,10 @@ uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 bool Near(float a, float b) { return std::abs(a - b) < 1e-3f; }
 
-bool SameVertex(const DrawVertex& a, const DrawVertex& b) {
-  return a.position == b.position && a.uv == b.uv && a.color == b.color;
-}
-
-bool SameRun(const TextRun& a, const TextRun& b) {
-  return a.textOffset == b.textOffset && a.textLength == b.textLength && a.font == b.font && a.bold == b.bold &&
-         a.italic == b.italic && a.size == b.size && a.color == b.color && a.baseline == b.baseline &&
-         a.width == b.width;
-}
-
-bool SameItem(const DrawItem& a, const DrawItem& b) {
-  if (a.kind != b.kind || a.picture != b.picture || a.filter != b.filter || a.first != b.first || a.count != b.count)
-    return false;
-  switch (a.kind) {
-    case DrawKind::Quad:
-      return a.color == b.color && a.uv == b.uv && std::equal(a.corners, a.corners + 4, b.corners);
-    case DrawKind::Triangles:
-      return true;
-    case DrawKind::Text: {
-      const Affine2 &s = a.transform, &t = b.transform;
-      return s.a == t.a && s.b == t.b && s.c == t.c && s.d == t.d && s.tx == t.tx && s.ty == t.ty;
-    }
-  }
-  return false;
-}
+// Above this share of the window, damage is redrawn as a whole frame.
+constexpr double kPartialAreaLimit = 0.6;
 
 }  // namespace
-
-bool SameDrawList(const DrawList& a, const DrawList& b) {
-  return a.canvasSize == b.canvasSize && a.text == b.text && a.fonts == b.fonts &&
-         std::equal(a.items.begin(), a.items.end(), b.items.begin(), b.items.end(), SameItem) &&
-         std::equal(a.vertices.begin(), a.vertices.end(), b.vertices.begin(), b.vertices.end(), SameVertex) &&
-         std::equal(a.runs.begin(), a.runs.end(), b.runs.begin(), b.runs.end(), SameRun);
-}
 
 DrawListRenderer::DrawListRenderer(SdlWindow& window, SdlFonts& fonts)
     : window_(window),
@@ -54,52 +24,68 @@ DrawListRenderer::DrawListRenderer(SdlWindow& window, SdlFonts& fonts)
 
 DrawListRenderer::~DrawListRenderer() = default;
 
-bool DrawListRenderer::SameAsShown(const DrawList& list) const {
-  if (!haveShown_) return false;
-  const CanvasFit& fit = window_.fit();
-  if (fit.pixelWidth != shownFit_.pixelWidth || fit.pixelHeight != shownFit_.pixelHeight) return false;
-  if (!SameDrawList(list, shown_)) return false;
-  for (const auto& [picture, version] : shownVersions_) {
-    // Pictures are held by shown_, so the address still names the same picture.
-    if (picture->version() != version) return false;
-  }
-  return true;
-}
-
-void DrawListRenderer::Remember(const DrawList& list) {
-  shown_ = list;  // copying into the kept list reuses its storage
-  shownFit_ = window_.fit();
-  shownVersions_.clear();
-  for (const DrawItem& item : list.items)
-    if (item.picture) shownVersions_.emplace_back(item.picture.get(), item.picture->version());
-  haveShown_ = true;
-}
-
 bool DrawListRenderer::Render(const DrawList& list, bool force) {
   drewLast_ = false;
-  if (!force && SameAsShown(list)) return false;
+  const CanvasFit& fit = window_.fit();
+  ShownItems next = Describe(list, fit, [&](const DrawItem& item) {
+    auto [x0, y0, x1, y1] = text_.PixelBounds(list, item, fit);
+    return PixelBox{x0, y0, x1, y1};
+  });
+  bool sameWindow = haveShown_ && fit.pixelWidth == shownFit_.pixelWidth && fit.pixelHeight == shownFit_.pixelHeight &&
+                    fit.scale == shownFit_.scale && list.canvasSize == shown_.canvasSize;
+  std::vector<PixelBox> damage;
+  if (!force && sameWindow) {
+    damage = Damage(shown_, shownItems_, list, next, fit);
+    if (damage.empty()) return false;  // the window shows this already
+    long area = 0;
+    for (const PixelBox& b : damage) area += b.area();
+    if (area > kPartialAreaLimit * fit.pixelWidth * fit.pixelHeight) damage.clear();
+  }
   SDL_Renderer* r = window_.renderer();
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);  // the letterbox margin
-  SDL_RenderClear(r);
-  for (const DrawItem& item : list.items) {
-    switch (item.kind) {
-      case DrawKind::Quad:
-        DrawQuad(item);
-        break;
-      case DrawKind::Triangles:
-        DrawTriangles(list, item);
-        break;
-      case DrawKind::Text:
-        text_.Draw(list, item, window_.fit());
-        break;
+  if (damage.empty()) {
+    SDL_RenderClear(r);
+    for (const DrawItem& item : list.items) Draw(list, item);
+    textures_.EndFrame();
+    text_.EndFrame();
+  } else {
+    // Only the changed boxes, each from black up with every item that reaches into it; the
+    // rest of the window keeps the last frame's pixels.
+    lastDamage_ = damage;
+    for (const PixelBox& box : damage) {
+      SDL_Rect clip{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+      SDL_RenderSetClipRect(r, &clip);
+      SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+      SDL_RenderFillRect(r, &clip);
+      for (size_t i = 0; i < list.items.size(); ++i)
+        if (next.bounds[i].Overlaps(box)) Draw(list, list.items[i]);
     }
+    SDL_RenderSetClipRect(r, nullptr);
+    // Caches age on whole frames only: a label or a picture not redrawn here is still shown.
+    if (text_.cachedLabels() > 512) text_.EndFrame();
   }
-  textures_.EndFrame();
-  text_.EndFrame();
-  Remember(list);
+  if (damage.empty()) lastDamage_ = {{0, 0, fit.pixelWidth, fit.pixelHeight}};
+  shown_ = list;  // copying into the kept list reuses its storage
+  shownItems_ = std::move(next);
+  shownFit_ = fit;
+  haveShown_ = true;
   drewLast_ = true;
   return true;
+}
+
+void DrawListRenderer::Draw(const DrawList& list, const DrawItem& item) {
+  switch (item.kind) {
+    case DrawKind::Quad:
+      DrawQuad(item);
+      break;
+    case DrawKind::Triangles:
+      DrawTriangles(list, item);
+      break;
+    case DrawKind::Text:
+      text_.Draw(list, item, window_.fit());
+      break;
+  }
 }
 
 void DrawListRenderer::Present() {

@@ -1,12 +1,14 @@
 #pragma once
 // Draws the engine's draw list into the window: quads and triangle lists, solid or with a
-// picture, and text. A frame identical to the one drawn last (same items, same picture
-// versions) is not drawn again; the window keeps showing it.
+// picture, and text. Only what changed since the frame drawn last is drawn again (see damage.h):
+// a frame identical to it (same items, same picture versions) costs no drawing at all, and a
+// small change redraws only the boxes it touches.
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "engine/gfx/draw_list.h"
+#include "engine/sdl/damage.h"
 #include "engine/sdl/sdl_fonts.h"
 #include "engine/sdl/sdl_window.h"
 #include "engine/sdl/text_renderer.h"
@@ -22,34 +24,34 @@ class DrawListRenderer {
   DrawListRenderer(SdlWindow& window, SdlFonts& fonts);
   ~DrawListRenderer();
 
-  // Draws the list unless it shows what the window already shows (force: draw anyway, after a
-  // resize, an expose or before a screenshot). Returns whether it drew.
+  // Draws what changed against the list drawn last, nothing when it shows what the window
+  // already shows (force: the whole list anyway, after an expose or before a screenshot; a
+  // window of another size is always drawn whole). Returns whether it drew.
   bool Render(const DrawList& list, bool force = false);
   // Shows what Render drew. Does nothing when the last Render did not draw.
   void Present();
 
   TextureCache& textures() { return textures_; }
   TextRenderer& text() { return text_; }
+  // The boxes the last drawn frame redrew (the whole window for a whole frame).
+  const std::vector<PixelBox>& lastDamage() const { return lastDamage_; }
 
  private:
+  void Draw(const DrawList& list, const DrawItem& item);
   void DrawQuad(const DrawItem& item);
   bool DrawPictureRect(const DrawItem& item, SDL_Texture* texture, const Vec2 corners[4]);
   void DrawTriangles(const DrawList& list, const DrawItem& item);
-  bool SameAsShown(const DrawList& list) const;
-  void Remember(const DrawList& list);
 
   SdlWindow& window_;
   TextureCache textures_;
   TextRenderer text_;
   std::vector<SDL_Vertex> scratch_;
   DrawList shown_;
-  std::vector<std::pair<const Picture*, uint64_t>> shownVersions_;
+  ShownItems shownItems_;
+  std::vector<PixelBox> lastDamage_;
   CanvasFit shownFit_;
   bool haveShown_ = false;
   bool drewLast_ = false;
 };
-
-// True when two lists draw the same thing (pictures compared by identity, not pixels).
-bool SameDrawList(const DrawList& a, const DrawList& b);
 
 }  // namespace engine

@@ -106,13 +106,14 @@ TextRenderer::Label TextRenderer::Rasterise(const DrawList& list, const DrawItem
   return label;
 }
 
-void TextRenderer::Draw(const DrawList& list, const DrawItem& item, const CanvasFit& fit) {
+TextRenderer::Label* TextRenderer::Find(const DrawList& list, const DrawItem& item, const CanvasFit& fit, float& alpha,
+                                        Vec2 px[4]) {
   const Affine2& t = item.transform;
   float areaScale = std::abs(t.a * t.d - t.b * t.c);
-  if (item.count == 0 || areaScale <= 1e-8f) return;
-  float alpha = 0;
+  if (item.count == 0 || areaScale <= 1e-8f) return nullptr;
+  alpha = 0;
   for (uint32_t i = item.first; i < item.first + item.count; ++i) alpha = std::max(alpha, list.runs[i].color.a);
-  if (alpha <= 0) return;
+  if (alpha <= 0) return nullptr;
 
   // Rasterise at the density shown, in steps of an eighth of an octave, so a label that is
   // being scaled by a tween is made again only now and then.
@@ -139,15 +140,38 @@ void TextRenderer::Draw(const DrawList& list, const DrawItem& item, const Canvas
   if (it == labels_.end()) it = labels_.emplace(key_, Rasterise(list, item, density, alpha)).first;
   Label& label = it->second;
   label.lastUsed = frame_;
-  if (!label.texture) return;
+  if (!label.texture) return nullptr;
 
   float w = label.width / label.density, h = label.height / label.density;
   Vec2 corners[4] = {{label.topLeft.x, label.topLeft.y - h},
                      label.topLeft,
                      {label.topLeft.x + w, label.topLeft.y},
                      {label.topLeft.x + w, label.topLeft.y - h}};
-  Vec2 px[4];
   for (int i = 0; i < 4; ++i) px[i] = fit.CanvasToPixel(t.Apply(corners[i]));
+  return &label;
+}
+
+std::array<int, 4> TextRenderer::PixelBounds(const DrawList& list, const DrawItem& item, const CanvasFit& fit) {
+  float alpha = 0;
+  Vec2 px[4];
+  if (!Find(list, item, fit, alpha, px)) return {0, 0, 0, 0};
+  float x0 = px[0].x, y0 = px[0].y, x1 = px[0].x, y1 = px[0].y;
+  for (const Vec2& p : px) {
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  // A pixel around it: the renderer rounds the fractional corners.
+  return {static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+          static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1};
+}
+
+void TextRenderer::Draw(const DrawList& list, const DrawItem& item, const CanvasFit& fit) {
+  float alpha = 0;
+  Vec2 px[4];
+  Label* found = Find(list, item, fit, alpha, px);
+  if (!found) return;
+  Label& label = *found;
+  const Affine2& t = item.transform;
   if (std::abs(t.b) < 1e-6f && std::abs(t.c) < 1e-6f && t.a > 0 && t.d > 0) {
     SDL_FRect dst{px[1].x, px[1].y, px[2].x - px[1].x, px[0].y - px[1].y};
     SDL_SetTextureAlphaMod(label.texture, Byte(alpha));

@@ -2,6 +2,7 @@
 // Draws the text items of a draw list. Each label is rasterised once into a texture at the
 // pixel density it is shown at, and reused while its runs, their colours (up to a common
 // opacity, which fades apply at draw time) and the density stay the same.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -24,6 +25,9 @@ class TextRenderer {
   TextRenderer& operator=(const TextRenderer&) = delete;
 
   void Draw(const DrawList& list, const DrawItem& item, const CanvasFit& fit);
+  // The window pixels the label covers, y down: [x0, x1) x [y0, y1); all zero when it shows
+  // nothing. Rasterises it when it is not cached yet.
+  std::array<int, 4> PixelBounds(const DrawList& list, const DrawItem& item, const CanvasFit& fit);
   // Once a frame: forgets labels not drawn for a while.
   void EndFrame();
   size_t cachedLabels() const { return labels_.size(); }
@@ -38,6 +42,9 @@ class TextRenderer {
     uint64_t lastUsed = 0;
   };
   Label Rasterise(const DrawList& list, const DrawItem& item, float density, float alpha);
+  // The cached label of a text item (nullptr when it shows nothing), its opacity and its corners
+  // in window pixels.
+  Label* Find(const DrawList& list, const DrawItem& item, const CanvasFit& fit, float& alpha, Vec2 px[4]);
 
   SDL_Renderer* renderer_;
   SdlFonts& fonts_;

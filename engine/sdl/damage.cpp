@@ -1,0 +1,207 @@
+#include "engine/sdl/damage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Two pixels around every item: antialiased edges and rounding of fractional positions.
+constexpr int kMargin = 2;
+// How far ahead an object's items are looked for when the lists differ in length.
+constexpr size_t kLookAhead = 64;
+
+struct Extent {
+  float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  void Add(Vec2 p) {
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  PixelBox Box() const {
+    if (!(x0 <= x1 && y0 <= y1)) return {};
+    auto lo = [](float v) { return static_cast<int>(std::floor(std::max(v, -1e6f))) - kMargin; };
+    auto hi = [](float v) { return static_cast<int>(std::ceil(std::min(v, 1e6f))) + kMargin; };
+    return {lo(x0), lo(y0), hi(x1), hi(y1)};
+  }
+};
+
+PixelBox Union(const PixelBox& a, const PixelBox& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+bool SameVertex(const DrawVertex& a, const DrawVertex& b) {
+  return a.position == b.position && a.uv == b.uv && a.color == b.color;
+}
+
+bool SameRun(const DrawList& la, const TextRun& a, const DrawList& lb, const TextRun& b) {
+  return a.bold == b.bold && a.italic == b.italic && a.size == b.size && a.color == b.color &&
+         a.baseline == b.baseline && a.width == b.width && la.RunText(a) == lb.RunText(b) &&
+         la.RunFont(a) == lb.RunFont(b);
+}
+
+bool SameTransform(const Affine2& s, const Affine2& t) {
+  return s.a == t.a && s.b == t.b && s.c == t.c && s.d == t.d && s.tx == t.tx && s.ty == t.ty;
+}
+
+}  // namespace
+
+PixelBox ItemBounds(const DrawList& list, const DrawItem& item, const CanvasFit& fit) {
+  Extent e;
+  switch (item.kind) {
+    case DrawKind::Quad:
+      for (const Vec2& c : item.corners) e.Add(fit.CanvasToPixel(c));
+      break;
+    case DrawKind::Triangles:
+      for (uint32_t i = item.first; i < item.first + item.count; ++i)
+        e.Add(fit.CanvasToPixel(list.vertices[i].position));
+      break;
+    case DrawKind::Text:
+      for (uint32_t i = item.first; i < item.first + item.count; ++i) {
+        const TextRun& run = list.runs[i];
+        // Glyphs reach about a size above the baseline and less below it; italics and
+        // outlines lean out a little to each side.
+        float m = run.size;
+        Vec2 lo{run.baseline.x - m, run.baseline.y - m}, hi{run.baseline.x + run.width + m, run.baseline.y + 1.5f * m};
+        for (Vec2 c : {lo, hi, Vec2{lo.x, hi.y}, Vec2{hi.x, lo.y}}) e.Add(fit.CanvasToPixel(item.transform.Apply(c)));
+      }
+      break;
+  }
+  return e.Box();
+}
+
+ShownItems Describe(const DrawList& list, const CanvasFit& fit,
+                    const std::function<PixelBox(const DrawItem&)>& textBounds) {
+  ShownItems out;
+  out.bounds.reserve(list.items.size());
+  out.versions.reserve(list.items.size());
+  for (const DrawItem& item : list.items) {
+    out.bounds.push_back(item.kind == DrawKind::Text && textBounds ? textBounds(item) : ItemBounds(list, item, fit));
+    out.versions.push_back(item.picture ? item.picture->version() : 0);
+  }
+  return out;
+}
+
+bool SameItemContent(const DrawList& a, const DrawItem& x, const DrawList& b, const DrawItem& y) {
+  if (x.kind != y.kind || x.picture != y.picture || x.filter != y.filter || x.count != y.count) return false;
+  switch (x.kind) {
+    case DrawKind::Quad:
+      return x.color == y.color && x.uv == y.uv && std::equal(x.corners, x.corners + 4, y.corners);
+    case DrawKind::Triangles:
+      return std::equal(a.vertices.begin() + x.first, a.vertices.begin() + x.first + x.count,
+                        b.vertices.begin() + y.first, SameVertex);
+    case DrawKind::Text:
+      if (!SameTransform(x.transform, y.transform)) return false;
+      for (uint32_t i = 0; i < x.count; ++i)
+        if (!SameRun(a, a.runs[x.first + i], b, b.runs[y.first + i])) return false;
+      return true;
+  }
+  return false;
+}
+
+std::vector<PixelBox> Damage(const DrawList& shown, const ShownItems& shownItems, const DrawList& next,
+                             const ShownItems& nextItems, const CanvasFit& fit, size_t maxBoxes) {
+  // An item is unchanged when it draws the same and its picture has not been written since.
+  auto same = [&](size_t i, size_t j) {
+    const DrawItem& x = shown.items[i];
+    const DrawItem& y = next.items[j];
+    return SameItemContent(shown, x, next, y) && shownItems.versions[i] == nextItems.versions[j];
+  };
+  size_t n = shown.items.size(), m = next.items.size();
+  size_t start = 0;
+  while (start < n && start < m && same(start, start)) ++start;
+  size_t endShown = n, endNext = m;
+  while (endShown > start && endNext > start && same(endShown - 1, endNext - 1)) --endShown, --endNext;
+
+  std::vector<PixelBox> boxes;
+  auto add = [&](const PixelBox& b) {
+    if (!b.empty()) boxes.push_back(b);
+  };
+  // In between, items are lined up by the object that made them: an item of the same object is
+  // a change, items of objects the other list lacks nearby were added or removed.
+  auto findAhead = [](const DrawList& list, size_t from, size_t end, const GameObject* source) {
+    for (size_t k = from; k < end && k < from + kLookAhead; ++k)
+      if (list.items[k].source == source) return k;
+    return end;
+  };
+  size_t i = start, j = start;
+  while (i < endShown || j < endNext) {
+    if (i < endShown && j < endNext) {
+      if (same(i, j)) {
+        ++i, ++j;
+        continue;
+      }
+      const GameObject* was = shown.items[i].source;
+      const GameObject* is = next.items[j].source;
+      if (was != is) {
+        size_t added = findAhead(next, j, endNext, was);  // next[j, added) are new
+        size_t removed = findAhead(shown, i, endShown, is);
+        if (added < endNext && (removed == endShown || added - j <= removed - i)) {
+          for (; j < added; ++j) add(nextItems.bounds[j]);
+          continue;
+        }
+        if (removed < endShown) {
+          for (; i < removed; ++i) add(shownItems.bounds[i]);
+          continue;
+        }
+      }
+      add(shownItems.bounds[i++]);
+      add(nextItems.bounds[j++]);
+    } else if (i < endShown) {
+      add(shownItems.bounds[i++]);
+    } else {
+      add(nextItems.bounds[j++]);
+    }
+  }
+
+  // Clip to the window, then merge overlapping boxes, and the pair that grows least while too many.
+  // A picture quad or a label cut by a box's edge would be sampled differently than when drawn
+  // whole (the renderer's scaled copies round the cut), so a box grows over every one it reaches
+  // into. Triangles are filled pixel by pixel and cut exactly.
+  PixelBox window{0, 0, fit.pixelWidth, fit.pixelHeight};
+  auto clip = [&](PixelBox& b) {
+    b = {std::max(b.x0, window.x0), std::max(b.y0, window.y0), std::min(b.x1, window.x1), std::min(b.y1, window.y1)};
+  };
+  for (PixelBox& b : boxes) clip(b);
+  std::erase_if(boxes, [](const PixelBox& b) { return b.empty(); });
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (PixelBox& b : boxes) {
+      for (size_t j = 0; j < m; ++j) {
+        const DrawItem& item = next.items[j];
+        bool copied = item.kind == DrawKind::Text || (item.kind == DrawKind::Quad && item.picture);
+        if (!copied) continue;
+        const PixelBox& over = nextItems.bounds[j];
+        if (!over.Overlaps(b)) continue;
+        PixelBox grown = Union(b, over);
+        clip(grown);
+        if (grown == b) continue;
+        b = grown;
+        merged = true;
+      }
+    }
+    for (size_t i = 0; i < boxes.size() && !merged; ++i)
+      for (size_t j = i + 1; j < boxes.size() && !merged; ++j)
+        if (boxes[i].Overlaps(boxes[j])) {
+          boxes[i] = Union(boxes[i], boxes[j]);
+          boxes.erase(boxes.begin() + static_cast<long>(j));
+          merged = true;
+        }
+    if (!merged && boxes.size() > maxBoxes) {
+      size_t bi = 0, bj = 1;
+      long best = -1;
+      for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+          long growth = Union(boxes[i], boxes[j]).area() - boxes[i].area() - boxes[j].area();
+          if (best < 0 || growth < best) best = growth, bi = i, bj = j;
+        }
+      boxes[bi] = Union(boxes[bi], boxes[bj]);
+      boxes.erase(boxes.begin() + static_cast<long>(bj));
+      merged = true;
+    }
+  }
+  return boxes;
+}
+
+}  // namespace engine

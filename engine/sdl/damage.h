@@ -1,0 +1,44 @@
+#pragma once
+// Which parts of the window a new draw list changes against the one on screen, so a frame
+// redraws only those (and nothing at all when nothing changed). Items are matched in order:
+// the common start and end of the two lists are unchanged; in between, items are compared one
+// to one when both lists have as many, else the whole stretch counts as changed.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/gfx/draw_list.h"
+#include "engine/sdl/canvas_fit.h"
+
+namespace engine {
+
+// Pixels [x0, x1) x [y0, y1), y down from the window's top-left corner.
+struct PixelBox {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+  long area() const { return empty() ? 0 : static_cast<long>(x1 - x0) * (y1 - y0); }
+  bool Overlaps(const PixelBox& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  bool operator==(const PixelBox&) const = default;
+};
+
+// A draw list with what the renderer needs to compare it later.
+struct ShownItems {
+  std::vector<PixelBox> bounds;    // per item, the pixels it may touch
+  std::vector<uint64_t> versions;  // per item, its picture's version (0 without one)
+};
+
+// The pixels an item may touch (generous for text: its runs' boxes with a margin).
+PixelBox ItemBounds(const DrawList& list, const DrawItem& item, const CanvasFit& fit);
+// Every item's bounds and picture version; text items' bounds from textBounds when given.
+ShownItems Describe(const DrawList& list, const CanvasFit& fit,
+                    const std::function<PixelBox(const DrawItem&)>& textBounds = nullptr);
+
+// Whether two items draw the same thing (vertices and runs compared by content).
+bool SameItemContent(const DrawList& a, const DrawItem& x, const DrawList& b, const DrawItem& y);
+
+// The changed regions, clipped to the window and merged into at most maxBoxes boxes; empty when
+// the new list draws what the shown one does.
+std::vector<PixelBox> Damage(const DrawList& shown, const ShownItems& shownItems, const DrawList& next,
+                             const ShownItems& nextItems, const CanvasFit& fit, size_t maxBoxes = 6);
+
+}  // namespace engine

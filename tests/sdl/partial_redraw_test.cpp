@@ -1,0 +1,114 @@
+// A frame that redraws only what changed must leave the window exactly as a whole redraw would.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/platform/assets.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+#include "tests/sdl/headless_runtime.h"
+
+namespace engine::test {
+namespace {
+
+const std::string kScenes = std::string(RAVELUNE_TEST_DIR) + "/fixtures/scenes";
+
+class PartialRedraw : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(h.started());
+    SetAssetRoot(kScenes);
+    auto roots = world.scenes().Instantiate(kScenes + "/showcase.json");
+    ASSERT_EQ(roots.size(), 1u);
+    screen = roots[0];
+    world.Step(1.0f / 30);
+    h.runtime.DrawFrame(world, true);
+  }
+  void TearDown() override { Pictures::ClearCache(); }
+
+  // What the window shows now, without drawing anything.
+  PicturePtr WindowPixels() {
+    std::string error;
+    auto file = h.dir / "window.png";
+    if (!h.runtime.window().SavePng(file, error)) {
+      ADD_FAILURE() << error;
+      return nullptr;
+    }
+    return SdlPictureLoader().Load(file, &error);
+  }
+
+  // Steps, draws as a frame does, and compares the window with a whole redraw of the same world.
+  void ExpectFrameMatchesWholeRedraw(const std::string& what, bool partial = true) {
+    world.Step(1.0f / 30);
+    EXPECT_TRUE(h.runtime.DrawFrame(world)) << what << ": nothing drawn";
+    const CanvasFit& fit = h.runtime.window().fit();
+    long redrawn = 0;
+    for (const PixelBox& b : h.runtime.renderer().lastDamage()) redrawn += b.area();
+    if (partial) EXPECT_LT(redrawn, static_cast<long>(fit.pixelWidth) * fit.pixelHeight / 2) << what;
+    PicturePtr frame = WindowPixels();
+    PicturePtr whole = h.Shot(world, "whole");
+    ASSERT_TRUE(frame && whole) << what;
+    ASSERT_EQ(frame->width(), whole->width()) << what;
+    ASSERT_EQ(frame->height(), whole->height()) << what;
+    int differing = 0;
+    for (int y = 0; y < frame->height(); ++y)
+      for (int x = 0; x < frame->width(); ++x)
+        if (frame->GetPixel(x, y) != whole->GetPixel(x, y)) ++differing;
+    EXPECT_EQ(differing, 0) << what;
+  }
+
+  HeadlessRuntime h;
+  World world;
+  GameObject* screen = nullptr;
+};
+
+TEST_F(PartialRedraw, EveryKindOfChangeShowsOnTheNextFrameAsAWholeRedrawWouldShowIt) {
+  struct Change {
+    const char* what;
+    std::function<void(GameObject*)> apply;
+  };
+  const Change changes[] = {
+      {"a colour",
+       [](GameObject* s) {
+         s->Find("Red")->GetComponent<Image>()->color = {0, 0, 1, 1};
+       }},
+      {"a move",
+       [](GameObject* s) {
+         s->Find("Red")->rectTransform().anchoredPosition += Vec2{30, -25};
+       }},
+      {"a group's opacity", [](GameObject* s) { s->Find("Quarter/Inner")->GetComponent<CanvasGroup>()->alpha = 1; }},
+      {"a label's text", [](GameObject* s) { s->Find("English")->GetComponent<Text>()->text = "Blue"; }},
+      {"an object hidden", [](GameObject* s) { s->Find("Turned")->SetActive(false); }},
+      {"an object shown again", [](GameObject* s) { s->Find("Turned")->SetActive(true); }},
+      {"a turn",
+       [](GameObject* s) {
+         s->Find("Turned")->rectTransform().localEulerAngles = {0, 0, 30};
+       }},
+      {"pixels written under a label's neighbour",
+       [](GameObject* s) {
+         PicturePtr picture = s->Find("Checker")->GetComponent<RawImage>()->texture();
+         for (int x = 0; x < picture->width(); ++x) picture->SetPixel(x, 0, {255, 255, 0, 255});
+         picture->Apply();
+       }},
+  };
+  for (const Change& change : changes) {
+    change.apply(screen);
+    ExpectFrameMatchesWholeRedraw(change.what);
+  }
+  world.Step(1.0f / 30);
+  EXPECT_FALSE(h.runtime.DrawFrame(world)) << "nothing changed";
+}
+
+TEST_F(PartialRedraw, AResizeRedrawsEverythingAndLaterChangesStayExact) {
+  h.runtime.window().SetSize(600, 900);
+  ExpectFrameMatchesWholeRedraw("resized", false);
+  screen->Find("Red")->GetComponent<Image>()->color = {0, 1, 0, 1};
+  ExpectFrameMatchesWholeRedraw("a colour after the resize");
+}
+
+}  // namespace
+}  // namespace engine::test
