@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <numeric>
 #include <random>
 #include <thread>
 
@@ -135,17 +136,29 @@ class PlayKill : public ::testing::Test {
 
 TEST_F(PlayKill, AKillNeverLosesARecordedClearNorTearsTheStore) {
   using Clock = std::chrono::steady_clock;
-  // One run to its end: the clear is recorded, and the run's length spreads the kills.
-  TempDir whole;
-  Prepare(whole, Kind::Chapter);
-  const auto began = Clock::now();
-  pid_t pid = Start(whole);
-  ASSERT_GT(pid, 0);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  const auto runLength = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - began);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  ASSERT_EQ(StateOf(whole / "data/prefs.json", Kind::Chapter), "new");
+  // Whole runs, as many at once as the trials will run: each records the clear, and their mean
+  // length under that load spreads the kills.
+  std::vector<long> lengths(kWorkers);
+  std::vector<std::string> ends(kWorkers);
+  {
+    std::vector<std::thread> runs;
+    for (int w = 0; w < kWorkers; ++w)
+      runs.emplace_back([&, w] {
+        TempDir whole;
+        Prepare(whole, Kind::Chapter);
+        const auto began = Clock::now();
+        pid_t child = Start(whole);
+        int status = 0;
+        if (child > 0) ::waitpid(child, &status, 0);
+        lengths[w] = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - began).count();
+        ends[w] = child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0
+                      ? StateOf(whole / "data/prefs.json", Kind::Chapter)
+                      : "the run failed";
+      });
+    for (std::thread& run : runs) run.join();
+  }
+  for (const std::string& end : ends) ASSERT_EQ(end, "new");
+  const auto runLength = std::chrono::microseconds(std::accumulate(lengths.begin(), lengths.end(), 0L) / kWorkers);
 
   // The kill moments, drawn up front so the trials are the same whatever runs them: half fall
   // anywhere in the run, half near its end, where the clear is recorded.
