@@ -184,9 +184,9 @@ std::vector<PixelBox> Damage(const DrawList& shown, const ShownItems& shownItems
         }
       }
   };
-  for (bool grew = true; grew;) {
+  for (;;) {
     mergeOverlapping();
-    grew = false;
+    bool grew = false;
     for (PixelBox& b : boxes)
       for (bool again = true; again;) {
         again = false;
@@ -199,9 +199,9 @@ std::vector<PixelBox> Damage(const DrawList& shown, const ShownItems& shownItems
           again = grew = true;
         }
       }
-  }
-  // Too many boxes: join the pair that grows least, until few enough.
-  while (boxes.size() > maxBoxes) {
+    if (grew) continue;
+    if (boxes.size() <= maxBoxes) break;
+    // Too many boxes: join the pair that grows least (and grow the result again).
     size_t bi = 0, bj = 1;
     long best = -1;
     for (size_t i = 0; i < boxes.size(); ++i)
@@ -211,7 +211,6 @@ std::vector<PixelBox> Damage(const DrawList& shown, const ShownItems& shownItems
       }
     boxes[bi] = Union(boxes[bi], boxes[bj]);
     boxes.erase(boxes.begin() + static_cast<long>(bj));
-    mergeOverlapping();
   }
   return boxes;
 }
