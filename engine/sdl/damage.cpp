@@ -166,6 +166,11 @@ std::vector<PixelBox> Damage(const DrawList& shown, const ShownItems& shownItems
   for (PixelBox& b : boxes) clip(b);
   std::erase_if(boxes, [](const PixelBox& b) { return b.empty(); });
   if (boxes.empty()) return boxes;
+  if (boxes.size() > 8 * maxBoxes) {  // changes all over: joining them one by one costs more than it saves
+    PixelBox all;
+    for (const PixelBox& b : boxes) all = Union(all, b);
+    boxes = {all};
+  }
   std::vector<PixelBox> copies;
   for (size_t j = 0; j < m; ++j) {
     const DrawItem& item = next.items[j];
