@@ -62,12 +62,12 @@ class PopupHowtoGame;
 enum class Dot { Clear = 1, Cross = 2, Error = 3, Fill = 4 };
 
 // The ways back to the board that ReturnPause takes.
-namespace ReturnType {
+namespace BoardReturn {
 inline constexpr const char* kSet = "Set";
 inline constexpr const char* kReset = "Reset";
 inline constexpr const char* kReward = "Reward";
 inline constexpr const char* kList = "List";
-}  // namespace ReturnType
+}  // namespace BoardReturn
 
 class PlayScreen : public GameScreen {
   ENGINE_COMPONENT(PlayScreen)

@@ -59,18 +59,18 @@ void PlayScreen::EscapeButton() {
 void PlayScreen::ReturnPause(const std::string& sType) {
   ReleasePopup(PopupName::kPause);
   auto* screens = ScreenMgr::Instance();
-  if (sType == ReturnType::kSet) {
+  if (sType == BoardReturn::kSet) {
     ClaimPopup(PopupName::kSet);
     isFading = true;
     bReturnSet = true;
     RestartExit();
     if (screens) screens->ShowScreenById(ScreenMgr::ScreenId::Setting, false, 0.5f);
-  } else if (sType == ReturnType::kReset) {
+  } else if (sType == BoardReturn::kReset) {
     ResetGame();
-  } else if (sType == ReturnType::kReward) {
+  } else if (sType == BoardReturn::kReward) {
     bReturnSet = true;
-    sReturnType = ReturnType::kReward;
-  } else if (sType == ReturnType::kList) {
+    sReturnType = BoardReturn::kReward;
+  } else if (sType == BoardReturn::kList) {
     bReturnSet = false;
     CancelInvoke();
     bEnd = true;

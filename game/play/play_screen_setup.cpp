@@ -67,7 +67,7 @@ bool PlayScreen::IsTutorialPuzzle() const {
 void PlayScreen::OnEntranceDone() {
   isFading = false;
   if (bReturnSet) {
-    if (sReturnType == ReturnType::kReward) {
+    if (sReturnType == BoardReturn::kReward) {
       iRemainLife = 3;
       sReturnType = "";
       ShowHearts();

@@ -1,6 +1,7 @@
 # The forest and its stream: water babbling over stones, leaves, and birds deeper in the trees.
 LOOP=40
-bands water.wav $((LOOP + 3)) white 0 "900 1.2q 5.3 55" "1500 1.5q 7.7 60" "2400 2q 11.1 50" "600 1q 3.1 45"
+bands water_raw.wav $((LOOP + 3)) white 0 "900 1.2q 5.3 55" "1500 1.5q 7.7 60" "2400 2q 11.1 50" "600 1q 3.1 45"
+sx water_raw.wav water.wav lowpass 3200 lowpass 4500
 stereo_noise brown $((LOOP + 3)) 300 rumble.wav lowpass 250 gain -3
 stereo_noise pink $((LOOP + 3)) 400 leaves.wav highpass 3000 tremolo 0.09 70 gain -14
 mix bed_long.wav water.wav rumble.wav leaves.wav
@@ -24,6 +25,6 @@ for n in 1 2 3; do
   place thrush$n.wav call_thrush$n.wav
   calls+=(call_thrush$n.wav)
 done
-scatter_loop birds.wav $LOOP 1800 5000 -8 "${calls[@]}"
+scatter_loop birds.wav $LOOP 1400 4200 -1 "${calls[@]}"
 sx birds.wav birds_far.wav reverb 40 50 70
 mix "$raw" bed.wav birds_far.wav

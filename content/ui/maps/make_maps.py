@@ -192,9 +192,9 @@ def forest(m):
     for (x, y, s, st) in [(110, 900, 190, 1), (660, 920, 200, 1), (200, 1080, 230, 2), (600, 1110, 220, 2), (40, 1190, 260, 3), (740, 1210, 260, 3)]:
         pine(m, x, y, s, "#2F7D5B", from_step=st)
     # mushrooms, fox and owl
-    for (x, y) in [(300, 980), (500, 1040), (260, 1160)]:
+    for (x, y) in [(300, 870), (520, 880), (240, 860)]:
         m.add('<rect x="%d" y="%d" width="10" height="16" fill="%s"/><path d="M%d,%d a18,13 0 0 1 36,0 Z" fill="%s"/>' % (x - 5, y - 14, m.c("#FFF4E0"), x - 18, y - 12, m.c("#E0524A")), 2)
-    m.add('<g transform="translate(470,900)"><path d="M0,0 q30,-40 60,0 q-30,14 -60,0 Z" fill="%s"/><path d="M52,-6 l18,-22 l4,20 Z" fill="%s"/>'
+    m.add('<g transform="translate(460,850)"><path d="M0,0 q30,-40 60,0 q-30,14 -60,0 Z" fill="%s"/><path d="M52,-6 l18,-22 l4,20 Z" fill="%s"/>'
           '<path d="M0,-2 q-30,-6 -40,14 q24,2 40,-10 Z" fill="%s"/><circle cx="60" cy="-12" r="3" fill="#222"/></g>' % (m.c("#E8833A"), m.c("#E8833A"), m.c("#F2B27A")), 3)
     m.add('<g transform="translate(640,700)"><ellipse cx="0" cy="0" rx="22" ry="28" fill="%s"/><circle cx="-8" cy="-6" r="8" fill="#FFF"/><circle cx="8" cy="-6" r="8" fill="#FFF"/>'
           '<circle cx="-8" cy="-6" r="4" fill="#222"/><circle cx="8" cy="-6" r="4" fill="#222"/><path d="M-3,2 l3,6 l3,-6 Z" fill="%s"/></g>' % (m.c("#8B6A4E"), m.c("#F2A93B")), 3)
@@ -221,12 +221,12 @@ def shore(m):
           '<path d="M86,612 L110,586 L134,612 Z" fill="%s"/>' % (m.c("#FFFFFF"), m.c("#E0524A"), m.c("#FFE48A"), m.c("#E0524A")), 2)
     r = random.Random(4)
     for i in range(18):
-        x, y = r.uniform(30, 740), r.uniform(920, 1220)
+        x, y = r.uniform(30, 740), r.uniform(874, 900)
         col = r.choice(["#F6A6A0", "#FFFFFF", "#F7C873"])
         m.add('<path d="M%.0f,%.0f a12,12 0 0 1 24,0 Z" fill="%s"/>' % (x, y, m.c(col)), 2 if i < 9 else 3)
-    m.add('<g transform="translate(300,1000)"><ellipse cx="0" cy="0" rx="24" ry="16" fill="%s"/><path d="M-24,-6 l-16,-16 M24,-6 l16,-16" stroke="%s" stroke-width="6" stroke-linecap="round"/>'
+    m.add('<g transform="translate(260,884)"><ellipse cx="0" cy="0" rx="24" ry="16" fill="%s"/><path d="M-24,-6 l-16,-16 M24,-6 l16,-16" stroke="%s" stroke-width="6" stroke-linecap="round"/>'
           '<circle cx="-8" cy="-16" r="4" fill="#222"/><circle cx="8" cy="-16" r="4" fill="#222"/></g>' % (m.c("#E8573F"), m.c("#E8573F")), 3)
-    m.add('<g transform="translate(560,1060)"><path d="M0,0 L0,-120" stroke="%s" stroke-width="12"/><path d="M0,-120 q-60,-10 -80,20 M0,-120 q60,-10 80,20 M0,-120 q-40,-40 -70,-30 M0,-120 q40,-40 70,-30" stroke="%s" stroke-width="14" fill="none" stroke-linecap="round"/></g>' % (m.c("#9B6B43"), m.c("#3E9B5A")), 3)
+    m.add('<g transform="translate(640,880)"><path d="M0,0 L0,-120" stroke="%s" stroke-width="12"/><path d="M0,-120 q-60,-10 -80,20 M0,-120 q60,-10 80,20 M0,-120 q-40,-40 -70,-30 M0,-120 q40,-40 70,-30" stroke="%s" stroke-width="14" fill="none" stroke-linecap="round"/></g>' % (m.c("#9B6B43"), m.c("#3E9B5A")), 3)
     bird(m, 380, 420, 14, 2, "#FFFFFF")
 
 
@@ -241,8 +241,8 @@ def peaks(m):
     for (x, y, s, st) in [(90, 1000, 120, 1), (680, 1010, 130, 1), (200, 1110, 140, 2), (600, 1130, 150, 2), (60, 1200, 170, 3), (720, 1220, 170, 3)]:
         pine(m, x, y, s, "#3F8066", from_step=st)
     # tent with lantern, eagle, flag on the summit
-    m.add('<path d="M470,1000 L540,1000 L505,940 Z" fill="%s"/><path d="M505,940 L505,1000 L490,1000 Z" fill="#000" opacity="0.15"/>' % m.c("#F2A93B"), 2)
-    lantern(m, 560, 968, "#FFCB57", 3)
+    m.add('<path d="M470,860 L540,860 L505,800 Z" fill="%s"/><path d="M505,800 L505,860 L490,860 Z" fill="#000" opacity="0.15"/>' % m.c("#F2A93B"), 2)
+    lantern(m, 560, 828, "#FFCB57", 3)
     m.add('<path d="M560,300 l0,-50 l40,14 l-40,14" stroke="%s" stroke-width="4" fill="%s"/>' % (m.c("#5A3E2B"), m.c("#E0524A")), 3)
     m.add('<path d="M280,420 q30,-24 50,-4 q20,-20 50,4 q-26,-6 -50,10 q-24,-16 -50,-10 Z" fill="%s"/>' % m.c("#6B4A33"), 3)
     bird(m, 470, 470, 12, 2)
@@ -263,10 +263,10 @@ def night(m):
     for (x, y, s, st) in [(110, 960, 150, 1), (660, 980, 160, 1), (240, 1080, 120, 2), (560, 1100, 130, 3)]:
         pine(m, x, y, s, "#16244A", from_step=st)
     # camp fire, black cat on a rock, bats
-    m.add('<ellipse cx="380" cy="1060" rx="70" ry="16" fill="%s" opacity="0.5"/><path d="M360,1060 q20,-60 20,-80 q10,30 26,40 q6,24 -6,40 Z" fill="%s"/><path d="M370,1060 q10,-30 12,-40 q10,20 14,40 Z" fill="%s"/>' % (
+    m.add('<ellipse cx="380" cy="870" rx="70" ry="16" fill="%s" opacity="0.5"/><path d="M360,870 q20,-60 20,-80 q10,30 26,40 q6,24 -6,40 Z" fill="%s"/><path d="M370,870 q10,-30 12,-40 q10,20 14,40 Z" fill="%s"/>' % (
         m.c("#FFB347"), m.c("#F2763A"), m.c("#FFE07A")), 2)
-    m.add('<ellipse cx="620" cy="1020" rx="70" ry="30" fill="%s"/><path d="M600,990 q-4,-30 10,-40 l6,12 l10,-12 q10,16 4,40 Z" fill="#111522"/><path d="M626,1000 q30,-10 24,-40" fill="none" stroke="#111522" stroke-width="6" stroke-linecap="round"/>'
-          '<circle cx="606" cy="966" r="2.5" fill="#FFE07A"/><circle cx="616" cy="966" r="2.5" fill="#FFE07A"/>' % m.c("#5A6280"), 3)
+    m.add('<g transform="translate(0,-160)"><ellipse cx="620" cy="1020" rx="70" ry="30" fill="%s"/><path d="M600,990 q-4,-30 10,-40 l6,12 l10,-12 q10,16 4,40 Z" fill="#111522"/><path d="M626,1000 q30,-10 24,-40" fill="none" stroke="#111522" stroke-width="6" stroke-linecap="round"/>'
+          '<circle cx="606" cy="966" r="2.5" fill="#FFE07A"/><circle cx="616" cy="966" r="2.5" fill="#FFE07A"/></g>' % m.c("#5A6280"), 3)
     for (x, y) in [(240, 560), (300, 600), (200, 640)]:
         m.add('<path d="M%d,%d q-10,-12 -22,-4 q6,2 8,8 q6,-6 14,-4 q8,-2 14,4 q2,-6 8,-8 q-12,-8 -22,4 Z" fill="#0E1430"/>' % (x, y), 3)
     for (x, y) in [(150, 1150), (540, 1180), (700, 1120)]:
@@ -280,18 +280,18 @@ def snow(m):
     mountain(m, 600, 760, 520, 380, "#B4C8DD", True, 1)
     hill(m, 800, 36, "#F4F8FC", 10)
     hill(m, 960, 30, "#E6EFF7", 11)
-    m.add('<ellipse cx="420" cy="930" rx="200" ry="40" fill="%s" opacity="0.8"/>' % m.c("#A9D4EE"), 2)
+    m.add('<ellipse cx="420" cy="870" rx="200" ry="36" fill="%s" opacity="0.8"/>' % m.c("#A9D4EE"), 2)
     for (x, y, s, st) in [(90, 900, 140, 1), (680, 920, 150, 1), (160, 1060, 170, 2), (620, 1080, 170, 3)]:
         pine(m, x, y, s, "#3E7A68", True, st)
     # snowman, penguins, igloo, polar bear
-    m.add('<circle cx="300" cy="1090" r="46" fill="#FFFFFF" stroke="%s" stroke-width="3"/><circle cx="300" cy="1022" r="32" fill="#FFFFFF" stroke="%s" stroke-width="3"/>'
+    m.add('<g transform="translate(0,-230)"><circle cx="300" cy="1090" r="46" fill="#FFFFFF" stroke="%s" stroke-width="3"/><circle cx="300" cy="1022" r="32" fill="#FFFFFF" stroke="%s" stroke-width="3"/>'
           '<path d="M300,1022 l26,6 l-26,4 Z" fill="%s"/><rect x="282" y="980" width="36" height="14" fill="%s"/><rect x="276" y="992" width="48" height="6" fill="%s"/>'
-          '<path d="M276,1046 q24,10 48,0" stroke="%s" stroke-width="8" fill="none"/>' % (m.c("#C9D8E6"), m.c("#C9D8E6"), m.c("#F2863A"), m.c("#3A3A4A"), m.c("#3A3A4A"), m.c("#E0524A")), 2)
-    for k, (x, y) in enumerate([(460, 950), (500, 960), (540, 948)]):
+          '<path d="M276,1046 q24,10 48,0" stroke="%s" stroke-width="8" fill="none"/></g>' % (m.c("#C9D8E6"), m.c("#C9D8E6"), m.c("#F2863A"), m.c("#3A3A4A"), m.c("#3A3A4A"), m.c("#E0524A")), 2)
+    for k, (x, y) in enumerate([(470, 850), (510, 860), (550, 848)]):
         m.add('<ellipse cx="%d" cy="%d" rx="14" ry="22" fill="#23283A"/><ellipse cx="%d" cy="%d" rx="9" ry="15" fill="#FFFFFF"/><path d="M%d,%d l6,3 l-6,3 Z" fill="%s"/>' % (
             x, y, x + 2, y + 4, x + 12, y - 12, m.c("#F2A93B")), 3 if k else 2)
-    m.add('<path d="M520,1180 a90,80 0 0 1 180,0 Z" fill="#FFFFFF" stroke="%s" stroke-width="3"/><path d="M586,1180 a24,28 0 0 1 48,0 Z" fill="%s"/>' % (m.c("#BFD3E4"), m.c("#6A8BA8")), 3)
-    m.add('<ellipse cx="150" cy="1190" rx="54" ry="30" fill="#FFFDF6" stroke="%s" stroke-width="3"/><circle cx="196" cy="1170" r="22" fill="#FFFDF6" stroke="%s" stroke-width="3"/><circle cx="204" cy="1166" r="3" fill="#222"/>' % (m.c("#D8D0BC"), m.c("#D8D0BC")), 3)
+    m.add('<g transform="translate(20,-300)"><path d="M520,1180 a90,80 0 0 1 180,0 Z" fill="#FFFFFF" stroke="%s" stroke-width="3"/><path d="M586,1180 a24,28 0 0 1 48,0 Z" fill="%s"/></g>' % (m.c("#BFD3E4"), m.c("#6A8BA8")), 3)
+    m.add('<g transform="translate(0,-320)"><ellipse cx="150" cy="1190" rx="54" ry="30" fill="#FFFDF6" stroke="%s" stroke-width="3"/><circle cx="196" cy="1170" r="22" fill="#FFFDF6" stroke="%s" stroke-width="3"/><circle cx="204" cy="1166" r="3" fill="#222"/></g>' % (m.c("#D8D0BC"), m.c("#D8D0BC")), 3)
     r = random.Random(6)
     for i in range(70):
         m.add('<circle cx="%.0f" cy="%.0f" r="%.1f" fill="#FFFFFF" opacity="0.9"/>' % (r.uniform(0, W), r.uniform(0, H), r.uniform(2, 5)), 2 if i < 30 else 3)
@@ -320,10 +320,10 @@ def town(m):
         for col in range(12):
             m.add('<rect x="%d" y="%d" width="56" height="22" rx="4" fill="%s" opacity="0.5"/>' % (col * 64 + (row % 2) * 32 - 20, 800 + row * 28, m.c("#C4B69C")), 2)
     # fountain, bus, bakery awning
-    m.add('<ellipse cx="380" cy="1040" rx="110" ry="30" fill="%s"/><ellipse cx="380" cy="1030" rx="92" ry="20" fill="%s"/><rect x="370" y="960" width="20" height="70" fill="%s"/>'
+    m.add('<g transform="translate(-150,-190)"><ellipse cx="380" cy="1040" rx="110" ry="30" fill="%s"/><ellipse cx="380" cy="1030" rx="92" ry="20" fill="%s"/><rect x="370" y="960" width="20" height="70" fill="%s"/>'
           '<path d="M380,960 q-40,10 -50,60 M380,960 q40,10 50,60 M380,960 l0,-30" stroke="%s" stroke-width="5" fill="none" stroke-linecap="round"/>' % (
-              m.c("#B9B2A4"), m.c("#7FC8E0"), m.c("#B9B2A4"), m.c("#BDE8F6")), 2)
-    m.add('<rect x="470" y="850" width="200" height="80" rx="14" fill="%s"/><rect x="490" y="864" width="150" height="28" rx="5" fill="%s"/><circle cx="510" cy="934" r="14" fill="#333"/><circle cx="640" cy="934" r="14" fill="#333"/>' % (
+              m.c("#B9B2A4"), m.c("#7FC8E0"), m.c("#B9B2A4"), m.c("#BDE8F6")) + '</g>', 2)
+    m.add('<g transform="translate(0,-40)"><rect x="470" y="850" width="200" height="80" rx="14" fill="%s"/><rect x="490" y="864" width="150" height="28" rx="5" fill="%s"/><circle cx="510" cy="934" r="14" fill="#333"/><circle cx="640" cy="934" r="14" fill="#333"/></g>' % (
         m.c("#F2B33D"), m.c("#BFE6F4")), 3)
     m.add('<path d="M40,800 L240,800 L220,840 L60,840 Z" fill="%s"/>' % m.c("#E0524A") + "".join('<rect x="%d" y="800" width="20" height="40" fill="#FFFFFF" opacity="0.7"/>' % x for x in (70, 110, 150, 190)), 3)
     bird(m, 200, 420, 12, 2)
@@ -358,9 +358,9 @@ def festival(m):
         balloon(m, x, y, 28, col, st)
     # stalls
     for (x, col, st) in [(40, "#E0524A", 2), (560, "#3E9B8A", 3)]:
-        m.add('<rect x="%d" y="960" width="170" height="110" fill="%s"/><path d="M%d,960 L%d,920 L%d,920 L%d,960 Z" fill="%s"/>' % (
+        m.add('<g transform="translate(0,-130)"><rect x="%d" y="960" width="170" height="110" fill="%s"/><path d="M%d,960 L%d,920 L%d,920 L%d,960 Z" fill="%s"/>' % (
             x, m.c("#FFF0D6"), x - 10, x + 10, x + 160, x + 180, m.c(col)) +
-              "".join('<rect x="%d" y="920" width="16" height="40" fill="#FFFFFF" opacity="0.6"/>' % (x + 14 + k * 34) for k in range(5)), st)
+              "".join('<rect x="%d" y="920" width="16" height="40" fill="#FFFFFF" opacity="0.6"/>' % (x + 14 + k * 34) for k in range(5)) + '</g>', st)
     r = random.Random(9)
     for i in range(30):
         m.add('<rect x="%.0f" y="%.0f" width="8" height="4" fill="%s" transform="rotate(%d %.0f %.0f)"/>' % (

@@ -184,6 +184,29 @@ TEST_F(StageList, TwoPiecesClearedInOneVisitAreRevealedTogether) {
   EXPECT_TRUE(catalogue->bigCompleteIdx.empty());
 }
 
+TEST_F(StageList, TheLastPieceRevealsTheWholePictureAndItsName) {
+  Start({.cleared = 11});  // stage 9's pieces are slots 8-11: only 11 is left
+  OpenList();
+  ASSERT_EQ(gm->iNowPage, 3);
+  Tap(Cell(1, 4));
+  ClearSlot(11);
+  catalogue->bigCompleteIdx = {3};
+  gm->bCompleteBigStage = true;
+  ComeBackFromPlay(true);
+  Bignfo& item = list->listType_2[0];
+  Wait(list->fAniScene + 1.5f);  // 1.5 s into the reveal: the cells fade out, the name in
+  EXPECT_EQ(Text(ListPart("ListType_2/BigStageBtn1/TxtName")), catalogue->ActiveChapter()->stages[8].name2[0]);
+  EXPECT_LT(item.cgStageButtonHolder->alpha, 1);
+  EXPECT_EQ(Playing("New_Chapter"), 0) << "the flash waits for the whole picture";
+  Wait(0.3f);  // 1.8 s
+  EXPECT_FLOAT_EQ(item.cgStageButtonHolder->alpha, 0);
+  EXPECT_FALSE(item.cgLineC->gameObject()->activeSelf());
+  EXPECT_EQ(Playing("New_Chapter"), 1);
+  Wait(0.5f);
+  EXPECT_FLOAT_EQ(Alpha(ListPart("ListType_2/BigStageBtn1/CompletedImage")), 1);
+  EXPECT_FALSE(gm->bCompleteBigStage);
+}
+
 TEST_F(StageList, AClearReachedWithoutTheListOpensItOnThatStage) {
   Start({.cleared = 8});
   OpenList();
