@@ -4,6 +4,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/platform/system.h"
+#include "game/catalogue/catalogue_loader.h"
 #include "game/progress/clear_list.h"
 #include "tests/fixtures/catalogue/support.h"
 
@@ -269,7 +270,7 @@ TEST(GameStateStartUp, MissingProgressChapterIsRepaired) {
 
 // The scene's clear-list length is checked before it may cut or grow the stored list.
 TEST(GameStateStartUp, ClearListLengthThatCannotHoldTheContentIsRefusedBeforeAnyWrite) {
-  for (int maxSplit : {-5, 0, 2, GameManager::kMostClearSlots + 1, 100000000}) {
+  for (int maxSplit : {-5, 0, 2, Picross::kMostClearSlots + 1, 100000000}) {
     fixture::TempDir temp;
     const auto prefs = temp.path() / "prefs.json";
     {
