@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/max_split_check.h"
 #include "app/picture_check.h"
 #include "app/scene_viewer.h"
 #include "engine/core/log.h"
@@ -102,6 +103,11 @@ int CheckContent(const Options& options) {
   for (const Picross::ContentProblem& warning : warnings) engine::Log::Warning(warning.ToString());
   bool ok = problems.empty();
   if (!ok) engine::Log::Error(Picross::FormatContentProblems(problems));
+  const std::filesystem::path mainScene = engine::AssetPath("scenes/Main.json");
+  if (std::string problem = CheckSceneMaxSplit(mainScene); !problem.empty()) {
+    engine::Log::Error(mainScene.string() + ": " + problem);
+    ok = false;
+  }
   const std::vector<std::string> pictureProblems = CheckPictureFiles(engine::AssetPath("ui"));
   for (const std::string& problem : pictureProblems) engine::Log::Error(problem);
   ok = ok && pictureProblems.empty();

@@ -29,7 +29,8 @@ std::vector<std::string> CheckPictureFiles(const std::filesystem::path& folder) 
       continue;
     }
     std::string why;
-    if (!loader.Load(file, &why)) problems.push_back(file.string() + ": cannot be decoded (" + why + ")");
+    engine::PicturePtr picture = loader.Load(file, &why);
+    if (!picture || !picture->DecodeNow(&why)) problems.push_back(file.string() + ": cannot be decoded (" + why + ")");
   }
   return problems;
 }

@@ -13,9 +13,35 @@ Picture::Picture(int width, int height)
       height_(std::max(0, height)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_)) {}
 
+std::shared_ptr<Picture> Picture::Deferred(int width, int height, std::string source, Decoder decode) {
+  auto picture = std::make_shared<Picture>(0, 0);
+  picture->width_ = std::max(0, width);
+  picture->height_ = std::max(0, height);
+  picture->source_ = std::move(source);
+  picture->decode_ = std::move(decode);
+  return picture;
+}
+
+bool Picture::Decode(std::string* error) const {
+  Decoder decode = std::move(decode_);
+  decode_ = nullptr;
+  pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Color32{});
+  std::string why;
+  if (decode(pixels_.data(), &why)) return true;
+  std::fill(pixels_.begin(), pixels_.end(), Color32{});
+  if (why.empty()) why = "unknown error";
+  if (error)
+    *error = why;
+  else
+    Log::Warning("Cannot decode the picture " + source_ + ": " + why + "; it stays transparent");
+  return false;
+}
+
+bool Picture::DecodeNow(std::string* error) { return !decode_ || Decode(error); }
+
 Color32 Picture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
-  return pixels_[static_cast<size_t>(y) * width_ + x];
+  return pixels()[static_cast<size_t>(y) * width_ + x];
 }
 
 std::vector<Color32> Picture::GetPixels(int x, int y, int w, int h) const {
@@ -28,6 +54,7 @@ std::vector<Color32> Picture::GetPixels(int x, int y, int w, int h) const {
 
 void Picture::SetPixel(int x, int y, Color32 c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  if (decode_) Decode(nullptr);
   pixels_[static_cast<size_t>(y) * width_ + x] = c;
 }
 
@@ -42,13 +69,17 @@ void Picture::SetPixels(int x, int y, int w, int h, const std::vector<Color32>& 
     for (int col = 0; col < w; ++col) SetPixel(x + col, y + row, pixels[static_cast<size_t>(row) * w + col]);
 }
 
-void Picture::Fill(Color32 c) { std::fill(pixels_.begin(), pixels_.end(), c); }
+void Picture::Fill(Color32 c) {
+  if (decode_) Decode(nullptr);
+  std::fill(pixels_.begin(), pixels_.end(), c);
+}
 
 namespace Pictures {
 namespace {
 struct State {
   std::unique_ptr<PictureLoader> loader;
-  std::unordered_map<std::string, PicturePtr> cache;
+  // Weak: a picture is freed once nothing shows it (the splash's, when the splash is gone).
+  std::unordered_map<std::string, std::weak_ptr<Picture>> cache;
 };
 State& state() {
   static State s;
@@ -67,7 +98,10 @@ PicturePtr Load(const std::string& relative) {
   State& s = state();
   std::filesystem::path file = AssetPath(relative);
   std::string key = file.lexically_normal().string();  // the asset root can change (--assets, tests)
-  if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
+  if (auto it = s.cache.find(key); it != s.cache.end()) {
+    if (PicturePtr alive = it->second.lock()) return alive;
+    s.cache.erase(it);
+  }
   if (!s.loader) {
     Log::Warning("Cannot load the picture " + file.string() + ": no picture loader is installed");
     return nullptr;

@@ -2,6 +2,7 @@
 // RGBA pictures with the origin at the bottom-left pixel (row 0 is the bottom row).
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,16 @@ enum class FilterMode { Point, Bilinear };
 class Picture {
  public:
   Picture(int width, int height);  // transparent
+  // Writes a picture's pixels (width x height, bottom row first) into out; false with a reason
+  // when it cannot.
+  using Decoder = std::function<bool(Color32* out, std::string* error)>;
+  // A picture of known size whose pixels are decoded on first use, so a picture no screen shows
+  // costs no decoding and no memory. A failed decode leaves it transparent, with a warning
+  // naming source.
+  static std::shared_ptr<Picture> Deferred(int width, int height, std::string source, Decoder decode);
+  // Decodes a deferred picture now; false with the reason (and no warning) when it cannot, the
+  // picture then being transparent. True for a picture whose pixels are there already.
+  bool DecodeNow(std::string* error);
   int width() const { return width_; }
   int height() const { return height_; }
 
@@ -30,11 +41,19 @@ class Picture {
 
   FilterMode filterMode = FilterMode::Bilinear;
 
-  const std::vector<Color32>& pixels() const { return pixels_; }  // bottom row first
+  const std::vector<Color32>& pixels() const {  // bottom row first
+    if (decode_) Decode(nullptr);
+    return pixels_;
+  }
+  bool decoded() const { return !decode_; }
 
  private:
+  bool Decode(std::string* error) const;  // without error: a warning when it fails
+
   int width_, height_;
-  std::vector<Color32> pixels_;
+  mutable std::vector<Color32> pixels_;
+  mutable Decoder decode_;  // set until the deferred pixels are decoded
+  std::string source_;
   uint64_t version_ = 1;
 };
 
@@ -44,7 +63,8 @@ using PicturePtr = std::shared_ptr<Picture>;
 class PictureLoader {
  public:
   virtual ~PictureLoader() = default;
-  // nullptr (and a message in error) when the file cannot be read.
+  // nullptr (and a message in error) when the file cannot be read; a picture may be deferred
+  // (see Picture::Deferred), its pixels' damage then found when it is decoded.
   virtual PicturePtr Load(const std::filesystem::path& file, std::string* error) = 0;
 };
 

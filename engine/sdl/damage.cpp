@@ -165,41 +165,57 @@ std::vector<PixelBox> Damage(const DrawList& shown, const ShownItems& shownItems
   };
   for (PixelBox& b : boxes) clip(b);
   std::erase_if(boxes, [](const PixelBox& b) { return b.empty(); });
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (PixelBox& b : boxes) {
-      for (size_t j = 0; j < m; ++j) {
-        const DrawItem& item = next.items[j];
-        bool copied = item.kind == DrawKind::Text || (item.kind == DrawKind::Quad && item.picture);
-        if (!copied) continue;
-        const PixelBox& over = nextItems.bounds[j];
-        if (!over.Overlaps(b)) continue;
-        PixelBox grown = Union(b, over);
-        clip(grown);
-        if (grown == b) continue;
-        b = grown;
-        merged = true;
-      }
-    }
-    for (size_t i = 0; i < boxes.size() && !merged; ++i)
-      for (size_t j = i + 1; j < boxes.size() && !merged; ++j)
+  if (boxes.empty()) return boxes;
+  if (boxes.size() > 8 * maxBoxes) {  // changes all over: joining them one by one costs more than it saves
+    PixelBox all;
+    for (const PixelBox& b : boxes) all = Union(all, b);
+    boxes = {all};
+  }
+  std::vector<PixelBox> copies;
+  for (size_t j = 0; j < m; ++j) {
+    const DrawItem& item = next.items[j];
+    if (item.kind == DrawKind::Text || (item.kind == DrawKind::Quad && item.picture))
+      copies.push_back(nextItems.bounds[j]);
+  }
+  auto mergeOverlapping = [&] {
+    for (size_t i = 0; i < boxes.size(); ++i)
+      for (size_t j = i + 1; j < boxes.size();) {
         if (boxes[i].Overlaps(boxes[j])) {
           boxes[i] = Union(boxes[i], boxes[j]);
           boxes.erase(boxes.begin() + static_cast<long>(j));
-          merged = true;
+          j = i + 1;  // the grown box may reach boxes passed already
+        } else {
+          ++j;
         }
-    if (!merged && boxes.size() > maxBoxes) {
-      size_t bi = 0, bj = 1;
-      long best = -1;
-      for (size_t i = 0; i < boxes.size(); ++i)
-        for (size_t j = i + 1; j < boxes.size(); ++j) {
-          long growth = Union(boxes[i], boxes[j]).area() - boxes[i].area() - boxes[j].area();
-          if (best < 0 || growth < best) best = growth, bi = i, bj = j;
+      }
+  };
+  for (;;) {
+    mergeOverlapping();
+    bool grew = false;
+    for (PixelBox& b : boxes)
+      for (bool again = true; again;) {
+        again = false;
+        for (const PixelBox& over : copies) {
+          if (!over.Overlaps(b)) continue;
+          PixelBox grown = Union(b, over);
+          clip(grown);
+          if (grown == b) continue;
+          b = grown;
+          again = grew = true;
         }
-      boxes[bi] = Union(boxes[bi], boxes[bj]);
-      boxes.erase(boxes.begin() + static_cast<long>(bj));
-      merged = true;
-    }
+      }
+    if (grew) continue;
+    if (boxes.size() <= maxBoxes) break;
+    // Too many boxes: join the pair that grows least (and grow the result again).
+    size_t bi = 0, bj = 1;
+    long best = -1;
+    for (size_t i = 0; i < boxes.size(); ++i)
+      for (size_t j = i + 1; j < boxes.size(); ++j) {
+        long growth = Union(boxes[i], boxes[j]).area() - boxes[i].area() - boxes[j].area();
+        if (best < 0 || growth < best) best = growth, bi = i, bj = j;
+      }
+    boxes[bi] = Union(boxes[bi], boxes[bj]);
+    boxes.erase(boxes.begin() + static_cast<long>(bj));
   }
   return boxes;
 }

@@ -159,7 +159,7 @@ void MainScreen::ShowHeader() {
   }
   for (size_t k = 0; k < goDots.size(); ++k)
     if (goDots[k]) goDots[k]->SetActive(static_cast<int>(k) + 1 == iNowChapter);
-  SetPageButtons();
+  SetPageMoveBtn();
   if (bgCon) bgCon->ShowChapter(iNowChapter);
   if (bgCon)
     for (int n = 1; n <= 10; ++n)

@@ -105,7 +105,7 @@ class MainScreen : public GameScreen {
   // Chapter paging (main_screen_paging.cpp).
   void ButtonChapterMove(const std::string& sType, bool bPlaySound);
   void ButtonChapterMove10();
-  void SetPageButtons();
+  void SetPageMoveBtn();
   // The move into the next chapter after its dialog closed; no input guard applies.
   void ChapterHandOver();
   void OpenIntroStory();
@@ -131,7 +131,7 @@ class MainScreen : public GameScreen {
   void DelayOpenStepAni();
   void OnCompleteCangeStep();
   void TweenBar(int step, float fill, float duration);
-  void MoveToViewedChapter(bool afterCompletion);
+  void SetChapterInfo(const std::string& sType);
   void ChapterMoveEnd1();
   void ChapterMoveEnd2();
 

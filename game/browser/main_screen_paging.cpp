@@ -34,7 +34,7 @@ void MainScreen::OpenIntroStory() {
     story->gameObject()->SetActive(true);
 }
 
-void MainScreen::SetPageButtons() {
+void MainScreen::SetPageMoveBtn() {
   if (btnL) btnL->interactable = iNowChapter > 1;
   if (btnR) btnR->interactable = iNowChapter < Picross::PicrossMgr::MAX_CHAPTER_COUNT;
 }
@@ -59,7 +59,7 @@ void MainScreen::ButtonChapterMove(const std::string& sType, bool bPlaySound) {
   } else {
     gm_->iChapter -= 1;
   }
-  MoveToViewedChapter(false);
+  SetChapterInfo(sType);
 }
 
 void MainScreen::ChapterHandOver() {
@@ -69,14 +69,14 @@ void MainScreen::ChapterHandOver() {
   CancelInvoke();
   bTweening = false;
   gm_->iChapter += 1;
-  MoveToViewedChapter(true);
+  SetChapterInfo("R");
 }
 
-void MainScreen::MoveToViewedChapter(bool afterCompletion) {
+void MainScreen::SetChapterInfo(const std::string& sType) {
   if (Picross::PicrossMgr* catalogue = Picross::PicrossMgr::Instance()) catalogue->SetActiveChapter();
   isFading = true;
   iBeforChapter = iNowChapter;
-  if (afterCompletion && gm_->bCompleteChapter) {
+  if (sType == "R" && gm_->bCompleteChapter) {
     isFading = false;
     ShowHeader();
     IniSetFillStep();

@@ -87,7 +87,10 @@ void PopupMainHelp::OnDisable() { CancelInvoke(); }
 void PopupMainHelp::Close() {
   if (goBgtxt1) goBgtxt1->SetActive(false);
   if (obPage[iNowPage - 1]) obPage[iNowPage - 1]->SetActive(false);
-  CloseOverlay(*this, PopupName::kMainHelp, under_);
+  // The key goes back to the list only if the list is still open under the bubble.
+  auto* list = FindComponentAt<ListView>(kListViewPath);
+  const bool listOpen = under_ == PopupName::kListView && list && list->gameObject()->activeInHierarchy();
+  CloseOverlay(*this, PopupName::kMainHelp, listOpen ? PopupName::kListView : PopupName::kNone);
   under_.clear();
   gameObject()->SetActive(false);
 }

@@ -305,6 +305,13 @@ std::optional<int> MostClearSlots() {
   return most;
 }
 
+std::string MaxSplitProblem(int maxSplit) {
+  const int fewest = std::max(MostClearSlots().value_or(1), 1);
+  if (maxSplit >= fewest && maxSplit <= kMostClearSlots) return "";
+  return "GameManager.iMaxSplit is " + std::to_string(maxSplit) + "; it must be from " + std::to_string(fewest) +
+         " (the clear slots of the largest chapter) to " + std::to_string(kMostClearSlots);
+}
+
 std::string FormatContentProblems(const std::vector<ContentProblem>& problems) {
   std::string text;
   for (const ContentProblem& problem : problems) text += problem.ToString() + "\n";

@@ -53,6 +53,13 @@ std::vector<ContentProblem> CheckReachableContent(int progressChapter, int maxSp
 // the content has no chapter folder (a test scene). The clear list must hold that many.
 std::optional<int> MostClearSlots();
 
+// The longest clear list the game accepts (the scene's GameManager.iMaxSplit).
+inline constexpr int kMostClearSlots = 4096;
+
+// Why a clear list of maxSplit entries cannot hold the shipped content's progress ("" when it
+// can): fewer than the largest chapter's slots, or more than kMostClearSlots.
+std::string MaxSplitProblem(int maxSplit);
+
 // One problem per line.
 std::string FormatContentProblems(const std::vector<ContentProblem>& problems);
 

@@ -69,12 +69,9 @@ void GameManager::Awake() {
 // The clear list is cut or grown to iMaxSplit entries when it is read, so a value that cannot
 // hold every chapter's slots would rewrite the stored progress: refuse it before anything is read.
 bool GameManager::MaxSplitFitsContent() {
-  const int fewest = std::max(Picross::MostClearSlots().value_or(1), 1);
-  if (iMaxSplit >= fewest && iMaxSplit <= kMostClearSlots) return true;
-  engine::Log::Error("content: GameManager.iMaxSplit is " + std::to_string(iMaxSplit) + "; it must be from " +
-                     std::to_string(fewest) + " (the clear slots of the largest chapter) to " +
-                     std::to_string(kMostClearSlots) +
-                     ". The content is refused; the stored progress is left untouched.");
+  const std::string problem = Picross::MaxSplitProblem(iMaxSplit);
+  if (problem.empty()) return true;
+  engine::Log::Error("content: " + problem + ". The content is refused; the stored progress is left untouched.");
   PlayerPrefs::Store().DisableSaving();
   engine::Platform::Quit(1);
   return false;

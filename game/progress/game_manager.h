@@ -43,8 +43,7 @@ class GameManager : public MonoSingleton<GameManager> {
   bool bClearMode = false;
   bool bUpdateable = false;
   int iSaveIndex = 0;
-  int iMaxSplit = 280;                          // scene field; must not change between runs that share stored progress
-  static constexpr int kMostClearSlots = 4096;  // a larger iMaxSplit is refused
+  int iMaxSplit = 280;  // scene field; must not change between runs that share stored progress
 
   void DescribeFields(engine::FieldList& fields) override;
 

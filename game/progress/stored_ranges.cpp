@@ -9,9 +9,19 @@ using engine::PlayerPrefs;
 
 const std::vector<StoredRange>& StoredRanges() {
   static const std::vector<StoredRange> ranges = {
-      {"iChapter", 1, 11}, {"iAutoX", 0, 1},    {"iCheckError", 0, 1},    {"iBColor", 0, 5, true}, {"iBgm", 0, 1},
-      {"iSound", 0, 1},    {"iPopIntro", 0, 1}, {"iPopHowMain", 0, 1},    {"iPopHow1", 0, 1},      {"iPopHow2", 0, 1},
-      {"iPopHow3", 0, 1},  {"iOneHand", 0, 1},  {"iGameNum", 0, INT_MAX},
+      {"iChapter", 1, 11, true},
+      {"iAutoX", 0, 1},
+      {"iCheckError", 0, 1},
+      {"iBColor", 0, 5, false, true},
+      {"iBgm", 0, 1},
+      {"iSound", 0, 1},
+      {"iPopIntro", 0, 1},
+      {"iPopHowMain", 0, 1},
+      {"iPopHow1", 0, 1},
+      {"iPopHow2", 0, 1},
+      {"iPopHow3", 0, 1},
+      {"iOneHand", 0, 1},
+      {"iGameNum", 0, INT_MAX},
   };
   return ranges;
 }
@@ -20,7 +30,7 @@ std::vector<std::string> RepairStoredRanges() {
   std::vector<std::string> repaired;
   engine::PrefsBatch batch;
   for (const StoredRange& range : StoredRanges()) {
-    if (!PlayerPrefs::HasKey(range.key)) continue;
+    if (!range.required && !PlayerPrefs::HasKey(range.key)) continue;
     const int value = PlayerPrefs::GetInt(range.key);
     if (value >= range.lowest && value <= range.highest) continue;
     const int kept = range.outsideReadsAsLowest ? range.lowest : std::clamp(value, range.lowest, range.highest);

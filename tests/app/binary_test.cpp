@@ -94,6 +94,22 @@ TEST(Ravelune, CheckContentRefusesAPictureThatDoesNotDecode) {
   EXPECT_NE(damaged.err.find(picture.string() + ": cannot be decoded"), std::string::npos) << damaged.err;
 }
 
+TEST(Ravelune, CheckContentRefusesAClearListTooShortForTheChapters) {
+  TempDir dir;
+  const std::filesystem::path assets = dir / "assets";
+  std::filesystem::copy(std::filesystem::path(RAVELUNE_SOURCE_DIR) / "assets", assets,
+                        std::filesystem::copy_options::recursive);
+  const std::filesystem::path main = assets / "scenes/Main.json";
+  std::string scene = ReadText(main);
+  const std::string component = R"({"type": "GameManager", )";
+  ASSERT_NE(scene.find(component), std::string::npos);
+  scene.replace(scene.find(component), component.size(), component + R"("iMaxSplit": 2, )");
+  WriteText(main, scene);
+  Outcome run = Ravelune(dir, "--check-content --assets '" + assets.string() + "'");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("Main.json: GameManager.iMaxSplit is 2; it must be from "), std::string::npos) << run.err;
+}
+
 TEST(Ravelune, HelpAndBadFlags) {
   TempDir dir;
   Outcome help = Ravelune(dir, "--help");

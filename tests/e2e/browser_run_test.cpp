@@ -133,6 +133,14 @@ TEST(BrowserRun, APuzzleSolvedFromTheListIsRevealedThere) {
   // The tulip is drawn in the second item's place once revealed.
   EXPECT_EQ(RedInSecondItem(*Shot(dir, "list")), 0);
   EXPECT_GT(RedInSecondItem(*Shot(dir, "revealed")), 100) << "the revealed picture shows";
+  // Step 1's bar (8 slots) shows its first eighth in the bar's yellow once the list has closed.
+  auto barStart = [&](const char* name) {
+    engine::PicturePtr shot = Shot(dir, name);
+    engine::Color32 c = shot->GetPixel(170, shot->height() - 1 - 592);
+    return c.r > 230 && c.g > 190 && c.g < 230 && c.b < 140;
+  };
+  EXPECT_FALSE(barStart("map"));
+  EXPECT_TRUE(barStart("map_after")) << "the map's bar moved";
   // Back closes the list, then opens the exit dialog over the map.
   EXPECT_NE(Shot(dir, "revealed")->GetPixel(240, 300).g, Shot(dir, "map_after")->GetPixel(240, 300).g);
   EXPECT_NE(Shot(dir, "map_after")->GetPixel(240, 400).g, Shot(dir, "exit")->GetPixel(240, 400).g);

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "tests/support/temp_dir.h"
 
 namespace engine {
@@ -60,6 +61,31 @@ TEST(SdlPictureLoader, UnreadableFileGivesNullAndReason) {
     EXPECT_EQ(SdlPictureLoader().Load(dir / name, &error), nullptr) << name;
     EXPECT_FALSE(error.empty()) << name;
   }
+}
+
+// A PNG is only decoded when its pixels are first wanted: a damaged body shows then, as a
+// transparent picture and a warning naming the file, or as a reason from DecodeNow.
+TEST(SdlPictureLoader, PngPixelsAreDecodedOnFirstUse) {
+  test::TempDir dir;
+  auto file = WritePng(dir / "cut.png", SDL_PIXELFORMAT_RGBA32);
+  ASSERT_FALSE(file.empty()) << IMG_GetError();
+  std::string error;
+  PicturePtr sound = SdlPictureLoader().Load(file, &error);
+  ASSERT_NE(sound, nullptr) << error;
+  EXPECT_FALSE(sound->decoded());
+  EXPECT_EQ(sound->GetPixel(1, 0), (Color32{0, 0, 0, 255}));
+  EXPECT_TRUE(sound->decoded());
+
+  std::filesystem::resize_file(file, 40);  // the header stays, the pixels go
+  PicturePtr cut = SdlPictureLoader().Load(file, &error);
+  ASSERT_NE(cut, nullptr);
+  EXPECT_EQ(cut->width(), 3);
+  EXPECT_FALSE(cut->DecodeNow(&error));
+  EXPECT_FALSE(error.empty());
+  LogCapture log;
+  PicturePtr drawn = SdlPictureLoader().Load(file, &error);
+  EXPECT_EQ(drawn->GetPixel(1, 0), Color32{});
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, file.string()));
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ music() {
   if [[ -n $loop ]]; then
     wrap_tail "$t/played.wav" "$t/shaped.wav" "$loop"
   else
-    sx "$t/played.wav" "$t/trimmed.wav" reverse silence 1 0.01 0.0003 reverse
+    sx "$t/played.wav" "$t/trimmed.wav" reverse silence 1 0.01 0.002 reverse
     sx "$t/trimmed.wav" "$t/shaped.wav" fade q 0 -0 1.5
   fi
   master "$t/shaped.wav" "$t/final.wav" -20 -2

@@ -97,6 +97,14 @@ TEST(Pictures, LoadsFromTheAssetRootOnceAndWarnsOnFailure) {
   Pictures::ClearCache();
   EXPECT_NE(Pictures::Load("atlas/atlas.png"), atlas);
 
+  // Nothing holds the picture any more: it is freed, and loaded afresh when wanted again.
+  std::weak_ptr<Picture> held = atlas;
+  atlas.reset();
+  EXPECT_TRUE(held.expired());
+  calls.clear();
+  EXPECT_NE(Pictures::Load("atlas/atlas.png"), nullptr);
+  EXPECT_EQ(calls, std::vector<std::string>{"/content/atlas/atlas.png"});
+
   Pictures::SetLoader(nullptr);
   log.Clear();
   EXPECT_EQ(Pictures::Load("atlas/other.png"), nullptr);

@@ -167,6 +167,12 @@ TEST_F(MapScreen, AHelpBubbleGivesTheKeyBackAndDoesNotOutliveTheMap) {
   EXPECT_EQ(gm->sPopType, PopupName::kListView) << "the list under the bubble keeps the back key";
 
   help->ShowHelpNum(3);
+  list->ClickExit();  // the list closes under the bubble
+  Wait(PopupMainHelp::kPage3Time + 0.1f);
+  EXPECT_EQ(gm->sPopType, "") << "nothing is left open to take the key back";
+  OpenList();
+
+  help->ShowHelpNum(3);
   Wait(1);
   Tap(ListPart("ListType_1/NormalStageBtn2"));  // a puzzle opens within the 8 s
   EXPECT_EQ(screens->ActiveScreen->id, maptest::Id::Play);

@@ -7,6 +7,7 @@
 #include "game/browser/popup_lock.h"
 #include "game/browser/popup_open_chapter.h"
 #include "game/browser/story_view.h"
+#include "game/progress/cloud_text.h"
 #include "game/shell/popup_names.h"
 #include "services/logged_review.h"
 #include "tests/game/browser/map_fixture.h"
@@ -89,7 +90,12 @@ TEST_F(Story, TheFirstCloseShowsHelpPageOneOnlyToANewPlayer) {
 }
 
 TEST_F(Story, AProgressRestoredBeforeTheFirstCloseSkipsTheHelpPages) {
-  Start({.cleared = 1, .popIntro = 0, .popHowMain = 0, .popHow2 = 1});
+  Start({.popIntro = 0, .popHowMain = 0, .popHow2 = 1});
+  // The cloud copy arrives while the first story is up: the player had solved slot 0 elsewhere.
+  std::string clear = "1";
+  for (int k = 1; k < gm->iMaxSplit; ++k) clear += ",0";
+  gm->ProcessCloudData(MakeCloudText(1, clear));
+  ASSERT_EQ(gm->clearInfoList[0], "1");
   ReadAndClose();
   EXPECT_FALSE(help->gameObject()->activeSelf());
   EXPECT_EQ(gm->sPopType, "");

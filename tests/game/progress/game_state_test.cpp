@@ -4,6 +4,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/platform/system.h"
+#include "game/catalogue/catalogue_loader.h"
 #include "game/progress/clear_list.h"
 #include "tests/fixtures/catalogue/support.h"
 
@@ -255,9 +256,21 @@ TEST(GameStateStartUp, StoredValuesOutsideTheirRangesAreRepaired) {
   }
 }
 
+TEST(GameStateStartUp, MissingProgressChapterIsRepaired) {
+  engine::LogCapture log;
+  PlayerPrefs::Open({});
+  PlayerPrefs::SetInt("iGameNum", 0);
+  PlayerPrefs::SetString("sClearInfo", Zeros(280));
+  engine::World world;
+  GameManager* gm = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+  EXPECT_EQ(PlayerPrefs::GetInt("iChapter"), 1);
+  EXPECT_EQ(gm->iChapter, 1);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "iChapter 0 is outside 1 to 11"));
+}
+
 // The scene's clear-list length is checked before it may cut or grow the stored list.
 TEST(GameStateStartUp, ClearListLengthThatCannotHoldTheContentIsRefusedBeforeAnyWrite) {
-  for (int maxSplit : {-5, 0, 2, GameManager::kMostClearSlots + 1, 100000000}) {
+  for (int maxSplit : {-5, 0, 2, Picross::kMostClearSlots + 1, 100000000}) {
     fixture::TempDir temp;
     const auto prefs = temp.path() / "prefs.json";
     {
