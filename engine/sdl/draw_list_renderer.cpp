@@ -143,15 +143,29 @@ bool DrawListRenderer::DrawPictureRect(const DrawItem& item, SDL_Texture* textur
   if (x1 <= x0 || y1 <= y0) return true;  // less than a texel shown
   SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
   SDL_Color c = ToSdl(item.color);
+  Vec2 centre = (p[0] + p[1] + p[2] + p[3]) / 4;
+  SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+  SDL_Renderer* r = window_.renderer();
+  if (CopiedAtItsSize(item, window_.fit())) {
+    // Scaled once and kept: a plain copy from then on (the renderer cuts fractions off).
+    int pw = static_cast<int>(w), ph = static_cast<int>(h);
+    const int part[4] = {src.x, src.y, src.w, src.h};
+    SDL_Texture* scaled = pw == src.w && ph == src.h ? texture : textures_.GetScaled(item.picture, part, pw, ph);
+    if (scaled) {
+      SDL_SetTextureColorMod(scaled, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(scaled, c.a);
+      SDL_RenderCopyF(r, scaled, scaled == texture ? &src : nullptr, &dst);
+      SDL_SetTextureColorMod(scaled, 255, 255, 255);
+      SDL_SetTextureAlphaMod(scaled, 255);
+      return true;
+    }
+  }
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
   // Mirrored quads (a negative scale) turn the other way round: draw flipped.
   bool mirrored = top.x * side.y - top.y * side.x < 0;
   Vec2 across = mirrored ? top * -1.0f : top;
   double angle = std::atan2(across.y, across.x) * 180.0 / 3.14159265358979323846;
-  Vec2 centre = (p[0] + p[1] + p[2] + p[3]) / 4;
-  SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
-  SDL_Renderer* r = window_.renderer();
   if (!mirrored && std::abs(angle) < 1e-3)
     SDL_RenderCopyF(r, texture, &src, &dst);
   else
