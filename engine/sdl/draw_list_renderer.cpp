@@ -47,8 +47,7 @@ bool DrawListRenderer::Render(const DrawList& list, bool force) {
   if (damage.empty()) {
     SDL_RenderClear(r);
     for (const DrawItem& item : list.items) Draw(list, item);
-    textures_.EndFrame();
-    text_.EndFrame();
+    lastDamage_ = {{0, 0, fit.pixelWidth, fit.pixelHeight}};
   } else {
     // Only the changed boxes, each from black up with every item that reaches into it; the
     // rest of the window keeps the last frame's pixels.
@@ -62,10 +61,11 @@ bool DrawListRenderer::Render(const DrawList& list, bool force) {
         if (next.bounds[i].Overlaps(box)) Draw(list, list.items[i]);
     }
     SDL_RenderSetClipRect(r, nullptr);
-    // Caches age on whole frames only: a label or a picture not redrawn here is still shown.
-    if (text_.cachedLabels() > 512) text_.EndFrame();
   }
-  if (damage.empty()) lastDamage_ = {{0, 0, fit.pixelWidth, fit.pixelHeight}};
+  // Labels shown are kept by Describe's look at them; a picture shown but not redrawn for a while
+  // is uploaded again when it is.
+  textures_.EndFrame();
+  text_.EndFrame();
   shown_ = list;  // copying into the kept list reuses its storage
   shownItems_ = std::move(next);
   shownFit_ = fit;
@@ -89,7 +89,18 @@ void DrawListRenderer::Draw(const DrawList& list, const DrawItem& item) {
 }
 
 void DrawListRenderer::Present() {
-  if (drewLast_) SDL_RenderPresent(window_.renderer());
+  if (!drewLast_) return;
+  const CanvasFit& fit = window_.fit();
+  bool whole = lastDamage_.size() == 1 && lastDamage_[0] == PixelBox{0, 0, fit.pixelWidth, fit.pixelHeight};
+  if (whole || window_.rendererName() != "software") {
+    SDL_RenderPresent(window_.renderer());
+  } else {
+    // The software renderer draws into the window's surface: only the redrawn boxes go out.
+    std::vector<SDL_Rect> rects;
+    for (const PixelBox& b : lastDamage_) rects.push_back({b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0});
+    SDL_RenderFlush(window_.renderer());
+    SDL_UpdateWindowSurfaceRects(window_.window(), rects.data(), static_cast<int>(rects.size()));
+  }
   drewLast_ = false;
 }
 
