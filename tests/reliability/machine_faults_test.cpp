@@ -1,6 +1,7 @@
 // The program against what the machine does to its data folder: another game already running
 // on it, a read-only folder, a full disk, an unreadable store.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +32,22 @@ TEST(MachineFaults, SecondGameOnOneFolderSaysSoAndWritesNothing) {
   run = RunGame(dir, "wait 5\n");
   EXPECT_EQ(run.status, 0) << run.log;
   EXPECT_NE(ReadText(dir / "data/prefs.json").find("sClearInfo"), std::string::npos);
+}
+
+TEST(MachineFaults, TwoGamesStartedOnOneFolder) {
+  TempDir first, second;
+  engine::test::WriteText(first / "run.txt", "wait 3000\n");  // a long session
+  pid_t running = reliability::StartGame(first, {});
+  ASSERT_GT(running, 0);
+  // The second game uses the first one's folder, once the first has started.
+  const fs::path folder = first / "data";
+  for (int i = 0; i < 500 && !fs::exists(folder / "prefs.json"); ++i) ::usleep(10000);
+  ASSERT_TRUE(fs::exists(folder / "prefs.json"));
+  reliability::Run run = RunGame(second, "wait 5\n", "--data-dir '" + folder.string() + "'");
+  ::kill(running, SIGKILL);
+  ::waitpid(running, nullptr, 0);
+  EXPECT_EQ(run.status, 1) << run.log;
+  EXPECT_NE(run.log.find("already running with the data folder " + folder.string()), std::string::npos) << run.log;
 }
 
 TEST(MachineFaults, PlayThatCannotOpenIsABadCommandLine) {

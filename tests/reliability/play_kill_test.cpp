@@ -1,10 +1,8 @@
 // The real game, killed with SIGKILL at random moments of scripted play that ends in a clear
 // (half of the runs a chapter-completing one). After every kill the store must read cleanly,
 // hold the old state or the new one, and never a solved puzzle without its clear.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,8 +18,6 @@
 #include "game/progress/clear_list.h"
 #include "tests/reliability/run_game.h"
 #include "tests/reliability/solve_script.h"
-
-extern char** environ;
 
 namespace {
 namespace fs = std::filesystem;
@@ -105,24 +101,7 @@ class PlayKill : public ::testing::Test {
            std::to_string(CountSolvedSlots(list, 280)) + " clears, " + (saved ? "a save" : "no save");
   }
 
-  static pid_t Start(const TempDir& dir) {
-    std::vector<std::string> args = {RAVELUNE_BINARY, "--headless",
-                                     "--data-dir",    (dir / "data").string(),
-                                     "--cloud-dir",   (dir / "cloud").string(),
-                                     "--script",      (dir / "run.txt").string(),
-                                     "--play",        "1:2"};
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    return pid;
-  }
+  static pid_t Start(const TempDir& dir) { return reliability::StartGame(dir, {"--play", "1:2"}); }
 
   static void Prepare(const TempDir& dir, Kind kind) {
     fs::create_directories(dir / "data");

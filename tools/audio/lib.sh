@@ -169,10 +169,10 @@ scatter_loop() {
 # bands OUT SECONDS KIND OFFSET "CENTRE WIDTH RATE DEPTH"...: stereo noise bands summed, each
 # swelling at its own rate: running water, a murmur of voices.
 bands() {
-  local out=$1 len=$2 kind=$3 off=$4 i=0 parts=() spec
+  local out=$1 len=$2 kind=$3 off=$4 i=0 parts=() band
   shift 4
-  for spec in "$@"; do
-    set -- $spec
+  for band in "$@"; do
+    set -- $band
     stereo_noise "$kind" "$len" $((off + i * 50)) "$out.$i.wav" bandpass "$1" "$2" tremolo "$3" "$4"
     parts+=("$out.$i.wav")
     i=$((i + 1))

@@ -5,8 +5,8 @@ loop_crossfade air_long.wav air.wav $LOOP 3
 
 layers=()
 n=0
-for spec in "4300 600 820 0.30 0.70" "4750 700 1000 0.75 0.25" "3950 900 1400 0.50 0.45"; do
-  set -- $spec
+for cricket in "4300 600 820 0.30 0.70" "4750 700 1000 0.75 0.25" "3950 900 1400 0.50 0.45"; do
+  set -- $cricket
   tone p$n.wav 28 sine $1
   chain chirp$n.wav 14 p$n.wav p$n.wav p$n.wav p$n.wav
   to_stereo chirp$n.wav call$n.wav $4 $5

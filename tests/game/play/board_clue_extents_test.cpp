@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "board_fixture.h"
-#include "engine/sdl/font_finder.h"
-#include "engine/sdl/sdl_font_metrics.h"
-#include "engine/sdl/sdl_fonts.h"
+#include "tests/support/real_fonts.h"
 
 using namespace boardtest;
 
@@ -53,13 +51,7 @@ constexpr float kReadable = 14;  // smallest digit size in design units (about 9
 }  // namespace
 
 TEST_F(BoardTest, TwoDigitCluesStandApartAndStayReadable) {
-  std::string error;
-  auto files = engine::FindFont(engine::KnownFontPaths(), &error);
-  ASSERT_TRUE(files) << error;
-  engine::SdlFonts fonts;
-  ASSERT_TRUE(fonts.Open(*files, error)) << error;
-  engine::Fonts::SetMetrics(std::make_shared<engine::SdlFontMetrics>(fonts));
-
+  engine::test::RealFonts fonts;
   Open(TwentyWithTwoDigitClues(), {.autoX = 0});
   world.Step(kFrame);
   for (int c = 0; c + 1 < 20; ++c) {
@@ -67,7 +59,9 @@ TEST_F(BoardTest, TwoDigitCluesStandApartAndStayReadable) {
     for (const Extent& a : left) {
       EXPECT_GE(a.size, kReadable) << "column " << c;
       for (const Extent& b : right)
-        if (a.bottom < b.top && b.bottom < a.top) EXPECT_GE(b.left - a.right, kGap) << "columns " << c << ", " << c + 1;
+        if (a.bottom < b.top && b.bottom < a.top) {
+          EXPECT_GE(b.left - a.right, kGap) << "columns " << c << ", " << c + 1;
+        }
     }
   }
   for (int r : {0, 19}) {
@@ -81,5 +75,4 @@ TEST_F(BoardTest, TwoDigitCluesStandApartAndStayReadable) {
   // so 11 3 never reads as 1 1 3.
   auto row = NumberExtents(board->leftText[0]);
   EXPECT_GE(row[1].left - row[0].right, 1.5f * (row[3].left - row[2].right));
-  engine::Fonts::SetMetrics(nullptr);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The board with every dialog of the main scene, the back key, audible button sounds and the
 // chapter map's stand-in, for the settings, dialog and tutorial tests.
+#include <array>
 #include <string>
 
 #include "engine/audio/audio_source.h"
@@ -21,13 +22,6 @@ class DialogTest : public boardtest::BoardTest {
     Wait(1.0f);  // the game manager shows the title first
   }
 
-  void PressBack() {
-    input().KeyDown(engine::KeyCode::Escape);
-    world.Step(kFrame);
-    input().KeyUp(engine::KeyCode::Escape);
-    world.Step(kFrame);
-  }
-
   // Button sounds that started since the last call (each lasts 0.2 s, so Wait between presses).
   int ButtonSounds() {
     int playing = 0;
@@ -37,6 +31,16 @@ class DialogTest : public boardtest::BoardTest {
   }
 
   bool Active(const std::string& path) const { return Object(path)->activeInHierarchy(); }
+
+  // The canvas rectangle of an object: left, bottom, right, top.
+  std::array<float, 4> Box(const std::string& path) const {
+    engine::Vec2 c[4];
+    Object(path)->rectTransform().GetCanvasCorners(c);
+    return {c[0].x, c[0].y, c[2].x, c[2].y};
+  }
+  static bool Overlap(std::array<float, 4> a, std::array<float, 4> b) {
+    return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+  }
 
   // Shows the chapter map's stand-in as the active screen (the board stays hidden).
   void OnTheMap() {

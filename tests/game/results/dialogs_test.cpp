@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/platform/system.h"
+#include "engine/ui/text.h"
 #include "game/results/popup_reset_all_end.h"
 #include "game/services/google_play_manager.h"
 #include "game/shell/popup_names.h"
 #include "tests/game/results/dialog_fixture.h"
+#include "tests/support/real_fonts.h"
 
 namespace {
 
@@ -125,6 +127,40 @@ TEST_F(DialogsTest, TheBackKeyResumesPauseClosesExitAndWaitsOnTheResetNotice) {
   PressBack();
   EXPECT_TRUE(Active(kResetAllEnd));
   EXPECT_FALSE(engine::Platform::QuitRequested());
+}
+
+// Under its box the pause dialog lists the desktop keys: each key beside its action, every text
+// whole in its slot as the real fonts draw it, in both languages, and clear of the box's buttons.
+TEST_F(DialogsTest, PauseListsTheKeysBesideTheirActionsInBothLanguages) {
+  engine::test::RealFonts fonts;
+  const engine::SystemLanguage before = engine::Platform::Language();
+  Open(boardtest::kFive);
+  const std::string keys = kPause + "/Content/Keys/";
+  for (auto language : {engine::SystemLanguage::English, engine::SystemLanguage::Korean}) {
+    SCOPED_TRACE(language == engine::SystemLanguage::Korean ? "Korean" : "English");
+    engine::Platform::SetLanguage(language);
+    TapAt("TopMenu/BtnPause");
+    Wait(0.6f);
+    ASSERT_TRUE(Active(kPause + "/Content/Keys"));
+    const std::array<float, 4> card = Box(kPause + "/Content/Keys"), screen = Box(kPause + "/Dim");
+    EXPECT_LE(card[3], Box(kPause + "/Content/BtnBack")[1]);
+    EXPECT_TRUE(card[0] >= screen[0] && card[1] >= screen[1] && card[2] <= screen[2]);
+    auto label = [&](const std::string& name) { return Object(keys + name)->GetComponent<engine::Text>(); };
+    for (auto [key, action] : {std::pair{"KeysBoard", "ActionsBoard"}, {"KeysControls", "ActionsControls"}}) {
+      engine::Text *k = label(key), *a = label(action);
+      EXPECT_EQ(k->layout().lineCount, 5) << key;
+      EXPECT_EQ(a->layout().lineCount, 5) << action;
+      EXPECT_TRUE(k->layout().fits) << k->text;
+      EXPECT_TRUE(a->layout().fits) << a->text;
+      EXPECT_LE(Box(keys + key)[2], Box(keys + action)[0]) << key;
+    }
+    engine::Text* more = label("More");
+    EXPECT_FALSE(more->text.empty());
+    EXPECT_TRUE(more->layout().fits && more->layout().lineCount == 1) << more->text;
+    TapAt(kPause + "/Content/BtnBack");
+    Wait(0.8f);
+  }
+  engine::Platform::SetLanguage(before);
 }
 
 // The notice counts dots for 2.5 s, then shows its box; QUIT is live once the box is in and the

@@ -36,15 +36,6 @@ class TutorialTest : public DialogTest {
     TapAt(std::string("/Popup/UIResolution/PopupPause/Content/") + button);
     Wait(0.8f);
   }
-  // The canvas rectangle of an object: left, bottom, right, top.
-  std::array<float, 4> Box(const std::string& path) const {
-    engine::Vec2 c[4];
-    Object(path)->rectTransform().GetCanvasCorners(c);
-    return {c[0].x, c[0].y, c[2].x, c[2].y};
-  }
-  static bool Overlap(std::array<float, 4> a, std::array<float, 4> b) {
-    return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
-  }
 
   PopupHowtoGame* tutorial = nullptr;
 };
