@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/split_text.h"
+
 namespace StagePages {
 
 inline constexpr int kChapterCount = 10;
@@ -21,17 +23,9 @@ inline constexpr std::string_view kArrangeInfo[kChapterCount] = {
     "1_2,3_4_5_6_7_8_9_10,11_12", "1,2_3,4_5_6_7_8_9_10_11_12_13_14",
 };
 
-// Splits text at sep; an empty text gives no parts.
+// The entries of a layout text split at sep; an empty text has none.
 inline std::vector<std::string> Split(std::string_view text, char sep) {
-  std::vector<std::string> parts;
-  if (text.empty()) return parts;
-  size_t start = 0;
-  for (;;) {
-    size_t end = text.find(sep, start);
-    parts.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
+  return engine::SplitText(text, sep, engine::EmptyText::NoPieces);
 }
 
 // The stage numbers of each page of chapter 1..10 (none for another number).

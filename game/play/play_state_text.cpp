@@ -3,21 +3,9 @@
 #include <charconv>
 #include <string_view>
 
-namespace {
+#include "engine/core/split_text.h"
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t at = text.find(separator, start);
-    if (at == std::string_view::npos) {
-      parts.push_back(text.substr(start));
-      return parts;
-    }
-    parts.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-}
+namespace {
 
 bool ReadInt(std::string_view text, int& out) {
   if (text.empty()) return false;
@@ -39,7 +27,7 @@ std::string FormatPlayState(int iRemainLife, int iRemainHint, int iLifeMode,
 
 PlayStateRead ReadPlayState(const std::string& text, int iLifeMode, int cellCount) {
   PlayStateRead read;
-  auto fields = Split(text, '_');
+  auto fields = engine::SplitText(text, '_');
   if (fields.size() != 4) {
     read.problem = "expected 4 fields joined by '_', found " + std::to_string(fields.size());
     return read;
@@ -52,7 +40,7 @@ PlayStateRead ReadPlayState(const std::string& text, int iLifeMode, int cellCoun
     read.problem = "lives or hints are not numbers";
     return read;
   }
-  auto entries = Split(fields[3], '|');
+  auto entries = engine::SplitText(fields[3], '|');
   // Every cell entry ends with '|', so the last piece is empty.
   if (entries.back().empty()) entries.pop_back();
   if (static_cast<int>(entries.size()) != cellCount) {
@@ -61,7 +49,7 @@ PlayStateRead ReadPlayState(const std::string& text, int iLifeMode, int cellCoun
   }
   read.cells.reserve(entries.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    auto values = Split(entries[i], ',');
+    auto values = engine::SplitText(entries[i], ',');
     CellRecord cell;
     bool ok = values.size() == 3 && ReadInt(values[0], cell.iFrame) && ReadInt(values[1], cell.iXFrame) &&
               ReadInt(values[2], cell.iAns) && cell.iFrame >= 1 && cell.iFrame <= 3 && cell.iXFrame >= 1 &&
