@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 
+#include "engine/core/find_part.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -18,16 +18,6 @@ ENGINE_REGISTER_COMPONENT(HouseAdView);
 
 namespace {
 
-template <class T>
-T* Part(engine::GameObject* under, const char* path) {
-  engine::GameObject* found = under ? under->Find(path) : nullptr;
-  if (!found) return nullptr;
-  if constexpr (std::is_same_v<T, engine::GameObject>)
-    return found;
-  else
-    return found->GetComponent<T>();
-}
-
 // "Reward in {n}" with n = 12.
 std::string WithNumber(std::string text, int n) {
   size_t at = text.find("{n}");
@@ -41,14 +31,14 @@ void HouseAdView::DescribeFields(engine::FieldList& fields) { fields.Add("banner
 
 void HouseAdView::Awake() {
   engine::GameObject* self = gameObject();
-  banner_ = Part<engine::GameObject>(self, "Banner");
-  bannerBack_ = Part<engine::Image>(self, "Banner");
-  full_ = Part<engine::GameObject>(self, "FullScreen");
-  card_ = Part<engine::GameObject>(self, "FullScreen/Card");
-  countdown_ = Part<engine::Text>(self, "FullScreen/Countdown/Text");
-  closeButton_ = Part<engine::GameObject>(self, "FullScreen/BtnClose");
-  progress_ = Part<engine::GameObject>(self, "FullScreen/Progress");
-  progressFill_ = Part<engine::Image>(self, "FullScreen/Progress/Fill");
+  banner_ = engine::FindPart<engine::GameObject>(self, "Banner");
+  bannerBack_ = engine::FindPart<engine::Image>(self, "Banner");
+  full_ = engine::FindPart<engine::GameObject>(self, "FullScreen");
+  card_ = engine::FindPart<engine::GameObject>(self, "FullScreen/Card");
+  countdown_ = engine::FindPart<engine::Text>(self, "FullScreen/Countdown/Text");
+  closeButton_ = engine::FindPart<engine::GameObject>(self, "FullScreen/BtnClose");
+  progress_ = engine::FindPart<engine::GameObject>(self, "FullScreen/Progress");
+  progressFill_ = engine::FindPart<engine::Image>(self, "FullScreen/Progress/Fill");
   if (!banner_ || !full_ || !card_ || !countdown_ || !closeButton_ || !progress_ || !progressFill_)
     engine::Log::Warning("house ads: " + self->Path() + " lacks some of its parts; those stay blank");
   if (auto* button = closeButton_ ? closeButton_->GetComponent<engine::Button>() : nullptr)
@@ -65,14 +55,14 @@ void HouseAdView::OnDestroy() {
 }
 
 void HouseAdView::Fill(engine::GameObject* card, const HouseAdCreative* creative) {
-  if (auto* picture = Part<engine::RawImage>(card, "Picture")) {
+  if (auto* picture = engine::FindPart<engine::RawImage>(card, "Picture")) {
     picture->SetTexture(creative ? creative->picture : nullptr);
     picture->gameObject()->SetActive(creative && creative->picture);
   }
-  if (auto* title = Part<engine::Text>(card, "Title")) title->text = creative ? creative->title : "";
-  if (auto* line = Part<engine::Text>(card, "Line")) line->text = creative ? creative->line : "";
+  if (auto* title = engine::FindPart<engine::Text>(card, "Title")) title->text = creative ? creative->title : "";
+  if (auto* line = engine::FindPart<engine::Text>(card, "Line")) line->text = creative ? creative->line : "";
   if (auto service = service_.lock())
-    if (auto* tag = Part<engine::Text>(card, "Tag/Text")) tag->text = service->texts().tag;
+    if (auto* tag = engine::FindPart<engine::Text>(card, "Tag/Text")) tag->text = service->texts().tag;
 }
 
 void HouseAdView::ShowBanner(bool show, engine::Color background, const HouseAdCreative* creative) {
@@ -92,7 +82,7 @@ void HouseAdView::Open(HouseAdFormat format, const std::string& unit, const Hous
   Fill(card_, creative);
   if (progress_) progress_->SetActive(format == HouseAdFormat::Rewarded);
   if (auto service = service_.lock())
-    if (auto* label = Part<engine::Text>(closeButton_, "Text")) label->text = service->texts().close;
+    if (auto* label = engine::FindPart<engine::Text>(closeButton_, "Text")) label->text = service->texts().close;
   if (full_) {
     full_->SetActive(true);
     // Above the banner and everything drawn before.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/find_part.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/platform/player_prefs.h"
@@ -51,8 +52,7 @@ void IntroStory::Awake() {
   gm_ = GameManager::Instance();
   engine::GameObject* self = gameObject();
   for (const char* path : {"Content/BtnExit", "Content10/Bg/BtnOk"}) {
-    engine::GameObject* object = self->Find(path);
-    if (auto* b = object ? object->GetComponent<engine::Button>() : nullptr)
+    if (auto* b = engine::FindPart<engine::Button>(self, path))
       b->onClick.AddListener([this] { ClickExit(); });
     else
       engine::Log::Warning("IntroStory: no button at " + self->Path() + "/" + path);

@@ -1,5 +1,6 @@
 #include "game/browser/list_items.h"
 
+#include "engine/core/find_part.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/platform/player_prefs.h"
@@ -21,18 +22,12 @@ namespace tw = engine::tween;
 
 namespace {
 
+// A part the item's scene must have; a missing one is named in the log.
 template <class T>
 T* Part(engine::GameObject* host, const char* path) {
-  engine::GameObject* object = host ? host->Find(path) : nullptr;
-  T* part = object ? object->GetComponent<T>() : nullptr;
+  T* part = engine::FindPart<T>(host, path);
   if (!part) engine::Log::Warning(std::string("stage list item ") + (host ? host->Path() : "?") + " has no " + path);
   return part;
-}
-
-engine::GameObject* Child(engine::GameObject* host, const char* path) {
-  engine::GameObject* object = host ? host->Find(path) : nullptr;
-  if (!object) engine::Log::Warning(std::string("stage list item ") + (host ? host->Path() : "?") + " has no " + path);
-  return object;
 }
 
 void SetShown(engine::GameObject* object, bool on) {
@@ -87,11 +82,11 @@ void NormalInfo::Bind(engine::GameObject* item, int nameFontSize) {
   nameText = Part<engine::Text>(item, "TxtName");
   sizeText = Part<engine::Text>(item, "TxtSize");
   infoTxt = Part<engine::Text>(item, "TxtInfo");
-  saveMark = Child(item, "SaveIcon");
+  saveMark = Part<engine::GameObject>(item, "SaveIcon");
   stageImage = Part<engine::Image>(item, "StageImage");
   bgWhite = Part<engine::Image>(item, "BgWhite");
   bgWhite2 = Part<engine::Image>(item, "BgWhite2");
-  line.Bind(Child(item, "BgLine2"));
+  line.Bind(Part<engine::GameObject>(item, "BgLine2"));
   if (nameText) nameText->fontSize = nameFontSize;
 }
 
@@ -133,7 +128,7 @@ void SplitInfo::Bind(engine::GameObject* cell, int index) {
   goHost = cell;
   iSplitIdx = index;
   sizeText = Part<engine::Text>(cell, "TxtSize");
-  saveMark = Child(cell, "SaveIcon");
+  saveMark = Part<engine::GameObject>(cell, "SaveIcon");
   stageImage = Part<engine::Image>(cell, "StageImage");
   bgWhite = Part<engine::Image>(cell, "BgWhite");
   bgWhite2 = Part<engine::Image>(cell, "BgWhite2");
@@ -171,11 +166,11 @@ void SplitInfo::UpdateSaveMark(const Picross::Stage& stage) {
 
 void Bignfo::Bind(engine::GameObject* item, int nameFontSize) {
   rtBig = item ? &item->rectTransform() : nullptr;
-  engine::GameObject* cells = Child(item, "StageBtns");
+  engine::GameObject* cells = Part<engine::GameObject>(item, "StageBtns");
   gridLayout = cells ? cells->GetComponent<engine::GridLayoutGroup>() : nullptr;
   cgStageButtonHolder = cells ? cells->GetComponent<engine::CanvasGroup>() : nullptr;
-  engine::GameObject* rowLines = Child(item, "BgLineS_C");
-  engine::GameObject* columnLines = Child(item, "BgLineS_R");
+  engine::GameObject* rowLines = Part<engine::GameObject>(item, "BgLineS_C");
+  engine::GameObject* columnLines = Part<engine::GameObject>(item, "BgLineS_R");
   cgLineC = rowLines ? rowLines->GetComponent<engine::CanvasGroup>() : nullptr;
   cgLineR = columnLines ? columnLines->GetComponent<engine::CanvasGroup>() : nullptr;
   line_c.clear();
@@ -186,7 +181,7 @@ void Bignfo::Bind(engine::GameObject* item, int nameFontSize) {
   completedImage = Part<engine::Image>(item, "CompletedImage");
   nameText = Part<engine::Text>(item, "TxtName");
   infoTxt = Part<engine::Text>(item, "TxtInfo");
-  line.Bind(Child(item, "BgLineBig2"));
+  line.Bind(Part<engine::GameObject>(item, "BgLineBig2"));
   if (nameText) nameText->fontSize = nameFontSize;
   stageBtnList.clear();
   std::vector<engine::GameObject*> series = TemplateSeries(cells, "StageBtn", kCells);

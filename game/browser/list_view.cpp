@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/find_part.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/platform/player_prefs.h"
@@ -46,8 +47,7 @@ void ListView::Awake() {
   rtContThis = &body->rectTransform();
   rtCont = rtContThis;
   auto listen = [body](const char* path, std::function<void()> fn) -> engine::Button* {
-    engine::GameObject* object = body->Find(path);
-    auto* b = object ? object->GetComponent<engine::Button>() : nullptr;
+    auto* b = engine::FindPart<engine::Button>(body, path);
     if (b)
       b->onClick.AddListener(std::move(fn));
     else

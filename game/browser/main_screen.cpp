@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/find_part.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/platform/player_prefs.h"
@@ -97,8 +98,7 @@ void MainScreen::BuildSequences() {
 void MainScreen::FindWidgets() {
   engine::GameObject* self = gameObject();
   auto button = [self](const std::string& path) -> engine::Button* {
-    engine::GameObject* object = self->Find(path);
-    auto* b = object ? object->GetComponent<engine::Button>() : nullptr;
+    auto* b = engine::FindPart<engine::Button>(self, path);
     if (!b) engine::Log::Warning("MainScreen: no button at " + self->Path() + "/" + path);
     return b;
   };
@@ -122,10 +122,7 @@ void MainScreen::FindWidgets() {
   engine::GameObject* boxes = self->Find("Content/Ui/ChapterBg/Line");
   std::vector<engine::GameObject*> barSeries = TemplateSeries(bars, "d", 3);
   std::vector<engine::GameObject*> boxSeries = TemplateSeries(boxes, "d", 4);
-  for (size_t k = 0; k < barSeries.size(); ++k) {
-    engine::GameObject* fill = barSeries[k]->Find("fill");
-    imgFill[k] = fill ? fill->GetComponent<engine::Image>() : nullptr;
-  }
+  for (size_t k = 0; k < barSeries.size(); ++k) imgFill[k] = engine::FindPart<engine::Image>(barSeries[k], "fill");
   for (size_t k = 0; k < boxSeries.size(); ++k) {
     goOpen[k] = boxSeries[k]->Find("fill");
     // Boxes 1 to 3 carry their step's number, box 4 (the chapter's end) a crown.
@@ -134,8 +131,7 @@ void MainScreen::FindWidgets() {
     if (number) number->SetActive(k < 3);
     if (auto* text = number ? number->GetComponent<engine::Text>() : nullptr) text->text = std::to_string(k + 1);
     if (crown) crown->SetActive(k == 3);
-    engine::GameObject* ring = boxSeries[k]->Find("Sel");
-    goSel[k] = ring ? ring->GetComponent<engine::Image>() : nullptr;
+    goSel[k] = engine::FindPart<engine::Image>(boxSeries[k], "Sel");
     if (k < 3) {
       const int step = static_cast<int>(k) + 1;
       listen("Content/Ui/ChapterBg/Line/d" + std::to_string(step) + "/fill/Button",

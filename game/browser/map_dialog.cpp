@@ -1,5 +1,6 @@
 #include "game/browser/map_dialog.h"
 
+#include "engine/core/find_part.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/tween/rect_tweens.h"
@@ -21,12 +22,9 @@ bool MapDialog::FindParts() {
   engine::GameObject* panel = self->Find("Content");
   canvasCont = panel ? panel->GetComponent<engine::CanvasGroup>() : nullptr;
   rtCont = panel ? &panel->rectTransform() : nullptr;
-  engine::GameObject* close = self->Find("Content/BtnClose");
-  btnClose = close ? close->GetComponent<engine::Button>() : nullptr;
-  engine::GameObject* title = self->Find("Content/txtTitle");
-  tChapter = title ? title->GetComponent<engine::Text>() : nullptr;
-  engine::GameObject* sub = self->Find("Content/txtSub");
-  tSub = sub ? sub->GetComponent<engine::Text>() : nullptr;
+  btnClose = engine::FindPart<engine::Button>(self, "Content/BtnClose");
+  tChapter = engine::FindPart<engine::Text>(self, "Content/txtTitle");
+  tSub = engine::FindPart<engine::Text>(self, "Content/txtSub");
   if (rtCont) restY_ = rtCont->anchoredPosition.y;
   const bool complete = canvasGroup && canvasCont && btnClose && tChapter && tSub;
   if (!complete) engine::Log::Warning(std::string(TypeName()) + ": the scene does not give every part of the dialog");

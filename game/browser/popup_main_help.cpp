@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/find_part.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/platform/player_prefs.h"
@@ -34,13 +35,9 @@ void PopupMainHelp::Awake() {
   goBgtxt1 = self->Find("Content/BgTxt1");
   goBgtxt2 = self->Find("Content/Page_2/BgTxt");
   goBgtxt3 = self->Find("Content/Page_3/BgTxt");
-  auto label = [](engine::GameObject* bubble) {
-    engine::GameObject* object = bubble ? bubble->Find("txtTitle") : nullptr;
-    return object ? object->GetComponent<engine::Text>() : nullptr;
-  };
-  txtExp1 = label(goBgtxt1);
-  txtExp2 = label(goBgtxt2);
-  txtExp3 = label(goBgtxt3);
+  txtExp1 = engine::FindPart<engine::Text>(goBgtxt1, "txtTitle");
+  txtExp2 = engine::FindPart<engine::Text>(goBgtxt2, "txtTitle");
+  txtExp3 = engine::FindPart<engine::Text>(goBgtxt3, "txtTitle");
   for (int k = 0; k < 3; ++k) aExp[k] = UiTexts::Get("story.help" + std::to_string(k + 1));
   const int size = Utility::GetLanguage() == 1 ? 22 : 25;
   for (engine::Text* text : {txtExp1, txtExp2, txtExp3})

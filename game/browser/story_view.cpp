@@ -1,5 +1,6 @@
 #include "game/browser/story_view.h"
 
+#include "engine/core/find_part.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/tween/rect_tweens.h"
@@ -32,8 +33,8 @@ void StoryView::DescribeFields(engine::FieldList& fields) {
 }
 
 void StoryView::Awake() {
-  engine::GameObject* exit = gameObject()->Find("Content/BtnExit");
-  if (auto* b = exit ? exit->GetComponent<engine::Button>() : nullptr) b->onClick.AddListener([this] { ClickExit(); });
+  if (auto* b = engine::FindPart<engine::Button>(gameObject(), "Content/BtnExit"))
+    b->onClick.AddListener([this] { ClickExit(); });
   if (canvasCont) rtCont = &canvasCont->rectTransform();
   set_ = bgImg && canvasCont && cgBtns && tContent && exit;
   if (!set_) {
