@@ -13,6 +13,7 @@ namespace {
 
 using e2e::Colours;
 using e2e::Outcome;
+using e2e::Prefs;
 using e2e::Ravelune;
 using e2e::Shot;
 using engine::test::ReadText;
@@ -65,8 +66,6 @@ std::string ProgressFixture(int chapter, int slots, int open) {
              "iAutoX": 1, "iBgm": 1, "iSound": 1}, "string": {"sClearInfo": ")" +
          clear + "\"}}";
 }
-
-nlohmann::json Prefs(const TempDir& dir) { return nlohmann::json::parse(ReadText(dir / "data/prefs.json")); }
 
 bool Reddish(engine::Color32 c) { return c.r > 150 && c.g < 110 && c.b < 110; }
 
