@@ -5,16 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/board_world.h"
 #include "engine/core/log.h"
-#include "engine/core/scene.h"
-#include "engine/core/world.h"
 #include "engine/gfx/picture.h"
-#include "engine/platform/assets.h"
 #include "engine/platform/player_prefs.h"
-#include "game/catalogue/picross_mgr.h"
 #include "game/play/play_screen.h"
-#include "game/progress/game_manager.h"
-#include "game/shell/screen_mgr.h"
 
 namespace {
 
@@ -26,38 +21,18 @@ struct BoardBench {
   PlayScreen* board = nullptr;
 
   BoardBench() {
-    engine::SetAssetRoot(RAVELUNE_SOURCE_DIR "/assets");
-    engine::PlayerPrefs::Store().DeleteAll();
-    world.scenes().Instantiate(RAVELUNE_SOURCE_DIR "/tests/game/play/board_scene.json");
-    world.Step(1.0f / 30);
-    GameManager* gm = GameManager::Instance();
-    auto* catalogue = Picross::PicrossMgr::Instance();
+    benchboard::LoadBoardScene(world, {});
+    // After the load: a new player's starting values would put them back.
     engine::PlayerPrefs::SetInt("iCheckError", 0);
     engine::PlayerPrefs::SetInt("iAutoX", 1);
-    Picross::Chapter chapter;
-    chapter.index = 1;
     Picross::Stage stage;
     stage.index = 2;
     stage.iClearIdx = 5;
-    chapter.stages = {stage};
-    catalogue->chapters.assign(10, std::nullopt);
-    catalogue->chapters[0] = chapter;
-    gm->iChapter = 1;
-    catalogue->SetActiveChapter();
-    catalogue->SetActiveStage(&catalogue->ActiveChapter()->stages[0]);
-    gm->aMapData.assign(20, std::vector<int>(20, 0));
-    gm->aMapDataColor.assign(20, std::vector<engine::Color>(20, engine::Color{0, 0, 0, 0}));
+    std::vector<std::vector<int>> cells(20, std::vector<int>(20, 0));
     for (int r = 0; r < 20; ++r)
-      for (int c = 0; c < 20; ++c)
-        if (r == 0 || (c % 2 == 1 && r % 3 != 1)) {
-          gm->aMapData[r][c] = 1;
-          gm->aMapDataColor[r][c] = engine::Color{0.8f, 0.4f, 0.2f, 1};
-        }
-    gm->aMapDataColor2 = gm->aMapDataColor;
-    gm->v2PuzzleSize = {20, 20};
-    gm->iSaveIndex = 5;
-    ScreenMgr::Instance()->ShowScreenById(ScreenMgr::ScreenId::Play, false, 0.5f);
-    for (int i = 0; i < 40; ++i) world.Step(1.0f / 30);
+      for (int c = 0; c < 20; ++c) cells[r][c] = r == 0 || (c % 2 == 1 && r % 3 != 1);
+    benchboard::UseStage(stage, cells, engine::Color{0.8f, 0.4f, 0.2f, 1}, 5);
+    benchboard::ShowBoard(world);
   }
 
   void SelectTopRow() {

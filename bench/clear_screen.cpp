@@ -6,19 +6,12 @@
 
 #include <vector>
 
+#include "bench/board_world.h"
 #include "engine/core/log.h"
-#include "engine/core/scene.h"
-#include "engine/core/world.h"
 #include "engine/gfx/draw_list.h"
 #include "engine/gfx/picture.h"
-#include "engine/platform/assets.h"
-#include "engine/platform/player_prefs.h"
 #include "engine/ui/draw_list_builder.h"
-#include "game/catalogue/picross_mgr.h"
-#include "game/play/play_screen.h"
-#include "game/progress/game_manager.h"
 #include "game/results/complete_screen.h"
-#include "game/shell/screen_mgr.h"
 #include "services/ad_service.h"
 #include "services/house_ads.h"
 
@@ -31,35 +24,17 @@ void BM_ClearScreenFrame(benchmark::State& state) {
   services::SetAdService(std::make_shared<services::HouseAds>(services::HouseAdMode::None));
   engine::LogCapture quiet;
   engine::World world;
-  engine::SetAssetRoot(RAVELUNE_SOURCE_DIR "/assets");
-  engine::PlayerPrefs::Store().DeleteAll();
-  engine::PlayerPrefs::SetInt("iChapter", 1);
-  world.scenes().Instantiate(RAVELUNE_SOURCE_DIR "/tests/game/play/board_scene.json");
-  world.Step(kFrame);
-  GameManager* gm = GameManager::Instance();
-  auto* catalogue = Picross::PicrossMgr::Instance();
+  benchboard::LoadBoardScene(world, {{"iChapter", 1}});
   // The second of four 20 x 20 pieces of a big stage, its picture everywhere.
-  Picross::Chapter chapter;
-  chapter.index = 1;
   Picross::Stage stage;
   stage.index = 4;
   for (int k = 0; k < 4; ++k) stage.splitInfos.emplace_back(20, 20);
   stage.splitInfos[0].completed = true;
   stage.iSelBigSplit = 1;
-  chapter.stages = {stage};
-  catalogue->chapters.assign(10, std::nullopt);
-  catalogue->chapters[0] = chapter;
-  gm->iChapter = 1;
-  catalogue->SetActiveChapter();
-  catalogue->SetActiveStage(&catalogue->ActiveChapter()->stages[0]);
-  gm->aMapData.assign(20, std::vector<int>(20, 1));
-  gm->aMapDataColor.assign(20, std::vector<engine::Color>(20, engine::Color{0.8f, 0.4f, 0.2f, 1}));
-  gm->aMapDataColor2 = gm->aMapDataColor;
-  gm->v2PuzzleSize = {20, 20};
-  gm->iSaveIndex = -1;
-  gm->bClearMode = true;  // opens shown solved
-  ScreenMgr::Instance()->ShowScreenById(ScreenMgr::ScreenId::Play, false, 0.5f);
-  for (int i = 0; i < 40; ++i) world.Step(kFrame);
+  benchboard::UseStage(stage, std::vector<std::vector<int>>(20, std::vector<int>(20, 1)),
+                       engine::Color{0.8f, 0.4f, 0.2f, 1}, -1);
+  GameManager::Instance()->bClearMode = true;  // opens shown solved
+  benchboard::ShowBoard(world);
   auto* complete = world.FindByPath("Screen/UIResolution/CompleteScreen")->GetComponent<CompleteScreen>();
 
   engine::DrawList list;

@@ -42,6 +42,9 @@ class AdService {
 
   // A full-screen ad is up (it takes every touch and the back key).
   virtual bool IsShowingFullScreenAd() const = 0;
+  // The back key while a full-screen ad is up. A phone's ad takes it on its own; the desktop's
+  // house ad is the only way it reaches one.
+  virtual void BackKey() {}
 
   FullScreenAdEvents interstitialEvents;
   FullScreenAdEvents rewardedEvents;

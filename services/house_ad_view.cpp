@@ -131,6 +131,10 @@ void HouseAdView::CloseButton() {
   Finish(format_ == HouseAdFormat::Rewarded && remaining_ <= 0);
 }
 
+void HouseAdView::BackKey() {
+  if (open_ && format_ == HouseAdFormat::Interstitial) CloseButton();
+}
+
 void HouseAdView::Finish(bool earned) {
   open_ = false;
   if (full_) full_->SetActive(false);

@@ -39,6 +39,9 @@ class HouseAdView : public engine::Component {
   // The close button: an interstitial closes once its countdown is over; a rewarded ad closes at
   // any time and grants nothing before the end.
   void CloseButton();
+  // The back key closes an interstitial whose close button is shown, so a player on the keyboard
+  // is not held there; it never cuts a rewarded ad short, which would forfeit the reward.
+  void BackKey();
 
  private:
   void Fill(engine::GameObject* card, const HouseAdCreative* creative);

@@ -179,5 +179,8 @@ void HouseAds::LoadRewardedAd(const std::string& unit) { Load(HouseAdFormat::Rew
 bool HouseAds::IsRewardedAdReady(const std::string& unit) const { return rewardedReady_.contains(unit); }
 void HouseAds::ShowRewardedAd(const std::string& unit) { Show(HouseAdFormat::Rewarded, unit); }
 bool HouseAds::IsShowingFullScreenAd() const { return view_ && view_->IsOpen(); }
+void HouseAds::BackKey() {
+  if (view_) view_->BackKey();
+}
 
 }  // namespace services

@@ -75,6 +75,7 @@ class HouseAds : public AdService, public std::enable_shared_from_this<HouseAds>
   bool IsRewardedAdReady(const std::string& unit) const override;
   void ShowRewardedAd(const std::string& unit) override;
   bool IsShowingFullScreenAd() const override;
+  void BackKey() override;
 
   // The overlay of the current world, made on first use; nullptr when its scene file is missing.
   HouseAdView* View();

@@ -71,6 +71,15 @@ PixelBox ItemBounds(const DrawList& list, const DrawItem& item, const CanvasFit&
   return e.Box();
 }
 
+bool CopiedAtItsSize(const DrawItem& item, const CanvasFit& fit) {
+  if (item.kind != DrawKind::Quad || !item.picture || item.filter != FilterMode::Bilinear) return false;
+  Vec2 p[4];
+  for (int i = 0; i < 4; ++i) p[i] = fit.CanvasToPixel(item.corners[i]);
+  auto near = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
+  return near(p[0].x, p[1].x) && near(p[2].x, p[3].x) && near(p[1].y, p[2].y) && near(p[0].y, p[3].y) &&
+         p[2].x > p[1].x && p[0].y > p[1].y;
+}
+
 ShownItems Describe(const DrawList& list, const CanvasFit& fit,
                     const std::function<PixelBox(const DrawItem&)>& textBounds) {
   ShownItems out;
@@ -174,7 +183,7 @@ std::vector<PixelBox> Damage(const DrawList& shown, const ShownItems& shownItems
   std::vector<PixelBox> copies;
   for (size_t j = 0; j < m; ++j) {
     const DrawItem& item = next.items[j];
-    if (item.kind == DrawKind::Text || (item.kind == DrawKind::Quad && item.picture))
+    if (item.kind == DrawKind::Text || (item.kind == DrawKind::Quad && item.picture && !CopiedAtItsSize(item, fit)))
       copies.push_back(nextItems.bounds[j]);
   }
   auto mergeOverlapping = [&] {

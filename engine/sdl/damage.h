@@ -33,6 +33,10 @@ PixelBox ItemBounds(const DrawList& list, const DrawItem& item, const CanvasFit&
 ShownItems Describe(const DrawList& list, const CanvasFit& fit,
                     const std::function<PixelBox(const DrawItem&)>& textBounds = nullptr);
 
+// A picture quad shown upright and sampled bilinearly: the renderer draws it from a copy scaled
+// once to its size on screen, which a damage box can cut like a plain fill.
+bool CopiedAtItsSize(const DrawItem& item, const CanvasFit& fit);
+
 // Whether two items draw the same thing (vertices and runs compared by content).
 bool SameItemContent(const DrawList& a, const DrawItem& x, const DrawList& b, const DrawItem& y);
 

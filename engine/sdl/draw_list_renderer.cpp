@@ -47,8 +47,7 @@ bool DrawListRenderer::Render(const DrawList& list, bool force) {
   if (damage.empty()) {
     SDL_RenderClear(r);
     for (const DrawItem& item : list.items) Draw(list, item);
-    textures_.EndFrame();
-    text_.EndFrame();
+    lastDamage_ = {{0, 0, fit.pixelWidth, fit.pixelHeight}};
   } else {
     // Only the changed boxes, each from black up with every item that reaches into it; the
     // rest of the window keeps the last frame's pixels.
@@ -62,10 +61,11 @@ bool DrawListRenderer::Render(const DrawList& list, bool force) {
         if (next.bounds[i].Overlaps(box)) Draw(list, list.items[i]);
     }
     SDL_RenderSetClipRect(r, nullptr);
-    // Caches age on whole frames only: a label or a picture not redrawn here is still shown.
-    if (text_.cachedLabels() > 512) text_.EndFrame();
   }
-  if (damage.empty()) lastDamage_ = {{0, 0, fit.pixelWidth, fit.pixelHeight}};
+  // Labels shown are kept by Describe's look at them; a picture shown but not redrawn for a while
+  // is uploaded again when it is.
+  textures_.EndFrame();
+  text_.EndFrame();
   shown_ = list;  // copying into the kept list reuses its storage
   shownItems_ = std::move(next);
   shownFit_ = fit;
@@ -89,7 +89,18 @@ void DrawListRenderer::Draw(const DrawList& list, const DrawItem& item) {
 }
 
 void DrawListRenderer::Present() {
-  if (drewLast_) SDL_RenderPresent(window_.renderer());
+  if (!drewLast_) return;
+  const CanvasFit& fit = window_.fit();
+  bool whole = lastDamage_.size() == 1 && lastDamage_[0] == PixelBox{0, 0, fit.pixelWidth, fit.pixelHeight};
+  if (whole || window_.rendererName() != "software") {
+    SDL_RenderPresent(window_.renderer());
+  } else {
+    // The software renderer draws into the window's surface: only the redrawn boxes go out.
+    std::vector<SDL_Rect> rects;
+    for (const PixelBox& b : lastDamage_) rects.push_back({b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0});
+    SDL_RenderFlush(window_.renderer());
+    SDL_UpdateWindowSurfaceRects(window_.window(), rects.data(), static_cast<int>(rects.size()));
+  }
   drewLast_ = false;
 }
 
@@ -143,15 +154,29 @@ bool DrawListRenderer::DrawPictureRect(const DrawItem& item, SDL_Texture* textur
   if (x1 <= x0 || y1 <= y0) return true;  // less than a texel shown
   SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
   SDL_Color c = ToSdl(item.color);
+  Vec2 centre = (p[0] + p[1] + p[2] + p[3]) / 4;
+  SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+  SDL_Renderer* r = window_.renderer();
+  if (CopiedAtItsSize(item, window_.fit())) {
+    // Scaled once and kept: a plain copy from then on (the renderer cuts fractions off).
+    int pw = static_cast<int>(w), ph = static_cast<int>(h);
+    const int part[4] = {src.x, src.y, src.w, src.h};
+    SDL_Texture* scaled = pw == src.w && ph == src.h ? texture : textures_.GetScaled(item.picture, part, pw, ph);
+    if (scaled) {
+      SDL_SetTextureColorMod(scaled, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(scaled, c.a);
+      SDL_RenderCopyF(r, scaled, scaled == texture ? &src : nullptr, &dst);
+      SDL_SetTextureColorMod(scaled, 255, 255, 255);
+      SDL_SetTextureAlphaMod(scaled, 255);
+      return true;
+    }
+  }
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
   // Mirrored quads (a negative scale) turn the other way round: draw flipped.
   bool mirrored = top.x * side.y - top.y * side.x < 0;
   Vec2 across = mirrored ? top * -1.0f : top;
   double angle = std::atan2(across.y, across.x) * 180.0 / 3.14159265358979323846;
-  Vec2 centre = (p[0] + p[1] + p[2] + p[3]) / 4;
-  SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
-  SDL_Renderer* r = window_.renderer();
   if (!mirrored && std::abs(angle) < 1e-3)
     SDL_RenderCopyF(r, texture, &src, &dst);
   else

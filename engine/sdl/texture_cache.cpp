@@ -13,6 +13,7 @@ constexpr uint64_t kKeepUnusedFrames = 300;  // ten seconds at 30 fps
 
 TextureCache::~TextureCache() {
   for (auto& [key, entry] : entries_) Destroy(entry);
+  for (auto& [key, entry] : scaled_) Destroy(entry);
 }
 
 void TextureCache::Destroy(Entry& entry) {
@@ -75,17 +76,59 @@ SDL_Texture* TextureCache::Get(const PicturePtr& picture, FilterMode filter) {
   return entry.texture;
 }
 
+SDL_Texture* TextureCache::GetScaled(const PicturePtr& picture, const int src[4], int w, int h) {
+  SDL_Texture* source = Get(picture, FilterMode::Bilinear);
+  if (!source || w <= 0 || h <= 0) return nullptr;
+  Entry& entry = scaled_[ScaledKey{picture.get(), {src[0], src[1], src[2], src[3]}, w, h}];
+  if (entry.picture.lock() != picture) {
+    Destroy(entry);
+    entry = Entry{};
+    entry.picture = picture;
+  }
+  entry.lastUsed = frame_;
+  if (entry.texture && entry.version == picture->version()) return entry.texture;
+  if (!entry.texture) {
+    entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!entry.texture) return nullptr;
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+  }
+  // The scaled copy alone, without blending or tint: those apply when it is drawn.
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_Rect clip;
+  bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  SDL_RenderGetClipRect(renderer_, &clip);
+  SDL_SetRenderTarget(renderer_, entry.texture);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(source, 255, 255, 255);
+  SDL_SetTextureAlphaMod(source, 255);
+  SDL_Rect part{src[0], src[1], src[2], src[3]};
+  SDL_RenderCopy(renderer_, source, &part, nullptr);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  entry.version = picture->version();
+  return entry.texture;
+}
+
 void TextureCache::EndFrame() {
   ++frame_;
   if (frame_ % 60 != 0) return;
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (frame_ - it->second.lastUsed > kKeepUnusedFrames || it->second.picture.expired()) {
-      Destroy(it->second);
-      it = entries_.erase(it);
-    } else {
-      ++it;
+  auto forget = [&](auto& map) {
+    for (auto it = map.begin(); it != map.end();) {
+      if (frame_ - it->second.lastUsed > kKeepUnusedFrames || it->second.picture.expired()) {
+        Destroy(it->second);
+        it = map.erase(it);
+      } else {
+        ++it;
+      }
     }
-  }
+  };
+  forget(entries_);
+  forget(scaled_);
 }
 
 }  // namespace engine

@@ -14,10 +14,8 @@ namespace {
 
 bool Degenerate(const Affine2& m) { return std::abs(m.a * m.d - m.b * m.c) < 1e-12f; }
 
-// Raycast targets under p in drawing order.
-void CollectHits(GameObject* object, const RectSpace& parent, bool blocked, Vec2 p, std::vector<GameObject*>& hits) {
-  if (!object->activeSelf()) return;
-  RectSpace space = ChildSpace(object->rectTransform(), parent);
+// Whether the object catches the pointer at p, and the raycast blocking its children inherit.
+bool HitsSelf(GameObject* object, const RectSpace& space, bool& blocked, Vec2 p) {
   bool testable = false;
   for (Component* c : object->components()) {
     if (!c->enabled()) continue;
@@ -27,17 +25,33 @@ void CollectHits(GameObject* object, const RectSpace& parent, bool blocked, Vec2
       testable = testable || g->raycastTarget;
     }
   }
-  if (testable && !blocked && !Degenerate(space.toCanvas)) {
-    Vec2 local = space.toCanvas.Inverse().Apply(p);
-    for (Component* c : object->components()) {
-      auto* g = dynamic_cast<Graphic*>(c);
-      if (g && g->enabled() && g->raycastTarget && g->HitTest(local, space.rect)) {
-        hits.push_back(object);
-        break;
-      }
-    }
+  if (!testable || blocked || Degenerate(space.toCanvas)) return false;
+  Vec2 local = space.toCanvas.Inverse().Apply(p);
+  for (Component* c : object->components()) {
+    auto* g = dynamic_cast<Graphic*>(c);
+    if (g && g->enabled() && g->raycastTarget && g->HitTest(local, space.rect)) return true;
   }
+  return false;
+}
+
+// Raycast targets under p in drawing order.
+void CollectHits(GameObject* object, const RectSpace& parent, bool blocked, Vec2 p, std::vector<GameObject*>& hits) {
+  if (!object->activeSelf()) return;
+  RectSpace space = ChildSpace(object->rectTransform(), parent);
+  if (HitsSelf(object, space, blocked, p)) hits.push_back(object);
   for (GameObject* child : object->children()) CollectHits(child, space, blocked, p, hits);
+}
+
+// The last raycast target under p in drawing order: later siblings first, each one's children
+// before itself, so the walk ends at the first hit.
+GameObject* TopHit(GameObject* object, const RectSpace& parent, bool blocked, Vec2 p) {
+  if (!object->activeSelf()) return nullptr;
+  RectSpace space = ChildSpace(object->rectTransform(), parent);
+  bool hitsSelf = HitsSelf(object, space, blocked, p);
+  const auto& children = object->children();
+  for (auto child = children.rbegin(); child != children.rend(); ++child)
+    if (GameObject* hit = TopHit(*child, space, blocked, p)) return hit;
+  return hitsSelf ? object : nullptr;
 }
 
 // The object itself or the nearest ancestor with an active handler of any of the kinds H.
@@ -114,8 +128,11 @@ std::vector<GameObject*> PointerInput::RaycastAll(Vec2 p) const {
 }
 
 GameObject* PointerInput::Raycast(Vec2 p) const {
-  auto hits = RaycastAll(p);
-  return hits.empty() ? nullptr : hits.front();
+  if (!World::HasCurrent()) return nullptr;
+  std::vector<GameObject*> roots = World::Current().roots();
+  for (auto root = roots.rbegin(); root != roots.rend(); ++root)
+    if (GameObject* hit = TopHit(*root, CanvasSpace(), false, p)) return hit;
+  return nullptr;
 }
 
 void PointerInput::HandleDown(Vec2 p, PointerButton button) {

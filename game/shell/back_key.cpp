@@ -9,7 +9,9 @@
 #include "engine/ui/pointer_input.h"
 #include "game/progress/game_manager.h"
 #include "game/shell/game_screen.h"
+#include "game/shell/popup_names.h"
 #include "game/shell/screen_mgr.h"
+#include "services/ad_service.h"
 
 const BackKeyRoute* FindBackKeyRoute(std::string_view popType) {
   for (const BackKeyRoute& route : kBackKeyRoutes)
@@ -32,6 +34,10 @@ GameScreen* RoutedPage(const BackKeyRoute& route) {
 
 void GameManager::Update() {
   if (!bUpdateable || !engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+  if (sPopType == PopupName::kAd) {
+    if (auto ads = services::ActiveAdService()) ads->BackKey();
+    return;
+  }
   if (const BackKeyRoute* route = FindBackKeyRoute(sPopType)) {
     if (GameScreen* page = RoutedPage(*route))
       page->EscapeButton();

@@ -14,7 +14,7 @@ inline constexpr const char* kIntroStory = "IntroStory";
 inline constexpr const char* kPopupSet = "PopupSet";
 inline constexpr const char* kHowto = "Howto";
 inline constexpr const char* kMainHelp = "MainHelp";
-// A full-screen ad: it swallows the back key while it is up.
+// A full-screen ad: the back key goes to the ad while it is up.
 inline constexpr const char* kAd = "Ad";
 inline constexpr const char* kResetAllEnd = "ResetAllEnd";
 // The pause dialog handing over to the settings screen; the settings popup replaces it.

@@ -140,6 +140,21 @@ TEST(AdsRun, RewardedContinueThenClearsWithPacedInterstitials) {
   EXPECT_EQ(Count(clears, "1"), 3u) << clears;
 }
 
+// The back key is the keyboard's way out of an interstitial: held back while the countdown runs,
+// it closes the ad once the close button shows, and the clear screen under it stays.
+TEST(AdsRun, TheBackKeyClosesAnInterstitialOnceItCanBeClosed) {
+  TempDir dir;
+  std::string script = "wait 6\n" + Solve(ReadPiece(0)) +
+                       "wait 3.4\nkey back\nwait 0.5\nshot held\n"
+                       "wait 5\nkey back\nwait 0.5\nshot closed\n" +
+                       kNext + "wait 2\n";
+  auto run = Ravelune(dir, script, "--play 1:9:1");
+  ASSERT_EQ(run.status, 0) << "NEXT is there: the back key left the clear screen alone\n" << run.log;
+  EXPECT_EQ(Count(run.log, "interstitial 68a29a0d347301ef closed"), 1u) << run.log;
+  EXPECT_GT(CardCorner(dir, "held").r, 200) << "the ad is still up during its countdown";
+  EXPECT_LT(CardCorner(dir, "closed").r, 100);
+}
+
 TEST(AdsRun, WithoutAnAdTheFailScreenSaysSoAndStays) {
   const Piece first = ReadPiece(0);
   for (const char* mode : {"none", "failing"}) {

@@ -171,6 +171,30 @@ TEST(BrowserRun, TheLastPuzzleOfAChapterLeadsIntoTheNextChaptersStory) {
   EXPECT_GT(middle.g, middle.r) << "the forest's greens";
 }
 
+// NEXT leaves the completion flags to the map: the chapter still completes when its last piece
+// is reached from the clear screen of the one before.
+TEST(BrowserRun, TheLastPieceReachedThroughNextCompletesTheChapter) {
+  TempDir dir;
+  std::string clear;
+  for (int k = 0; k < 280; ++k) clear += std::string(k ? "," : "") + (k < 24 && k != 22 && k != 23 ? "1" : "0");
+  WriteText(dir / "data/prefs.json", R"({"int": {"iGameNum": 2, "iChapter": 1, "iPopIntro": 1, "iPopHowMain": 1,
+      "iPopHow1": 0, "iPopHow2": 0, "iPopHow3": 0, "iCheckError": 0}, "string": {"sClearInfo": ")" +
+                                         clear + "\"}}");
+  // Stage 12 (slots 20 to 23) is alone on the list's last page, where the list opens; its
+  // pieces 3 and 4 are left.
+  std::string script =
+      kToMap + "wait 2.5\ntap " + kMap + "Ui2/BtnPuzzle\nwait 1.5\ntap 333 510\nwait 2\n" + SolveByTaps(1, 12, 2) +
+      "wait 4.5\ntap Screen/UIResolution/CompleteScreen/Content/Btns1/NextBtn\n" + "wait 2\n" + SolveByTaps(1, 12, 3) +
+      "wait 4.5\ntap Screen/UIResolution/CompleteScreen/Content/PlayBtnExit\n"
+      "wait 7.5\nshot dialog\ntap Popup/UIResolution/PopupOpenChapter/Content/BtnClose\nwait 1\n";
+  Outcome run = Ravelune(dir, script, "--ads none");
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_EQ(run.log.find("error:"), std::string::npos) << run.log;
+  nlohmann::json prefs = Prefs(dir);
+  EXPECT_EQ(prefs["int"]["iChapter"], 2);
+  EXPECT_GT(Colours(*Shot(dir, "dialog")), 8u);
+}
+
 TEST(BrowserRun, TheLastPuzzleOfChapterTenLeadsToTheEnding) {
   TempDir dir;
   WriteText(dir / "data/prefs.json", ProgressFixture(10, 68, 0));  // stage 1's first piece is left

@@ -9,6 +9,7 @@
 
 namespace {
 
+using e2e::Prefs;
 using e2e::Ravelune;
 using engine::test::ReadText;
 using engine::test::TempDir;
@@ -43,8 +44,6 @@ void SeedProgress(const TempDir& dir) {
                           {"string", {{"sClearInfo", Solved(5)}, {"sSaveData_2", "3_3_1_"}}}};
   WriteText(dir / "data/prefs.json", prefs.dump());
 }
-
-nlohmann::json Prefs(const TempDir& dir) { return nlohmann::json::parse(ReadText(dir / "data/prefs.json")); }
 
 TEST(DialogsMapRun, OnTheMapTheLifeModeFlipsAtOnceAndStays) {
   TempDir dir;
@@ -82,8 +81,9 @@ TEST(DialogsMapRun, AResetIsNotUndoneByAStaleCloudCopy) {
     EXPECT_EQ(prefs["int"]["iChapter"], 1) << cloudReachable;
     EXPECT_FALSE(prefs["string"].contains("sSaveData_2")) << cloudReachable;
 
-    if (cloudReachable)
+    if (cloudReachable) {
       EXPECT_TRUE(ReadText(dir / "cloud/save_data").starts_with("1_")) << "the reset reached the cloud";
+    }
     run = Ravelune(dir, "wait 8\nquit\n");
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_EQ(run.log.find("older than the reset") != std::string::npos, !cloudReachable) << run.log;

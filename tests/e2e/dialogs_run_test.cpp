@@ -9,11 +9,9 @@
 
 namespace {
 
+using e2e::Prefs;
 using e2e::Ravelune;
-using engine::test::ReadText;
 using engine::test::TempDir;
-
-nlohmann::json Prefs(const TempDir& dir) { return nlohmann::json::parse(ReadText(dir / "data/prefs.json")); }
 
 bool HasPlayState(const nlohmann::json& prefs) {
   for (auto& [key, value] : prefs["string"].items())

@@ -1,10 +1,11 @@
 #pragma once
 // Runs the real program headless on a script, with its data, cloud and screenshot folders in a
-// temporary folder, and reads back its outcome and screenshots.
+// temporary folder, and reads back its outcome, its progress and its screenshots.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
@@ -36,6 +37,11 @@ inline engine::PicturePtr Shot(const engine::test::TempDir& dir, const std::stri
   auto picture = engine::SdlPictureLoader().Load(dir / "shots" / (name + ".png"), &error);
   EXPECT_TRUE(picture) << name << ": " << error;
   return picture;
+}
+
+// The progress the run left in its data folder.
+inline nlohmann::json Prefs(const engine::test::TempDir& dir) {
+  return nlohmann::json::parse(engine::test::ReadText(dir / "data/prefs.json"));
 }
 
 // How many distinct colours a coarse grid of samples finds: a drawn screen has many, a blank

@@ -183,6 +183,9 @@ TEST(Fuzz, SceneFiles) {
   for (const char* name : {"popup_set.json", "popup_pause.json", "fail_screen.json", "save_notice.json",
                            "popup_howto_game.json", "start_screen.json"})
     seeds.emplace_back(name, fixture::ReadText(kAssets / "scenes" / name));
+  // The parts those files include, beside them, so the mutated files still reach them.
+  for (const char* part : {"settings_toggle.json", "tutorial_card.json", "tutorial_next.json"})
+    fs::copy_file(kAssets / "scenes" / part, dir / part);
   engine::LogCapture quiet;
   engine::World world;
   Mutator mutate(4);

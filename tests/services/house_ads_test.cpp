@@ -143,6 +143,26 @@ TEST_F(HouseAdsTest, RewardedAdGrantsOnlyWhenItRunsToItsEnd) {
   EXPECT_EQ(std::count(seen.begin(), seen.end(), "reward"), 1);
 }
 
+TEST_F(HouseAdsTest, TheBackKeyClosesOnlyAnInterstitialThatCanBeClosed) {
+  Use(HouseAdMode::House);
+  LoadBoth();
+  ads->ShowInterstitial(kUnit);
+  Wait(1);
+  ads->BackKey();
+  EXPECT_TRUE(ads->IsShowingFullScreenAd()) << "not during the countdown";
+  Wait(4.5f);
+  ads->BackKey();
+  EXPECT_FALSE(ads->IsShowingFullScreenAd());
+  EXPECT_EQ(seen.back(), "interstitial hidden");
+
+  ads->ShowRewardedAd(kUnit);
+  Wait(1);
+  ads->BackKey();
+  EXPECT_TRUE(ads->IsShowingFullScreenAd()) << "a rewarded ad is never cut short by the back key";
+  Wait(14.5f);
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), "reward"), 1);
+}
+
 TEST_F(HouseAdsTest, ShowingWhatIsNotLoadedFailsToDisplay) {
   Use(HouseAdMode::None);
   LoadBoth();

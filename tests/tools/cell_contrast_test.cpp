@@ -28,7 +28,7 @@ std::string HexText(Rgba c) {
 }
 
 TEST(CellContrast, LiftingClearsEveryGroundKeepsHueAndOrderAndLeavesPassingColoursAlone) {
-  // Dark shades of the drawings; the worst offender (#292F33) among them.
+  // Dark shades of the drawings, among them #292F33, the one that vanished worst on the navy grounds.
   const unsigned dark[] = {0x000000, 0x14171A, 0x292F33, 0x3B2314, 0x662113, 0x1E3C8C, 0x31373D, 0x4B3621};
   for (unsigned a : dark) {
     const Rgba before = Hex(a), after = LiftToGroundContrast(before);

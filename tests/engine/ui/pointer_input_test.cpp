@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -100,6 +102,38 @@ TEST(PointerInput, TheTopMostRaycastTargetWins) {
   EXPECT_EQ(f.input.Raycast({50, 60}), child);
   back->SetAsLastSibling();
   EXPECT_EQ(f.input.Raycast({60, 60}), back);
+}
+
+// Raycast stops at the first hit of a walk from the top; it must agree with the full list of
+// hits on random trees of overlapping, hidden, blocking and see-through objects.
+TEST(PointerInput, TheTopMostHitAgreesWithEveryHitInDrawingOrder) {
+  Fixture f;
+  std::mt19937 random(7);
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  std::vector<GameObject*> objects{nullptr};
+  for (int i = 0; i < 80; ++i) {
+    GameObject* parent = objects[static_cast<size_t>(pick(static_cast<int>(objects.size())))];
+    GameObject* o =
+        f.Target("O" + std::to_string(i), parent, static_cast<float>(pick(150)), static_cast<float>(pick(150)),
+                 static_cast<float>(20 + pick(120)), static_cast<float>(20 + pick(120)), false);
+    switch (pick(6)) {
+      case 0:
+        o->SetActive(false);
+        break;
+      case 1:
+        o->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+        break;
+      case 2:
+        o->GetComponent<Image>()->raycastTarget = false;
+        break;
+    }
+    objects.push_back(o);
+  }
+  for (int k = 0; k < 300; ++k) {
+    Vec2 p{static_cast<float>(pick(400)), static_cast<float>(pick(400))};
+    auto all = f.input.RaycastAll(p);
+    EXPECT_EQ(f.input.Raycast(p), all.empty() ? nullptr : all.front()) << p.x << ", " << p.y;
+  }
 }
 
 TEST(PointerInput, PressMoveOutAndReleaseSendsExitAndNoClick) {

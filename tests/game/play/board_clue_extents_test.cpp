@@ -59,7 +59,9 @@ TEST_F(BoardTest, TwoDigitCluesStandApartAndStayReadable) {
     for (const Extent& a : left) {
       EXPECT_GE(a.size, kReadable) << "column " << c;
       for (const Extent& b : right)
-        if (a.bottom < b.top && b.bottom < a.top) EXPECT_GE(b.left - a.right, kGap) << "columns " << c << ", " << c + 1;
+        if (a.bottom < b.top && b.bottom < a.top) {
+          EXPECT_GE(b.left - a.right, kGap) << "columns " << c << ", " << c + 1;
+        }
     }
   }
   for (int r : {0, 19}) {

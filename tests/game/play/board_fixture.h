@@ -25,6 +25,7 @@
 #include "game/progress/game_manager.h"
 #include "game/services/max_ad_manager.h"
 #include "game/shell/screen_mgr.h"
+#include "tests/game/shell/shell_fixture.h"
 
 namespace boardtest {
 
@@ -136,6 +137,7 @@ class BoardTest : public ::testing::Test {
 
   engine::PointerInput& input() { return engine::PointerInput::Current(); }
   void Press(engine::Vec2 p) { input().PointerDown(p), world.Step(kFrame); }
+  void PressBack() { shell_test::PressBack(world); }
   void Move(engine::Vec2 p) { input().PointerMove(p), world.Step(kFrame); }
   void Release(engine::Vec2 p) { input().PointerUp(p), world.Step(kFrame); }
   void Tap(int row, int column) {

@@ -73,13 +73,6 @@ class ClearScreenTest : public boardtest::BoardTest {
   }
 
   bool Shown(engine::CanvasGroup* group) const { return group->gameObject()->activeSelf(); }
-  void PressBack() {
-    input().KeyDown(engine::KeyCode::Escape);
-    world.Step(kFrame);
-    input().KeyUp(engine::KeyCode::Escape);
-    world.Step(kFrame);
-  }
-
   std::shared_ptr<services::HouseAds> house;
   CompleteScreen* complete = nullptr;
 };

@@ -22,13 +22,6 @@ class DialogTest : public boardtest::BoardTest {
     Wait(1.0f);  // the game manager shows the title first
   }
 
-  void PressBack() {
-    input().KeyDown(engine::KeyCode::Escape);
-    world.Step(kFrame);
-    input().KeyUp(engine::KeyCode::Escape);
-    world.Step(kFrame);
-  }
-
   // Button sounds that started since the last call (each lasts 0.2 s, so Wait between presses).
   int ButtonSounds() {
     int playing = 0;

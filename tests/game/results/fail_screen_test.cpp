@@ -40,12 +40,6 @@ class FailScreenTest : public boardtest::BoardTest {
     for (int row = 0; row < 3; ++row) Tap(row, 1 - row % 2);
     ASSERT_EQ(screens->ActiveScreen->id, ScreenMgr::ScreenId::Fail);
   }
-  void PressBack() {
-    input().KeyDown(engine::KeyCode::Escape);
-    world.Step(kFrame);
-    input().KeyUp(engine::KeyCode::Escape);
-    world.Step(kFrame);
-  }
   void Press(const char* button) { TapAt(std::string("/Screen/UIResolution/FailScreen/Content/") + button); }
   ScreenMgr::ScreenId Active() const { return screens->ActiveScreen->id; }
 
