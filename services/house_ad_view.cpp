@@ -39,7 +39,10 @@ void HouseAdView::Awake() {
   closeButton_ = engine::FindPart<engine::GameObject>(self, "FullScreen/BtnClose");
   progress_ = engine::FindPart<engine::GameObject>(self, "FullScreen/Progress");
   progressFill_ = engine::FindPart<engine::Image>(self, "FullScreen/Progress/Fill");
-  if (!banner_ || !full_ || !card_ || !countdown_ || !closeButton_ || !progress_ || !progressFill_)
+  warning_ = engine::FindPart<engine::GameObject>(self, "FullScreen/Warning");
+  warningText_ = engine::FindPart<engine::Text>(self, "FullScreen/Warning/Text");
+  if (!banner_ || !full_ || !card_ || !countdown_ || !closeButton_ || !progress_ || !progressFill_ || !warning_ ||
+      !warningText_)
     engine::Log::Warning("house ads: " + self->Path() + " lacks some of its parts; those stay blank");
   if (auto* button = closeButton_ ? closeButton_->GetComponent<engine::Button>() : nullptr)
     button->onClick.AddListener([this] { CloseButton(); });
@@ -48,6 +51,7 @@ void HouseAdView::Awake() {
     banner_->SetActive(false);
   }
   if (full_) full_->SetActive(false);
+  ShowWarning(false);
 }
 
 void HouseAdView::OnDestroy() {
@@ -79,6 +83,7 @@ void HouseAdView::Open(HouseAdFormat format, const std::string& unit, const Hous
   unit_ = unit;
   total_ = remaining_ = std::max(seconds, 0.0f);
   open_ = true;
+  ShowWarning(false);
   Fill(card_, creative);
   if (progress_) progress_->SetActive(format == HouseAdFormat::Rewarded);
   if (auto service = service_.lock())
@@ -115,10 +120,23 @@ void HouseAdView::Update() {
   if (remaining_ <= 0 && format_ == HouseAdFormat::Rewarded) Finish(true);
 }
 
+void HouseAdView::ShowWarning(bool show) {
+  warned_ = show;
+  if (show && warningText_)
+    if (auto service = service_.lock()) warningText_->text = service->texts().closeWarning;
+  if (warning_) warning_->SetActive(show);
+}
+
 void HouseAdView::CloseButton() {
   if (!open_) return;
   if (format_ == HouseAdFormat::Interstitial && remaining_ > 0) return;
-  Finish(format_ == HouseAdFormat::Rewarded && remaining_ <= 0);
+  const bool earned = format_ == HouseAdFormat::Rewarded && remaining_ <= 0;
+  // The first early press only tells the player what closing costs.
+  if (format_ == HouseAdFormat::Rewarded && !earned && !warned_) {
+    ShowWarning(true);
+    return;
+  }
+  Finish(earned);
 }
 
 void HouseAdView::BackKey() {
@@ -127,6 +145,7 @@ void HouseAdView::BackKey() {
 
 void HouseAdView::Finish(bool earned) {
   open_ = false;
+  ShowWarning(false);
   if (full_) full_->SetActive(false);
   if (auto service = service_.lock()) service->Closed(format_, unit_, earned);
 }

@@ -36,9 +36,10 @@ class HouseAdView : public engine::Component {
   void ShowBanner(bool show, engine::Color background, const HouseAdCreative* creative);
   void Open(HouseAdFormat format, const std::string& unit, const HouseAdCreative* creative, float seconds);
   bool IsOpen() const { return open_; }
-  // The close button: an interstitial closes once its countdown is over; a rewarded ad closes at
-  // any time and grants nothing before the end.
+  // The close button: an interstitial closes once its countdown is over. A rewarded ad pressed
+  // before its end first says the reward will be lost; a second press closes it with nothing.
   void CloseButton();
+  bool IsWarningShown() const { return warned_; }
   // The back key closes an interstitial whose close button is shown, so a player on the keyboard
   // is not held there; it never cuts a rewarded ad short, which would forfeit the reward.
   void BackKey();
@@ -46,6 +47,7 @@ class HouseAdView : public engine::Component {
  private:
   void Fill(engine::GameObject* card, const HouseAdCreative* creative);
   void ShowCountdown();
+  void ShowWarning(bool show);
   void Finish(bool earned);
 
   std::weak_ptr<HouseAds> service_;
@@ -57,7 +59,10 @@ class HouseAdView : public engine::Component {
   engine::GameObject* closeButton_ = nullptr;
   engine::GameObject* progress_ = nullptr;
   engine::Image* progressFill_ = nullptr;
+  engine::GameObject* warning_ = nullptr;
+  engine::Text* warningText_ = nullptr;
   bool open_ = false;
+  bool warned_ = false;
   HouseAdFormat format_ = HouseAdFormat::Interstitial;
   std::string unit_;
   float total_ = 0;

@@ -4,7 +4,7 @@
 // how (--ads house|none|failing). The banner is a strip at the bottom of the window; the
 // interstitial and the rewarded ad cover the whole window, take every touch while they are up and
 // count down before they can be closed (interstitial) or before they grant the reward and close
-// by themselves (rewarded; closing it early grants nothing).
+// by themselves (rewarded; closing it early asks first, then grants nothing).
 #include <memory>
 #include <set>
 #include <string>
@@ -36,6 +36,8 @@ struct HouseAdTexts {
   std::string closeIn = "{n}";             // interstitial countdown; {n} is the seconds left
   std::string rewardIn = "Reward in {n}";  // rewarded countdown
   std::string rewardEarned = "Reward earned";
+  // Shown when a rewarded ad's close button is pressed before the reward is earned.
+  std::string closeWarning = "Close now and you won't get the reward";
 };
 
 enum class HouseAdFormat { Interstitial, Rewarded };

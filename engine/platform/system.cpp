@@ -35,15 +35,42 @@ bool IsKorean(std::string_view locale) {
          (locale.size() == 2 || std::string_view("_.@:-").find(locale[2]) != std::string_view::npos);
 }
 
+bool OnPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::string_view dirs = path ? path : "";
+  while (!dirs.empty()) {
+    size_t end = std::min(dirs.find(':'), dirs.size());
+    std::string dir(dirs.substr(0, end));
+    if (::access(((dir.empty() ? "." : dir) + "/" + program).c_str(), X_OK) == 0) return true;
+    dirs.remove_prefix(std::min(end + 1, dirs.size()));
+  }
+  return false;
+}
+
+// The address as the log shows it: without any "user:password@" part.
+std::string ForLog(std::string_view url) {
+  size_t start = url.find("://");
+  if (start == std::string_view::npos) return std::string(url);
+  start += 3;
+  size_t hostEnd = std::min(url.find_first_of("/?#", start), url.size());
+  size_t at = url.substr(0, hostEnd).rfind('@');
+  if (at == std::string_view::npos || at < start) return std::string(url);
+  return std::string(url.substr(0, start)) + std::string(url.substr(at + 1));
+}
+
 // Runs xdg-open with the URL as its only argument, no shell in between. The intermediate child
 // exits at once so the opener is never left as a zombie of the game.
 void RunXdgOpen(std::string_view url) {
   std::string arg(url);
   char program[] = "xdg-open";
   char* argv[] = {program, arg.data(), nullptr};
+  if (!OnPath(program)) {
+    Log::Warning("Cannot open " + ForLog(url) + ": xdg-open is not installed");
+    return;
+  }
   pid_t child = ::fork();
   if (child < 0) {
-    Log::Warning("Cannot open " + arg + ": fork failed");
+    Log::Warning("Cannot open " + ForLog(url) + ": fork failed");
     return;
   }
   if (child == 0) {
@@ -56,6 +83,7 @@ void RunXdgOpen(std::string_view url) {
   int status = 0;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
+  Log::Info("Opened " + ForLog(url) + " with xdg-open");
 }
 
 std::function<void(std::string_view)>& Opener() {

@@ -61,6 +61,7 @@ void CompleteScreen::DescribeFields(engine::FieldList& f) {
   f.Add("nameText", nameText);
   f.Add("tNameBig", tNameBig);
   f.Add("tBigNum", tBigNum);
+  f.Add("tBigStageName", tBigStageName);
   f.Add("animatorBox", animatorBox);
   f.Add("goBigFill", goBigFill);
   f.Add("imgFill", imgFill);
@@ -132,9 +133,10 @@ void CompleteScreen::SetTexts() {
     if (exit) exit->text = UiTexts::Get("common.exit");
   if (!korean) return;
   // Hangul reads larger: the name is 20 against 24, the buttons 20 against 22.
-  if (nameText) {
-    nameText->fontSize = static_cast<int>(std::lround(nameText->fontSize * 20.0 / 24.0));
-    nameText->resizeTextMaxSize = std::min(nameText->resizeTextMaxSize, nameText->fontSize);
+  for (engine::Text* name : {nameText, tBigStageName}) {
+    if (!name) continue;
+    name->fontSize = static_cast<int>(std::lround(name->fontSize * 20.0 / 24.0));
+    name->resizeTextMaxSize = std::min(name->resizeTextMaxSize, name->fontSize);
   }
   for (engine::Text* label : {tNext, tExit, tExit2})
     if (label) label->fontSize = static_cast<int>(std::lround(label->fontSize * 20.0 / 22.0));
@@ -195,6 +197,9 @@ void CompleteScreen::ShowClearScreen() {
     const bool newPiece = gm && gm->bCompleteStage;
     if (imgFill) imgFill->fillAmount = static_cast<float>(newPiece ? done - 1 : done) / static_cast<float>(total);
     const bool exitOnly = olderChapter || stage->IsCompleted();
+    const bool wholeNow = gm && gm->bCompleteBigStage;
+    if (tBigStageName) tBigStageName->text = wholeNow ? stage->name2[Utility::GetLanguage()] : "";
+    exitDrop_ = wholeNow && tBigStageName ? tBigStageName->rectTransform().sizeDelta.y : 0;
     if (btns1) btns1->gameObject()->SetActive(!exitOnly);
     if (btns2) btns2->gameObject()->SetActive(exitOnly);
     targetCg = exitOnly ? btns2 : btns1;
@@ -206,9 +211,12 @@ void CompleteScreen::ShowClearScreen() {
     targetCg = btns2;
     rtTarget = rtB2;
     if (tNameBig) tNameBig->text = "";
+    if (tBigStageName) tBigStageName->text = "";
+    exitDrop_ = 0;
   }
   Transparent(nameText);
   Transparent(tNameBig);
+  Transparent(tBigStageName);
   if (cgTitle) cgTitle->alpha = 0;
   if (targetCg) targetCg->alpha = 0;
 }
@@ -241,12 +249,13 @@ void CompleteScreen::EndParticle() {
   isFading = false;
   if (cgTitle) engine::tween::Fade(cgTitle, 1, 0.4f);
   if (targetCg) engine::tween::Fade(targetCg, 1, 0.4f);
-  SlideIn(rtTarget, rtTarget == rtB1 ? rtB1Rest_ : rtB2Rest_, 20, 0.4f);
+  SlideIn(rtTarget, rtTarget == rtB1 ? rtB1Rest_ : rtB2Rest_ - engine::Vec2{0, exitDrop_}, 20, 0.4f);
   SlideIn(rtTitle, rtTitleRest_, -20, 0.4f);
   if (bigStage_) {
     if (goBigFill) goBigFill->SetActive(true);
     if (imgFill) engine::tween::FillAmount(imgFill, fRatioClear, 0.4f);
     if (tNameBig) engine::tween::Fade(tNameBig, 1, 0.4f);
+    if (tBigStageName) engine::tween::Fade(tBigStageName, 1, 0.4f);
     GameManager* gm = GameManager::Instance();
     if (gm && gm->bCompleteBigStage) PlayEfx("New clear");
   } else if (nameText) {

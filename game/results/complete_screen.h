@@ -3,8 +3,9 @@
 // board's row-by-row colour reveal shows on it), shrinks it into its frame, names what was solved
 // and celebrates with the box, the frame line, flowers and a shooting star. A big stage shows the
 // solved piece ("7 - 2"), the count ("3 / 4") and a growing bar, and offers Next to its lowest
-// unsolved piece. An interstitial is asked for 2 s after the screen starts, never on the
-// tutorial puzzle; leaving earlier cancels that request with every other pending step.
+// unsolved piece; when that piece completes the whole picture, its name comes under the count. An interstitial is asked
+// for 2 s after the screen starts, never on the tutorial puzzle; leaving earlier cancels that request with every other
+// pending step.
 #include "engine/core/math.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/material.h"
@@ -37,6 +38,7 @@ class CompleteScreen : public GameScreen {
   engine::Text* nameText = nullptr;
   engine::Text* tNameBig = nullptr;
   engine::Text* tBigNum = nullptr;
+  engine::Text* tBigStageName = nullptr;  // the whole picture's name, once its last piece is solved
   engine::Animator* animatorBox = nullptr;
   engine::GameObject* goBigFill = nullptr;
   engine::Image* imgFill = nullptr;
@@ -89,5 +91,6 @@ class CompleteScreen : public GameScreen {
   void StopStar();
 
   bool bigStage_ = false;
+  float exitDrop_ = 0;  // how far Exit rests below its place, to make room for the picture's name
   engine::Vec2 rtB1Rest_, rtB2Rest_, rtTitleRest_;
 };

@@ -40,7 +40,9 @@ std::vector<services::HouseAdCreative> HouseAdCreatives() {
     const Picross::Stage* stage = SolvedStage(*chapter, progressChapter);
     creative.picture = stage ? catalogue->GetStageTexture(*stage) : engine::Pictures::Load(kEmblem);
     creative.title = chapter->name[language];
-    creative.line = WithCount(UiTexts::Get("ads.chapterLine"), chapter->stages.size());
+    // A finished chapter has nothing left to uncover: the line says it is done instead.
+    const bool finished = chapter->index < progressChapter || chapter->IsCompleted();
+    creative.line = WithCount(UiTexts::Get(finished ? "ads.chapterDone" : "ads.chapterLine"), chapter->stages.size());
     creatives.push_back(std::move(creative));
   }
   return creatives;
@@ -53,5 +55,6 @@ services::HouseAdTexts HouseAdTextsInLanguage() {
   texts.closeIn = UiTexts::Get("ads.closeIn");
   texts.rewardIn = UiTexts::Get("ads.rewardIn");
   texts.rewardEarned = UiTexts::Get("ads.rewardEarned");
+  texts.closeWarning = UiTexts::Get("ads.closeWarning");
   return texts;
 }

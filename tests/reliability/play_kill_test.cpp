@@ -164,9 +164,11 @@ TEST_F(PlayKill, AKillNeverLosesARecordedClearNorTearsTheStore) {
       ::kill(child, SIGKILL);
       ::waitpid(child, nullptr, 0);
       states[trial] = StateOf(dir / "data/prefs.json", kind);
-      if (trial % 10 == 0) {  // and the game starts again on what the kill left
+      if (trial % 10 == 0) {  // the game starts again on what the kill left, and keeps it
         reliability::Run again = reliability::RunGame(dir, "wait 4\n");
-        if (again.status != 0 || again.log.find("damaged") != std::string::npos) restarts[trial] = again.log;
+        const std::string after = StateOf(dir / "data/prefs.json", kind);
+        if (again.status != 0 || again.log.find("damaged") != std::string::npos || after != states[trial])
+          restarts[trial] = "the store went from " + states[trial] + " to " + after + "\n" + again.log;
       }
     }
   };

@@ -12,6 +12,7 @@
 #include "engine/platform/assets.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer_input.h"
+#include "engine/ui/text.h"
 #include "services/house_ad_view.h"
 
 namespace {
@@ -122,18 +123,32 @@ TEST_F(HouseAdsTest, RewardedAdGrantsOnlyWhenItRunsToItsEnd) {
   Use(HouseAdMode::House);
   LoadBoth();
 
+  ads->SetTexts({.closeWarning = "You lose the reward"});
+  auto warning = [&] { return Find("FullScreen/Warning")->activeInHierarchy(); };
+
   ads->ShowRewardedAd(kUnit);
   Wait(3);
   ASSERT_TRUE(CloseShown()) << "a rewarded ad can be left at any time";
+  EXPECT_FALSE(warning());
+  // The first press only warns; the second one closes, with nothing granted.
+  Tap(Centre("FullScreen/BtnClose"));
+  EXPECT_TRUE(ads->IsShowingFullScreenAd());
+  ASSERT_TRUE(warning());
+  EXPECT_EQ(Find("FullScreen/Warning/Text")->GetComponent<engine::Text>()->text, "You lose the reward");
   Tap(Centre("FullScreen/BtnClose"));
   EXPECT_FALSE(ads->IsShowingFullScreenAd());
   EXPECT_EQ(seen.back(), "rewarded hidden");
   EXPECT_EQ(std::count(seen.begin(), seen.end(), "reward"), 0);
 
+  // Warned, the player watches on: the reward still comes at the end, and the next showing
+  // starts without the warning.
   ads->LoadRewardedAd(kUnit);
   Wait(1);
   ads->ShowRewardedAd(kUnit);
-  Wait(14);
+  EXPECT_FALSE(warning()) << "the warning of the last showing is gone";
+  Wait(2);
+  Tap(Centre("FullScreen/BtnClose"));
+  Wait(12);
   EXPECT_TRUE(ads->IsShowingFullScreenAd());
   Wait(1.1f);
   EXPECT_FALSE(ads->IsShowingFullScreenAd()) << "it closes by itself";
@@ -141,6 +156,11 @@ TEST_F(HouseAdsTest, RewardedAdGrantsOnlyWhenItRunsToItsEnd) {
   EXPECT_EQ(seen[seen.size() - 2], "reward");
   EXPECT_EQ(seen.back(), "rewarded hidden");
   EXPECT_EQ(std::count(seen.begin(), seen.end(), "reward"), 1);
+
+  ads->LoadRewardedAd(kUnit);
+  Wait(1);
+  ads->ShowRewardedAd(kUnit);
+  EXPECT_FALSE(warning());
 }
 
 TEST_F(HouseAdsTest, TheBackKeyClosesOnlyAnInterstitialThatCanBeClosed) {

@@ -1,11 +1,16 @@
 #include "engine/platform/system.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
+#include <thread>
 
 #include "engine/core/log.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -65,6 +70,29 @@ TEST(OpenURL, HandsOnlyWebAddressesToTheOpener) {
   EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/ravelune", "HTTP://example.org/"}));
   EXPECT_EQ(log.lines().size(), 7u);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "file:///etc/passwd"));
+}
+
+// The desktop opener, with a stand-in xdg-open on PATH that writes down what it was given.
+TEST(OpenURL, TheDesktopOpenerSaysWhatItOpenedAndWhenItCannot) {
+  test::TempDir dir;
+  const std::string saved = std::getenv("PATH") ? std::getenv("PATH") : "";
+  const auto handed = dir / "handed.txt";
+  LogCapture log;
+
+  ::setenv("PATH", dir.path().c_str(), 1);  // nothing there yet
+  Platform::OpenURL("https://example.org/none");
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Cannot open https://example.org/none: xdg-open is not installed"));
+
+  test::WriteText(dir / "xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > '" + handed.string() + ".part' && /bin/mv '" +
+                                        handed.string() + ".part' '" + handed.string() + "'\n");
+  ::chmod((dir / "xdg-open").c_str(), 0755);
+  Platform::OpenURL("https://player:hunter2@play.example.org/store?id=com.ravelune.game");
+  ::setenv("PATH", saved.c_str(), 1);
+  for (int i = 0; i < 200 && !std::filesystem::exists(handed); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(test::ReadText(handed), "https://player:hunter2@play.example.org/store?id=com.ravelune.game");
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Opened https://play.example.org/store?id=com.ravelune.game with xdg-open"));
+  EXPECT_FALSE(log.Contains("hunter2")) << "the log never shows a password in an address";
 }
 
 }  // namespace

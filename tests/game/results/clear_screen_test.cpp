@@ -49,6 +49,7 @@ class ClearScreenTest : public boardtest::BoardTest {
     chapter.index = viewed;
     Picross::Stage stage;
     stage.index = 7;
+    stage.name2 = {"Snail", "달팽이"};
     stage.xCount = stage.yCount = 2;
     stage.w = stage.h = 10;
     for (int k = 0; k < 4; ++k) {
@@ -87,16 +88,31 @@ TEST_F(ClearScreenTest, BigStageShowsThePieceTheCountAndABarThatGrows) {
     float from, to;
     bool next;
     bool newClear;
+    const char* wholeName = "";
+    engine::SystemLanguage language = engine::SystemLanguage::English;
   };
   const Case cases[] = {
       {"a new piece, 3 of 4", {0, 1}, 2, 1, 1, "3 / 4", 0.5f, 0.75f, true, false},
       {"a solved piece again", {0, 1, 2}, 1, 1, 1, "3 / 4", 0.75f, 0.75f, true, false},
-      {"the last piece", {0, 1, 2}, 3, 1, 1, "4 / 4", 0.75f, 1, false, true},
+      {"the last piece", {0, 1, 2}, 3, 1, 1, "4 / 4", 0.75f, 1, false, true, "Snail"},
+      {"the last piece, in Korean",
+       {0, 1, 2},
+       3,
+       1,
+       1,
+       "4 / 4",
+       0.75f,
+       1,
+       false,
+       true,
+       "달팽이",
+       engine::SystemLanguage::Korean},
       {"a chapter below the progress chapter", {}, 0, 1, 2, "4 / 4", 1, 1, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     quietLog.Clear();
+    engine::Platform::SetLanguage(c.language);
     SolveBigPiece(c.done, c.play, c.viewed, c.progress);
     EXPECT_EQ(complete->tNameBig->text, "7 - " + std::to_string(c.play + 1));
     EXPECT_EQ(complete->nameText->text, "");
@@ -109,6 +125,17 @@ TEST_F(ClearScreenTest, BigStageShowsThePieceTheCountAndABarThatGrows) {
     EXPECT_EQ(Shown(complete->btns1), c.next);
     EXPECT_EQ(Shown(complete->btns2), !c.next);
     EXPECT_EQ(quietLog.Contains("FindEfx New clear"), c.newClear);
+    EXPECT_EQ(complete->tBigStageName->text, c.wholeName);
+    if (*c.wholeName) {
+      // The name sits between the count and Exit, overlapping neither.
+      engine::Vec2 name[4], count[4], exit[4];
+      complete->tBigStageName->rectTransform().GetCanvasCorners(name);
+      complete->tBigNum->rectTransform().GetCanvasCorners(count);
+      complete->btns2->rectTransform().GetCanvasCorners(exit);
+      EXPECT_LE(name[1].y, count[0].y);
+      EXPECT_GE(name[0].y, exit[1].y);
+      EXPECT_GT(complete->tBigStageName->color.a, 0.99f) << "faded in";
+    }
     complete->BackButton();
     Wait(2);
   }

@@ -86,7 +86,8 @@ TEST_F(FailScreenTest, TheAdHoldsEveryButtonAndAnEarlyCloseGivesTheScreenBack) {
   EXPECT_EQ(Active(), ScreenMgr::ScreenId::Fail);
 
   Wait(3);
-  house->View()->CloseButton();  // before the end: no reward
+  house->View()->CloseButton();  // before the end: a warning first,
+  house->View()->CloseButton();  // then closed with no reward
   Wait(0.1f);
   EXPECT_EQ(Active(), ScreenMgr::ScreenId::Fail);
   EXPECT_FALSE(fail->adRunning());

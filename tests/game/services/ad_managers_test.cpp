@@ -96,7 +96,8 @@ TYPED_TEST(BothManagers, RewardRunsOncePerShowingAndNeverAfterAnEarlyClose) {
   this->Pass(20);
   ASSERT_TRUE(this->ads->ShowRewardedAd([&] { ++granted; }));
   this->Pass(3);
-  this->house->View()->CloseButton();
+  this->house->View()->CloseButton();  // warned
+  this->house->View()->CloseButton();  // closed anyway
   this->Pass(1);
   this->house->onRewardReceived("late");
   this->Pass(1);
