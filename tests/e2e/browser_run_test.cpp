@@ -2,7 +2,9 @@
 // bubbles into the tutorial puzzle, and a puzzle solved from the stage list and revealed on it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -57,10 +59,19 @@ std::string SolveByTaps(int chapter, int stage, int piece = 0) {
   return taps.str();
 }
 
+// The stored clear flags of all 280 slots: the first `slots` cleared but those in `open`.
+std::string ClearInfo(int slots, std::initializer_list<int> open) {
+  std::string clear;
+  for (int k = 0; k < 280; ++k) {
+    const bool cleared = k < slots && std::find(open.begin(), open.end(), k) == open.end();
+    clear += std::string(k ? "," : "") + (cleared ? "1" : "0");
+  }
+  return clear;
+}
+
 // Stored progress of a returning player in chapter `chapter` with every slot cleared but `open`.
 std::string ProgressFixture(int chapter, int slots, int open) {
-  std::string clear;
-  for (int k = 0; k < 280; ++k) clear += std::string(k ? "," : "") + (k < slots && k != open ? "1" : "0");
+  const std::string clear = ClearInfo(slots, {open});
   return R"({"int": {"iGameNum": 2, "iChapter": )" + std::to_string(chapter) +
          R"(, "iPopIntro": 1, "iPopHowMain": 1, "iPopHow1": 0, "iPopHow2": 0, "iPopHow3": 0, "iCheckError": 0,
              "iAutoX": 1, "iBgm": 1, "iSound": 1}, "string": {"sClearInfo": ")" +
@@ -174,8 +185,7 @@ TEST(BrowserRun, TheLastPuzzleOfAChapterLeadsIntoTheNextChaptersStory) {
 // is reached from the clear screen of the one before.
 TEST(BrowserRun, TheLastPieceReachedThroughNextCompletesTheChapter) {
   TempDir dir;
-  std::string clear;
-  for (int k = 0; k < 280; ++k) clear += std::string(k ? "," : "") + (k < 24 && k != 22 && k != 23 ? "1" : "0");
+  const std::string clear = ClearInfo(24, {22, 23});
   WriteText(dir / "data/prefs.json", R"({"int": {"iGameNum": 2, "iChapter": 1, "iPopIntro": 1, "iPopHowMain": 1,
       "iPopHow1": 0, "iPopHow2": 0, "iPopHow3": 0, "iCheckError": 0}, "string": {"sClearInfo": ")" +
                                          clear + "\"}}");
