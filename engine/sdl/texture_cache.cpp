@@ -9,7 +9,10 @@
 namespace engine {
 namespace {
 constexpr uint64_t kKeepUnusedFrames = 300;  // ten seconds at 30 fps
-}
+// Scaled copies kept per picture: a picture being scaled by a tween would otherwise leave a copy
+// of every size it passed through.
+constexpr size_t kScaledCopiesPerPicture = 4;
+}  // namespace
 
 TextureCache::~TextureCache() {
   for (auto& [key, entry] : entries_) Destroy(entry);
@@ -79,7 +82,22 @@ SDL_Texture* TextureCache::Get(const PicturePtr& picture, FilterMode filter) {
 SDL_Texture* TextureCache::GetScaled(const PicturePtr& picture, const int src[4], int w, int h) {
   SDL_Texture* source = Get(picture, FilterMode::Bilinear);
   if (!source || w <= 0 || h <= 0) return nullptr;
-  Entry& entry = scaled_[ScaledKey{picture.get(), {src[0], src[1], src[2], src[3]}, w, h}];
+  ScaledKey key{picture.get(), {src[0], src[1], src[2], src[3]}, w, h};
+  if (!scaled_.count(key)) {
+    // Room for one more copy of this picture: the one drawn longest ago goes.
+    size_t copies = 0;
+    auto oldest = scaled_.end();
+    for (auto it = scaled_.begin(); it != scaled_.end(); ++it) {
+      if (it->first.picture != key.picture) continue;
+      ++copies;
+      if (oldest == scaled_.end() || it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+    }
+    if (copies >= kScaledCopiesPerPicture) {
+      Destroy(oldest->second);
+      scaled_.erase(oldest);
+    }
+  }
+  Entry& entry = scaled_[key];
   if (entry.picture.lock() != picture) {
     Destroy(entry);
     entry = Entry{};

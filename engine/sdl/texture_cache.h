@@ -34,7 +34,8 @@ class TextureCache {
   // Once a frame: forgets textures whose pictures have not been drawn for a while.
   void EndFrame();
   size_t size() const { return entries_.size(); }
-  uint64_t uploads() const { return uploads_; }  // how many times pixels went up (tests)
+  size_t scaledCopies() const { return scaled_.size(); }  // kept scaled copies (tests)
+  uint64_t uploads() const { return uploads_; }           // how many times pixels went up (tests)
 
  private:
   struct Entry {

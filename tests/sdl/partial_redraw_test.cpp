@@ -103,6 +103,22 @@ TEST_F(PartialRedraw, EveryKindOfChangeShowsOnTheNextFrameAsAWholeRedrawWouldSho
   EXPECT_FALSE(h.runtime.DrawFrame(world)) << "nothing changed";
 }
 
+// A picture scaled by a tween is copied at many sizes; only a few copies are kept.
+TEST_F(PartialRedraw, AGrowingPictureKeepsFewScaledCopies) {
+  GameObject* picture = GameObject::Create("Growing", screen);
+  picture->rectTransform().sizeDelta = {100, 100};
+  picture->AddComponent<Image>()->SetSprite(Pictures::Load("pictures/checker.png"));
+  for (int i = 0; i < 40; ++i) {
+    picture->rectTransform().sizeDelta = {100.0f + 7 * i, 100.0f + 5 * i};
+    world.Step(1.0f / 30);
+    h.runtime.DrawFrame(world);
+  }
+  EXPECT_GE(h.runtime.renderer().textures().scaledCopies(), 1u);
+  EXPECT_LE(h.runtime.renderer().textures().scaledCopies(), 4u);
+  picture->rectTransform().sizeDelta = {90, 90};
+  ExpectFrameMatchesWholeRedraw("shrunk again", false);
+}
+
 TEST_F(PartialRedraw, AResizeRedrawsEverythingAndLaterChangesStayExact) {
   h.runtime.window().SetSize(600, 900);
   ExpectFrameMatchesWholeRedraw("resized", false);
