@@ -33,10 +33,10 @@ void StoryView::DescribeFields(engine::FieldList& fields) {
 }
 
 void StoryView::Awake() {
-  if (auto* b = engine::FindPart<engine::Button>(gameObject(), "Content/BtnExit"))
-    b->onClick.AddListener([this] { ClickExit(); });
+  auto* exitButton = engine::FindPart<engine::Button>(gameObject(), "Content/BtnExit");
+  if (exitButton) exitButton->onClick.AddListener([this] { ClickExit(); });
   if (canvasCont) rtCont = &canvasCont->rectTransform();
-  set_ = bgImg && canvasCont && cgBtns && tContent && exit;
+  set_ = bgImg && canvasCont && cgBtns && tContent && exitButton;
   if (!set_) {
     engine::Log::Warning("StoryView: the scene does not give every part of the story panel");
     return;

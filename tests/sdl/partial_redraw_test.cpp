@@ -48,7 +48,9 @@ class PartialRedraw : public ::testing::Test {
     const CanvasFit& fit = h.runtime.window().fit();
     long redrawn = 0;
     for (const PixelBox& b : h.runtime.renderer().lastDamage()) redrawn += b.area();
-    if (partial) EXPECT_LT(redrawn, static_cast<long>(fit.pixelWidth) * fit.pixelHeight / 2) << what;
+    if (partial) {
+      EXPECT_LT(redrawn, static_cast<long>(fit.pixelWidth) * fit.pixelHeight / 2) << what;
+    }
     PicturePtr frame = WindowPixels();
     PicturePtr whole = h.Shot(world, "whole");
     ASSERT_TRUE(frame && whole) << what;

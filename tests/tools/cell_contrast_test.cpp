@@ -34,12 +34,18 @@ TEST(CellContrast, LiftingClearsEveryGroundKeepsHueAndOrderAndLeavesPassingColou
     const Rgba before = Hex(a), after = LiftToGroundContrast(before);
     EXPECT_GE(LowestGroundContrast(after).ratio, kMinCellContrast) << HexText(before) << " -> " << HexText(after);
     // The strongest channel of a coloured shade stays the strongest.
-    if (before.r > before.g + 20 && before.r > before.b + 20) EXPECT_GT(after.r, std::max(after.g, after.b));
-    if (before.b > before.r + 20 && before.b > before.g + 20) EXPECT_GT(after.b, std::max(after.r, after.g));
-    for (unsigned b : dark)  // a darker shade stays darker, give or take rounding to 8 bits
-      if (RelativeLuminance(Hex(b)) > RelativeLuminance(before))
+    if (before.r > before.g + 20 && before.r > before.b + 20) {
+      EXPECT_GT(after.r, std::max(after.g, after.b));
+    }
+    if (before.b > before.r + 20 && before.b > before.g + 20) {
+      EXPECT_GT(after.b, std::max(after.r, after.g));
+    }
+    for (unsigned b : dark) {  // a darker shade stays darker, give or take rounding to 8 bits
+      if (RelativeLuminance(Hex(b)) > RelativeLuminance(before)) {
         EXPECT_LT(RelativeLuminance(after), RelativeLuminance(LiftToGroundContrast(Hex(b))) + 0.001)
             << HexText(before) << " and " << HexText(Hex(b));
+      }
+    }
   }
   for (unsigned v : {0xDD2E44U, 0x3B88C3U, 0xFFCC4DU, 0xFFFFFFU, 0x77B255U}) {
     ASSERT_GE(LowestGroundContrast(Hex(v)).ratio, kMinCellContrast) << HexText(Hex(v));

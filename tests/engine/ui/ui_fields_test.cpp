@@ -89,7 +89,9 @@ TEST(UiFields, ABorderOnASimpleImageIsASceneIssue) {
     bool sliced = std::string(image).find("\"imageType\": 1") != std::string::npos;
     bool bordered = std::string(image).find("[0, 0, 0, 0]") == std::string::npos;
     ASSERT_EQ(issues.size(), bordered && !sliced ? 1u : 0u) << image;
-    if (!issues.empty()) EXPECT_NE(issues[0].message.find("imageType"), std::string::npos) << issues[0].message;
+    if (!issues.empty()) {
+      EXPECT_NE(issues[0].message.find("imageType"), std::string::npos) << issues[0].message;
+    }
   }
 }
 
