@@ -1,6 +1,7 @@
 #include "game/shell/ui_texts.h"
 
 #include <array>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -13,7 +14,7 @@ namespace UiTexts {
 namespace {
 
 struct Table {
-  std::string root;
+  std::filesystem::path root;
   std::map<std::string, std::array<std::string, 2>, std::less<>> texts;
   std::vector<Problem> problems;
   std::set<std::string, std::less<>> reportedMissing;
@@ -50,9 +51,8 @@ void Read(Table& table) {
 
 Table& Loaded() {
   static Table table;
-  std::string root = engine::AssetRoot().string();
-  if (table.root != root) {
-    table.root = root;
+  if (table.root != engine::AssetRoot()) {
+    table.root = engine::AssetRoot();
     table.reportedMissing.clear();
     Read(table);
   }
