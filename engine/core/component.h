@@ -9,8 +9,10 @@
 // and, outside that order, OnApplicationPause when the app goes to the background (true) and
 // comes back (false), on every active and enabled component.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/rect_transform.h"
 
@@ -73,13 +75,29 @@ class Component {
  private:
   friend class GameObject;
   friend class World;
+  template <class T>
+  friend std::unique_ptr<T> MakeComponent();
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
   bool updating_ = false;       // in the world's list of components to update
+  bool ownUpdate_ = true;       // its type declares Update (itself or a base); if not, no frame visits it
 };
+
+// Whether T, or a type between it and Component, declares Update.
+template <class T>
+inline constexpr bool kHasOwnUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+
+// Every component is made here (AddComponent, the type registry behind scene files and cloning),
+// so the world knows from the start whether to update it.
+template <class T>
+std::unique_ptr<T> MakeComponent() {
+  auto c = std::make_unique<T>();
+  c->ownUpdate_ = kHasOwnUpdate<T>;
+  return c;
+}
 
 }  // namespace engine
 

@@ -34,6 +34,8 @@ namespace engine {
 
 class GameObject;
 class Component;
+template <class T>
+std::unique_ptr<T> MakeComponent();  // engine/core/component.h
 class Picture;
 struct Material;
 struct AudioClip;
@@ -172,7 +174,7 @@ class ComponentRegistry {
 template <class T>
 struct ComponentRegistrar {
   explicit ComponentRegistrar(const char* name) {
-    ComponentRegistry::Register(name, [] { return std::unique_ptr<Component>(new T()); });
+    ComponentRegistry::Register(name, [] { return std::unique_ptr<Component>(MakeComponent<T>()); });
   }
 };
 

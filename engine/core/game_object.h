@@ -12,6 +12,8 @@ namespace engine {
 
 class Component;
 class World;
+template <class T>
+std::unique_ptr<T> MakeComponent();  // engine/core/component.h
 
 class GameObject {
  public:
@@ -88,7 +90,7 @@ class GameObject {
 
 template <class T>
 T* GameObject::AddComponent() {
-  return static_cast<T*>(AttachComponent(std::make_unique<T>()));
+  return static_cast<T*>(AttachComponent(MakeComponent<T>()));
 }
 
 template <class T>

@@ -5,34 +5,6 @@
 
 namespace engine {
 
-namespace {
-
-// Whether the component's type has an Update of its own; components without one are never
-// visited by the frame. Other compilers than GCC: every component is taken to have one.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
-#pragma GCC diagnostic ignored "-Wpedantic"
-using UpdateFunction = void (*)(Component*);
-UpdateFunction UpdateOf(Component& c) { return reinterpret_cast<UpdateFunction>(c.*(&Component::Update)); }
-struct NoUpdate final : Component {
-  const char* TypeName() const override { return "NoUpdate"; }
-  void DescribeFields(FieldList&) override {}
-};
-bool HasOwnUpdate(Component& c) {
-  static const UpdateFunction inherited = [] {
-    NoUpdate plain;
-    return UpdateOf(plain);
-  }();
-  return UpdateOf(c) != inherited;
-}
-#pragma GCC diagnostic pop
-#else
-bool HasOwnUpdate(Component&) { return true; }
-#endif
-
-}  // namespace
-
 void World::Impl::Reconcile(Component* c) {
   GameObject* object = c->owner_;
   auto live = [&] { return object->activeInHierarchy() && !object->destroyed_; };
@@ -77,7 +49,7 @@ void World::Impl::RunStarts() {
 }
 
 void World::Impl::AddUpdater(Component* c) {
-  if (c->updating_ || !HasOwnUpdate(*c)) return;
+  if (c->updating_ || !c->ownUpdate_) return;
   c->updating_ = true;
   updaters.push_back(c);
   updatersInOrder = false;

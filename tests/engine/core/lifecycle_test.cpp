@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 
 #include "engine/core/world.h"
+#include "engine/core/world_impl.h"
 #include "probe.h"
 
 using namespace engine;
+using coretest::CoreLink;
 using coretest::CoreProbe;
 using coretest::MakeProbe;
 using coretest::TakeJournal;
@@ -15,6 +18,12 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 namespace {
+
+// Updates through the Update it inherits from CoreProbe.
+class InheritedUpdateProbe : public CoreProbe {
+  ENGINE_COMPONENT(InheritedUpdateProbe)
+};
+ENGINE_REGISTER_COMPONENT(InheritedUpdateProbe);
 
 class Lifecycle : public ::testing::Test {
  protected:
@@ -244,6 +253,27 @@ TEST_F(Lifecycle, ChangesDuringAStepReachTheUpdatesInTreeOrder) {
   TakeJournal();
   world.Step(0.1f);
   EXPECT_THAT(TakeJournal(), ElementsAre("X.Start", "Z.Update", "X.Update", "Y.Update"));
+}
+
+// Only types with an Update, their own or inherited, are visited by the frame, however the
+// component was made: added in code, by its type name as a scene file does, or cloned.
+TEST_F(Lifecycle, EveryWayOfMakingAComponentKnowsWhetherItUpdates) {
+  GameObject* added = GameObject::Create("Added");
+  added->AddComponent<InheritedUpdateProbe>();
+  Component* silentAdded = added->AddComponent<CoreLink>();
+  GameObject* named = GameObject::Create("Named");
+  named->AddComponentByName("InheritedUpdateProbe");
+  Component* silentNamed = named->AddComponentByName("CoreLink");
+  GameObject* cloned = GameObject::Instantiate(*added);
+  cloned->SetName("Cloned");
+  world.Step(0.1f);
+  TakeJournal();
+  world.Step(0.1f);
+  EXPECT_THAT(TakeJournal(), ElementsAre("Added.Update", "Named.Update", "Cloned.Update"));
+  const auto& updaters = world.impl().updaters;
+  EXPECT_EQ(updaters.size(), 3u);
+  for (Component* silent : {silentAdded, silentNamed, static_cast<Component*>(cloned->GetComponent<CoreLink>())})
+    EXPECT_EQ(std::count(updaters.begin(), updaters.end(), silent), 0) << silent->name();
 }
 
 TEST_F(Lifecycle, ComponentEnabledDuringStartStartsBeforeAnyUpdate) {
