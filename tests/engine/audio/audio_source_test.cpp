@@ -118,6 +118,23 @@ TEST_F(AudioTest, WithoutDeviceSourcesFollowClipLengthOnRealFrameTime) {
   EXPECT_EQ(world_.Get<AudioSystem>().playingCount(), 0);
 }
 
+TEST_F(AudioTest, TimeTheGameSleptThroughIsPlayedOn) {
+  test::WriteWav(assets_ / "one_second.wav", 1.0);
+  AudioClipPtr clip = Audio::LoadClip("one_second.wav");
+  ASSERT_NE(clip, nullptr);
+  AudioSource* loop = NewSource("Loop");
+  loop->SetClip(clip);
+  loop->loop = true;
+  loop->Play();
+  AudioSource* once = NewSource("Once");
+  once->SetClip(clip);
+  once->Play();
+  world_.Step(kFrame);
+  world_.Skip(2.25);
+  EXPECT_NEAR(loop->time(), kFrame + 0.25, 1e-4) << "a loop is where the sound is";
+  EXPECT_FALSE(once->isPlaying()) << "a sound that ended meanwhile";
+}
+
 TEST_F(AudioTest, DeviceGetsSettingsVolumeChangesAndStops) {
   RecordingBackend* device = InstallRecorder();
   AudioSource* source = NewSource();
