@@ -22,6 +22,11 @@ namespace {
 
 constexpr float kHeadlessStep = 1.0f / 30;
 constexpr float kLongestFrame = 0.25f;  // a stalled window must not leap the game forward
+// A window whose world is still sleeps until input or its next timed work. Two still frames
+// first: an Update may answer in the next frame what a timed step changed after it ran. The
+// longest sleep is a safety net for anything that changes without telling the world.
+constexpr int kStillFramesBeforeSleep = 2;
+constexpr double kLongestSleep = 10;
 
 engine::KeyCode ToKeyCode(ScriptKey key) {
   switch (key) {
@@ -103,6 +108,7 @@ int RunLoop(engine::World& world, engine::SdlRuntime& runtime, const LoopSetting
   engine::FramePacer pacer(engine::Time::targetFrameRate());
   FrameStats stats;
   bool firstFrame = true;
+  int stillFrames = 0;
   int status = 0;
   for (;;) {
     float dt = kHeadlessStep;
@@ -139,6 +145,13 @@ int RunLoop(engine::World& world, engine::SdlRuntime& runtime, const LoopSetting
       firstFrame = false;
     }
     if (std::string line = stats.FrameEnded(); settings.frameStats && !line.empty()) engine::Log::Info(line);
+    if (settings.headless) continue;
+    double next = world.NextFrameIn();
+    stillFrames = !drew && next > 0 ? stillFrames + 1 : 0;
+    if (stillFrames >= kStillFramesBeforeSleep) {
+      world.Skip(runtime.WaitForEvent(std::min(next, kLongestSleep)));
+      pacer.Resume();
+    }
   }
   if (auto* completions = world.TryGet<services::CompletionQueue>()) completions->DeliverAll();
   world.NotifyQuit();

@@ -1,6 +1,7 @@
 // Whole frames of the real game (splash, main scene, a 20 x 20 puzzle opened as --play does),
 // drawn by the software renderer in an offscreen window:
-//   BM_GameIdleBoard20  nothing changes: world step and drawing
+//   BM_GameIdleBoard20  nothing changes: world step and drawing (a window does not run these
+//                       frames: `sleeps` is 1 when the world says it needs none)
 //   BM_GameDragBoard20  the pointer held down and dragged along a row, one cell a frame
 //   BM_GameFrameBig     the same drag in a 1080 x 1920 window
 // and, on the same board, one hit test without a frame:
@@ -67,6 +68,7 @@ void BM_GameIdleBoard20(benchmark::State& state) {
   if (!game.ok) return state.SkipWithError("the game did not reach the board");
   for (auto _ : state) game.Frame();
   game.Report(state);
+  state.counters["sleeps"] = game.world->NextFrameIn() > 0 ? 1 : 0;
 }
 BENCHMARK(BM_GameIdleBoard20)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Figures of the windowed game under Xvfb, each run in a fresh data folder:
-#   CPU over 10 s idle at the title and on a 20 x 20 board, over 10 s of dragging along a row
+#   CPU over 10 s idle at the title (figures moving, then resting) and on a 20 x 20 board, over 10 s of dragging along a row
 #   of that board (480 x 780 and 1080 x 1920, with the game's own --frame-stats line), the first
 #   frame after start and the anonymous resident memory at the title.
 # Usage: scripts/measure-game.sh [path/to/ravelune]   (installs xvfb and xdotool when missing)
@@ -107,11 +107,13 @@ drag_cpu() {
 echo "== title =="
 start title
 sleep 6
-echo "idle at the title: $(over_10s sleep 10) ms CPU per 10 s"
+echo "idle at the title, figures moving: $(over_10s sleep 10) ms CPU per 10 s"
 echo "anonymous resident memory at the title: $(awk '/RssAnon/ { printf "%.1f MB", $2 / 1024 }' /proc/"$game_pid"/status)"
 sleep 1
 echo "  $(stats_line title)"
 echo "$(grep -o 'first frame shown.*' "$work/title.log")"
+sleep 19  # the decorations rest 30 s after the last input
+echo "idle at the title, resting: $(over_10s sleep 10) ms CPU per 10 s"
 stop
 
 echo "== 20 x 20 board, 480 x 780 =="

@@ -24,6 +24,12 @@ void CompletionQueue::Tick() {
   for (Item& item : due) item.run();
 }
 
+double CompletionQueue::NextFrameIn() const {
+  double next = engine::kNoFrameNeeded;
+  for (const Item& item : items_) next = std::min(next, item.due - engine::Time::unscaledTime());
+  return next;
+}
+
 void CompletionQueue::DeliverAll() {
   constexpr int kRounds = 8;  // open, commit, read: chains are short; a loop must not hang the exit
   for (int round = 0; round < kRounds && !items_.empty(); ++round) {

@@ -13,6 +13,7 @@ class CompletionQueue : public engine::System {
  public:
   int order() const override { return 50; }  // after the components' Update, with the other services
   void Tick() override;
+  double NextFrameIn() const override;  // until the earliest completion is due
   void Post(float delaySeconds, std::function<void()> completion);
   // When the program ends: every pending completion at once, whatever its delay, and those they
   // post in turn (a commit after its open), so an upload just asked for still lands.

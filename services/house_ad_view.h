@@ -29,6 +29,7 @@ class HouseAdView : public engine::Component {
   void DescribeFields(engine::FieldList& fields) override;
   void Awake() override;
   void Update() override;
+  bool NeedsEveryFrame() const override { return open_ && remaining_ > 0; }  // the countdown
   void OnDestroy() override;
 
   void Bind(std::weak_ptr<HouseAds> service) { service_ = std::move(service); }

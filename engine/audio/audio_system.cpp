@@ -11,8 +11,11 @@ AudioSystem::~AudioSystem() {
   for (AudioSource* source : playing_) source->system_ = nullptr;
 }
 
-void AudioSystem::Tick() {
-  float dt = Time::unscaledDeltaTime();
+void AudioSystem::Tick() { AdvanceAll(Time::unscaledDeltaTime()); }
+
+void AudioSystem::OnSkipped(double realSeconds) { AdvanceAll(static_cast<float>(realSeconds)); }
+
+void AudioSystem::AdvanceAll(float dt) {
   // Advancing can finish a source, which removes it from the list.
   std::vector<AudioSource*> sources = playing_;
   for (AudioSource* source : sources)

@@ -14,12 +14,14 @@ class AudioSystem : public System {
   ~AudioSystem() override;
   int order() const override { return -100; }
   void Tick() override;
+  void OnSkipped(double realSeconds) override;  // the sources played on meanwhile
   int playingCount() const { return static_cast<int>(playing_.size()); }
 
  private:
   friend class AudioSource;
   void Add(AudioSource* source);
   void Remove(AudioSource* source);
+  void AdvanceAll(float realSeconds);
   std::vector<AudioSource*> playing_;
 };
 

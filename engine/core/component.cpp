@@ -31,6 +31,11 @@ void Component::InvokeRepeating(std::string_view operation, float delay, float i
   w.steps.Add(this, operation, w.clock.time + delay, interval > 0 ? interval : 1e-6f, std::move(fn));
 }
 
+void Component::InvokeAmbient(std::string_view operation, float delay, std::function<void()> fn) {
+  World::Impl& w = owner_->world()->impl();
+  w.steps.Add(this, operation, w.clock.time + delay, 0, std::move(fn), /*ambient=*/true);
+}
+
 void Component::CancelInvoke() { owner_->world()->impl().steps.Cancel(this); }
 
 void Component::CancelInvoke(std::string_view operation) { owner_->world()->impl().steps.Cancel(this, operation); }

@@ -42,6 +42,9 @@ class Component {
   void CancelInvoke(std::string_view operation);  // pending steps of that name
   bool IsInvoking(std::string_view operation) const;
   bool IsInvoking() const;
+  // Invoke for decorative motion: while the game rests (World::resting) the step waits, and runs
+  // at the first frame after the player's next input.
+  void InvokeAmbient(std::string_view operation, float delay, std::function<void()> fn);
 
   template <class T>
   T* GetComponent() const;
@@ -61,6 +64,10 @@ class Component {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
+  // Whether this Update must run on every frame even when nothing else happens. True (to be
+  // safe) for Updates that follow the clock; one that only answers input, the window or state
+  // other code changes returns false, so a still game can stop running frames.
+  virtual bool NeedsEveryFrame() const { return true; }
 
  protected:
   Component() = default;

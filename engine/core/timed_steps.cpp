@@ -1,12 +1,13 @@
 #include "engine/core/timed_steps.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
-void TimedSteps::Add(Component* owner, std::string_view operation, double due, float interval,
-                     std::function<void()> fn) {
-  steps_.push_back({owner, std::string(operation), due, interval, std::move(fn), nextId_++});
+void TimedSteps::Add(Component* owner, std::string_view operation, double due, float interval, std::function<void()> fn,
+                     bool ambient) {
+  steps_.push_back({owner, std::string(operation), due, interval, std::move(fn), nextId_++, ambient});
 }
 
 void TimedSteps::Cancel(const Component* owner) {
@@ -36,7 +37,19 @@ void TimedSteps::Compact() {
   std::erase_if(steps_, [](const Step& s) { return s.cancelled; });
 }
 
-void TimedSteps::RunDue(double now, const std::function<bool(const Component*)>& alive) {
+double TimedSteps::NextDue(bool resting) const {
+  double next = std::numeric_limits<double>::infinity();
+  for (const Step& s : steps_)
+    if (!s.cancelled && !(resting && s.ambient)) next = std::min(next, s.due);
+  return next;
+}
+
+void TimedSteps::DelayAmbient(double seconds) {
+  for (Step& s : steps_)
+    if (s.ambient) s.due += seconds;
+}
+
+void TimedSteps::RunDue(double now, bool resting, const std::function<bool(const Component*)>& alive) {
   struct Due {
     double due;
     uint64_t id;
@@ -48,7 +61,7 @@ void TimedSteps::RunDue(double now, const std::function<bool(const Component*)>&
       s.cancelled = true;
       continue;
     }
-    if (s.due <= now) due.push_back({s.due, s.id});
+    if (s.due <= now && !(resting && s.ambient)) due.push_back({s.due, s.id});
   }
   std::sort(due.begin(), due.end(),
             [](const Due& a, const Due& b) { return a.due != b.due ? a.due < b.due : a.id < b.id; });

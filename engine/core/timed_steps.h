@@ -12,8 +12,9 @@ class Component;
 
 class TimedSteps {
  public:
-  // interval <= 0 makes a one-shot step.
-  void Add(Component* owner, std::string_view operation, double due, float interval, std::function<void()> fn);
+  // interval <= 0 makes a one-shot step; an ambient step is held while the world rests.
+  void Add(Component* owner, std::string_view operation, double due, float interval, std::function<void()> fn,
+           bool ambient = false);
   void Cancel(const Component* owner);
   void Cancel(const Component* owner, std::string_view operation);
   bool Pending(const Component* owner, std::string_view operation) const;
@@ -21,8 +22,14 @@ class TimedSteps {
 
   // Runs the steps due at `now` in due order. Only steps that existed before the call fire, and a
   // repeating step fires at most once per call, so a handler that schedules with no delay waits
-  // for the next frame. Steps whose owner fails `alive` are dropped.
-  void RunDue(double now, const std::function<bool(const Component*)>& alive);
+  // for the next frame. Steps whose owner fails `alive` are dropped. While `resting`, ambient
+  // steps wait, however overdue.
+  void RunDue(double now, bool resting, const std::function<bool(const Component*)>& alive);
+  // The earliest due time among the steps that would run (ambient ones only when not resting);
+  // infinity when there is none.
+  double NextDue(bool resting) const;
+  // Ambient steps come due later by seconds (their clock stood still).
+  void DelayAmbient(double seconds);
 
  private:
   struct Step {
@@ -32,6 +39,7 @@ class TimedSteps {
     float interval;
     std::function<void()> fn;
     uint64_t id;
+    bool ambient = false;
     bool cancelled = false;
   };
   void Compact();

@@ -67,10 +67,39 @@ void World::Step(float dt) {
   w.RunSystems([](int order) { return order < 0; });
   w.RunUpdates();
   w.RunSystems([](int order) { return order == 0; });
-  w.steps.RunDue(c.time, [](const Component* comp) { return !Impl::Destroyed(comp->gameObject()); });
+  w.steps.RunDue(c.time, resting(), [](const Component* comp) { return !Impl::Destroyed(comp->gameObject()); });
   w.RunSystems([](int order) { return order > 0; });
   w.DestroyQueued();
   w.inFrame = false;
+}
+
+double World::NextFrameIn() const {
+  const Impl& w = *impl_;
+  if (!w.startQueue.empty() || !w.destroyQueue.empty() || !w.sceneState->loads.empty()) return 0;
+  for (const Component* c : w.updaters)
+    if (c->NeedsEveryFrame()) return 0;
+  double next = kNoFrameNeeded;
+  for (const auto& [type, system] : w.systems) next = std::min(next, std::max(0.0, system->NextFrameIn()));
+  double due = w.steps.NextDue(resting());
+  if (due != kNoFrameNeeded && w.clock.timeScale > 0)
+    next = std::min(next, std::max(0.0, (due - w.clock.time) / w.clock.timeScale));
+  return next;
+}
+
+void World::Skip(double realSeconds) {
+  if (!(realSeconds > 0)) return;
+  Clock& c = impl_->clock;
+  c.unscaledTime += realSeconds;
+  c.time += realSeconds * c.timeScale;
+  for (const auto& [type, system] : impl_->systems) system->OnSkipped(realSeconds);
+}
+
+bool World::resting() const { return impl_->clock.unscaledTime - impl_->lastInput >= kRestAfterSeconds; }
+
+void World::NoteInput() {
+  Impl& w = *impl_;
+  if (resting()) w.steps.DelayAmbient((w.clock.unscaledTime - (w.lastInput + kRestAfterSeconds)) * w.clock.timeScale);
+  w.lastInput = w.clock.unscaledTime;
 }
 
 std::vector<GameObject*> World::roots() const {

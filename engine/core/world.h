@@ -3,6 +3,7 @@
 // scene changes, the clock, and the per-frame systems (pointer input, tweens, ...).
 // Exactly one world is current at a time; tests make their own.
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ class GameObject;
 class Component;
 class SceneManager;
 
+// "No frame is needed until the player does something."
+inline constexpr double kNoFrameNeeded = std::numeric_limits<double>::infinity();
+
 // A per-frame service of the world. Tick runs once per frame in ascending order().
 class System {
  public:
@@ -25,6 +29,10 @@ class System {
   // Called for every object of a destroyed subtree right before it is freed, so a system that
   // holds objects can let go of them without checking every frame.
   virtual void OnObjectFreed(const GameObject* /*object*/) {}
+  // Real seconds until this system next has work without new input: 0 for the next frame.
+  virtual double NextFrameIn() const { return kNoFrameNeeded; }
+  // The clock moved on by realSeconds in which no frame ran (see World::Skip).
+  virtual void OnSkipped(double /*realSeconds*/) {}
 };
 
 class World {
@@ -41,6 +49,21 @@ class World {
   // timed steps due, systems with order > 0, then end-of-frame destruction.
   // dt is real seconds; scaled time advances by dt * timeScale.
   void Step(float dt);
+
+  // A still world needs no frames: the loop may sleep until input or NextFrameIn, then Skip the
+  // time it slept. NextFrameIn is 0 while anything moves or waits for the next frame (a start, a
+  // load, a playing tween, an Update that needs every frame, a held button), else the real
+  // seconds until the next timed step or system's work, else kNoFrameNeeded.
+  double NextFrameIn() const;
+  // The clock moves on by realSeconds (scaled by the time scale) without running anything.
+  void Skip(double realSeconds);
+
+  // Decorative motion rests once the player has left the game alone for kRestAfterSeconds:
+  // ambient steps wait and ambient animations stop at the end of their cycle, so a still screen
+  // costs nothing. Input ends the rest; decorative timers stand still while it lasts.
+  static constexpr double kRestAfterSeconds = 30;
+  void NoteInput();
+  bool resting() const;
 
   // Roots of the loaded scene(s) and of the objects kept across scene changes, in order.
   std::vector<GameObject*> roots() const;

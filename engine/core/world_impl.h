@@ -44,6 +44,7 @@ struct World::Impl {
   std::unordered_set<const Component*> startQueued;
   std::vector<GameObject*> destroyQueue;
   TimedSteps steps;
+  double lastInput = 0;  // unscaled time of the player's last input
   std::vector<std::function<void()>> quitHandlers;
   bool tearingDown = false;
   bool inFrame = false;  // inside Step

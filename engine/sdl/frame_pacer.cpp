@@ -16,6 +16,12 @@ void FramePacer::SetFrameRate(int framesPerSecond) {
   period_ = frequency_ / static_cast<uint64_t>(std::max(framesPerSecond, 1));
 }
 
+void FramePacer::Resume() {
+  uint64_t now = SDL_GetPerformanceCounter();
+  last_ = now - period_;
+  nextDue_ = now;
+}
+
 float FramePacer::WaitForNextFrame() {
   uint64_t now = SDL_GetPerformanceCounter();
   if (now < nextDue_) {

@@ -10,6 +10,8 @@ class FramePacer {
   void SetFrameRate(int framesPerSecond);
   // Sleeps until the next frame is due, then returns the real seconds since the previous call.
   float WaitForNextFrame();
+  // After the loop slept on its own: the next frame is due at once, one period long.
+  void Resume();
 
  private:
   uint64_t frequency_;

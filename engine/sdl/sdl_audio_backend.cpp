@@ -91,12 +91,18 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string* error) {
   Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC | MIX_INIT_OPUS);  // formats not built in stay unreadable
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     if (error) *error = std::string("cannot open the sound device: ") + Mix_GetError();
-    // Left started: tearing SDL's audio down after a failed open blocks for a tenth of a second,
-    // and the first frame waits for it. The process ends with it.
+    // Left started for ReleaseFailedOpen: tearing SDL's audio down blocks for a tenth of a
+    // second, and the first frame would wait for it.
     return nullptr;
   }
   Mix_AllocateChannels(kChannels);
   return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend());
+}
+
+void SdlAudioBackend::ReleaseFailedOpen() {
+  if (!SDL_WasInit(SDL_INIT_AUDIO)) return;
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 SdlAudioBackend::~SdlAudioBackend() {

@@ -16,6 +16,9 @@ class SdlAudioBackend : public AudioBackend {
  public:
   // Opens the default sound device; nullptr with a reason when there is none.
   static std::unique_ptr<SdlAudioBackend> Open(std::string* error);
+  // After a failed Open: stops what SDL audio left running (a device-watching thread that wakes
+  // ten times a second). It takes about a tenth of a second, so it waits for a still moment.
+  static void ReleaseFailedOpen();
   ~SdlAudioBackend() override;
 
   std::optional<LoadedClip> Load(const std::filesystem::path& file, std::string* error) override;

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/world.h"
@@ -169,6 +172,14 @@ EventOutcome PollEvents(SdlWindow& window, World& world) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) HandleEvent(e, window, world, outcome);
   return outcome;
+}
+
+double WaitForEvent(double seconds) {
+  const uint64_t start = SDL_GetPerformanceCounter();
+  constexpr double kLongest = 24 * 3600;  // SDL takes milliseconds in an int
+  int ms = static_cast<int>(std::ceil(std::clamp(seconds, 0.0, kLongest) * 1000));
+  if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+  return static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 }  // namespace engine

@@ -24,5 +24,8 @@ struct EventOutcome {
 void HandleEvent(const SDL_Event& event, SdlWindow& window, World& world, EventOutcome& outcome);
 // Every pending event.
 EventOutcome PollEvents(SdlWindow& window, World& world);
+// Sleeps until an event is pending (left in the queue) or seconds have passed; returns the real
+// seconds it slept.
+double WaitForEvent(double seconds);
 
 }  // namespace engine

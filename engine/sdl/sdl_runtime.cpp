@@ -38,6 +38,7 @@ bool SdlRuntime::Start(const RuntimeSettings& settings, std::string& error) {
       soundInstalled_ = true;
     } else {
       Log::Warning("no sound: " + why);
+      soundFailed_ = true;
     }
   }
   renderer_ = std::make_unique<DrawListRenderer>(window_, fonts_);
@@ -45,6 +46,14 @@ bool SdlRuntime::Start(const RuntimeSettings& settings, std::string& error) {
 }
 
 EventOutcome SdlRuntime::PollEvents(World& world) { return engine::PollEvents(window_, world); }
+
+double SdlRuntime::WaitForEvent(double seconds) {
+  if (soundFailed_) {
+    soundFailed_ = false;
+    SdlAudioBackend::ReleaseFailedOpen();
+  }
+  return engine::WaitForEvent(seconds);
+}
 
 bool SdlRuntime::DrawFrame(World& world, bool force) {
   list_.Clear();

@@ -34,6 +34,9 @@ class SdlRuntime {
 
   // Feeds pending window events into the world: pointer, keys, app pause.
   EventOutcome PollEvents(World& world);
+  // Sleeps until a window event is pending or seconds have passed; the real seconds slept. The
+  // first sleep also lets go of a sound system whose device did not open.
+  double WaitForEvent(double seconds);
   // Builds the world's draw list and shows it (unless it shows what is on screen already and
   // force is false). Returns whether it drew.
   bool DrawFrame(World& world, bool force = false);
@@ -52,6 +55,7 @@ class SdlRuntime {
   DrawList list_;
   bool metricsInstalled_ = false;
   bool soundInstalled_ = false;
+  bool soundFailed_ = false;
   bool loaderInstalled_ = false;
 };
 

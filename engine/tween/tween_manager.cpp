@@ -116,6 +116,14 @@ void TweenManager::Tick() {
   FreeKilled();
 }
 
+double TweenManager::NextFrameIn() const {
+  const bool scaledRuns = Time::timeScale() > 0;
+  for (const TweenNode* n : roots_)
+    if (!n->killed && !n->parent && n->playing && !n->complete && (scaledRuns || n->timeMode == TimeMode::Unscaled))
+      return 0;
+  return kNoFrameNeeded;
+}
+
 void TweenManager::Advance(TweenNode& n, double dt) {
   const PlaybackGuard guard{&n, n.epoch};
   if (n.delayElapsed < n.delay) {

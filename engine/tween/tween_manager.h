@@ -21,6 +21,7 @@ class TweenManager : public System {
   static constexpr int kOrder = 100;
   int order() const override { return kOrder; }
   void Tick() override;
+  double NextFrameIn() const override;  // 0 while a tween plays (a scaled one only while time runs)
 
   // The current world's manager; Find returns nullptr without a world or for a dead handle.
   static TweenManager& Current();

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
@@ -144,6 +145,7 @@ void Animator::DescribeFields(FieldList& f) {
   f.Add("transitions", transitions);
   f.Add("defaultState", defaultState);
   f.Add("speed", speed);
+  f.Add("ambient", ambient);
 }
 
 int Animator::FindState(std::string_view name) const {
@@ -214,11 +216,14 @@ void Animator::Enter(int state, float time) {
   }
 }
 
+bool Animator::FromCurrent(const AnimatorTransition& t) const {
+  return t.from.empty() || t.from == "Any" || t.from == states[current_].name;
+}
+
 bool Animator::TryTransition() {
-  const std::string& name = states[current_].name;
   float normalized = normalizedTime();
   for (const AnimatorTransition& t : transitions) {
-    if (!t.from.empty() && t.from != "Any" && t.from != name) continue;
+    if (!FromCurrent(t)) continue;
     bool hasTrigger = !t.trigger.empty();
     float exitTime = !hasTrigger && t.exitTime < 0 ? 1.0f : t.exitTime;
     if (hasTrigger && !IsTriggerSet(t.trigger)) continue;
@@ -252,9 +257,41 @@ void Animator::Sample() {
 
 void Animator::Update() {
   if (current_ < 0 || current_ >= static_cast<int>(states.size())) return;
-  time_ += Time::deltaTime() * speed * states[current_].speed;
+  const AnimatorState& s = states[current_];
+  float step = Time::deltaTime() * speed * s.speed;
+  if (ambient && s.loop && s.length > 0 && gameObject()->world()->resting()) {
+    if (!holding_) {
+      float cycleEnd = (std::floor(time_ / s.length) + 1) * s.length;
+      time_ = std::min(time_ + step, cycleEnd);
+      holding_ = time_ >= cycleEnd;
+    }
+  } else {
+    holding_ = false;
+    time_ += step;
+  }
   TryTransition();
   Sample();
+}
+
+namespace {
+bool HoldsStill(const AnimatorState& s) {
+  for (const AnimationCurve& c : s.curves)
+    for (const AnimationKey& k : c.keys)
+      if (k.value != c.keys.front().value) return false;
+  return true;
+}
+}  // namespace
+
+bool Animator::NeedsEveryFrame() const {
+  if (current_ < 0 || current_ >= static_cast<int>(states.size())) return false;
+  const AnimatorState& s = states[current_];
+  bool timeRuns = speed * s.speed * Time::timeScale() != 0 && !holding_;
+  for (const AnimatorTransition& t : transitions) {
+    if (!FromCurrent(t)) continue;
+    if (t.trigger.empty() ? timeRuns : IsTriggerSet(t.trigger)) return true;  // a transition to come
+  }
+  if (!timeRuns || HoldsStill(s)) return false;
+  return s.loop || time_ < s.length;
 }
 
 ENGINE_REGISTER_COMPONENT(Animator);

@@ -20,6 +20,8 @@
 // linear between keys. A transition "from" "Any" (or "") leaves any state; "exitTime" is a
 // fraction of the source clip (no exit time when absent); with a trigger too, both must hold.
 // A trigger stays set until a transition uses it or ResetTrigger. Time is scaled game time.
+// An "ambient" animator is decoration: while the game rests (World::resting) a looping state
+// plays out its cycle and holds there until the player is back.
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -76,6 +78,7 @@ class Animator : public Component {
   std::vector<AnimatorTransition> transitions;
   std::string defaultState;  // "" = the first state
   float speed = 1;
+  bool ambient = false;
 
   void SetTrigger(std::string_view name);
   void ResetTrigger(std::string_view name);
@@ -92,6 +95,9 @@ class Animator : public Component {
   void DescribeFields(FieldList& fields) override;
   void OnEnable() override;  // starts over in the default state
   void Update() override;
+  // False once nothing would change without a trigger: a finished clip, a loop that holds still or
+  // rests, a clock that stands still.
+  bool NeedsEveryFrame() const override;
 
  private:
   struct Binding {
@@ -102,9 +108,11 @@ class Animator : public Component {
   void Enter(int state, float time);
   void Sample();
   bool TryTransition();
+  bool FromCurrent(const AnimatorTransition& t) const;
 
   int current_ = -1;
-  float time_ = 0;  // seconds into the current clip
+  float time_ = 0;        // seconds into the current clip
+  bool holding_ = false;  // an ambient loop resting at the end of a cycle
   std::vector<std::string> triggers_;
   std::vector<Binding> bindings_;  // one per curve of the current state
   std::vector<std::string> warnedPaths_;

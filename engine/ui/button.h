@@ -44,6 +44,7 @@ class Button : public Component,
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;  // keeps the tint current
+  bool NeedsEveryFrame() const override { return false; }
 
   void OnPointerDown(PointerEventData& event) override;
   void OnPointerUp(PointerEventData& event) override;

@@ -113,6 +113,8 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
 
+bool ParticleSystem::NeedsEveryFrame() const { return !isStopped() && Time::timeScale() > 0; }
+
 void ParticleSystem::Populate(DrawContext& c) {
   if (particles_.empty()) return;
   Color base = FinalColor(c.groupAlpha);

@@ -62,6 +62,7 @@ class ParticleSystem : public Graphic {
   void DescribeFields(FieldList& fields) override;
   void OnEnable() override;
   void Update() override;
+  bool NeedsEveryFrame() const override;  // while it emits or particles live
   void Populate(DrawContext& context) override;
 
   struct Particle {

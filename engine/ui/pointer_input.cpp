@@ -88,13 +88,22 @@ bool Execute(GameObject* object, F f) {
 
 }  // namespace
 
-void PointerInput::PointerDown(Vec2 p, PointerButton button) {
-  queue_.push_back({Kind::Down, p, KeyCode::None, button});
+void PointerInput::PointerDown(Vec2 p, PointerButton button) { Feed({Kind::Down, p, KeyCode::None, button}); }
+void PointerInput::PointerMove(Vec2 p) { Feed({Kind::Move, p, KeyCode::None}); }
+void PointerInput::PointerUp(Vec2 p) { Feed({Kind::Up, p, KeyCode::None}); }
+void PointerInput::KeyDown(KeyCode key) { Feed({Kind::KeyDown, {}, key}); }
+void PointerInput::KeyUp(KeyCode key) { Feed({Kind::KeyUp, {}, key}); }
+
+void PointerInput::Feed(const Queued& input) {
+  queue_.push_back(input);
+  if (World::HasCurrent()) World::Current().NoteInput();
 }
-void PointerInput::PointerMove(Vec2 p) { queue_.push_back({Kind::Move, p, KeyCode::None}); }
-void PointerInput::PointerUp(Vec2 p) { queue_.push_back({Kind::Up, p, KeyCode::None}); }
-void PointerInput::KeyDown(KeyCode key) { queue_.push_back({Kind::KeyDown, {}, key}); }
-void PointerInput::KeyUp(KeyCode key) { queue_.push_back({Kind::KeyUp, {}, key}); }
+
+double PointerInput::NextFrameIn() const {
+  auto any = [](const auto& keys) { return std::find(keys.begin(), keys.end(), true) != keys.end(); };
+  bool busy = !queue_.empty() || pressed_ || any(held_) || any(wentDown_) || any(wentUp_);
+  return busy ? 0 : kNoFrameNeeded;
+}
 
 void PointerInput::Tick() {
   wentDown_.fill(false);

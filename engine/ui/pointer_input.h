@@ -46,6 +46,7 @@ class PointerInput : public System {
   int order() const override { return -100; }
   void Tick() override;
   void OnObjectFreed(const GameObject* object) override;
+  double NextFrameIn() const override;  // 0 with input queued, a button or key held, or keys just changed
 
   // Feeding (handled at the next Tick).
   void PointerDown(Vec2 canvasPoint, PointerButton button = PointerButton::Left);
@@ -79,6 +80,7 @@ class PointerInput : public System {
     PointerButton button = PointerButton::Left;
   };
   static int Index(KeyCode key) { return static_cast<int>(key); }
+  void Feed(const Queued& input);
   void HandleDown(Vec2 p, PointerButton button);
   void HandleMove(Vec2 p);
   void HandleUp(Vec2 p);

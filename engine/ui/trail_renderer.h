@@ -29,6 +29,7 @@ class TrailRenderer : public Graphic {
   void DescribeFields(FieldList& fields) override;
   void OnDisable() override;
   void Update() override;
+  bool NeedsEveryFrame() const override { return !points_.empty(); }  // points age away
   void Populate(DrawContext& context) override;
 
  private:

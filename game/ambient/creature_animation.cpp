@@ -25,12 +25,12 @@ void AnimatedFigure::Trigger(const char* name) const {
 }
 
 void MirelNightAni::OnEnable() {
-  Invoke("OwlFly", 1, [this] { OwlFly(); });
+  InvokeAmbient("OwlFly", 1, [this] { OwlFly(); });
 }
 
 void MirelNightAni::OwlFly() {
   Trigger(std::to_string(engine::Random::Range(1, 4)).c_str());
-  Invoke("OwlFly", engine::Random::Range(1.0f, 2.0f), [this] { OwlFly(); });
+  InvokeAmbient("OwlFly", engine::Random::Range(1.0f, 2.0f), [this] { OwlFly(); });
 }
 
 engine::Animator* ManAni::OwnAnimator() const {
@@ -39,24 +39,24 @@ engine::Animator* ManAni::OwnAnimator() const {
 }
 
 void ManAni::OnEnable() {
-  Invoke("ChangeMode1", 3, [this] { ChangeMode1(); });
+  InvokeAmbient("ChangeMode1", 3, [this] { ChangeMode1(); });
 }
 
 void ManAni::ChangeMode1() {
   Trigger("1");
-  Invoke("ChangeMode2", engine::Random::Range(3.0f, 4.0f), [this] { ChangeMode2(); });
+  InvokeAmbient("ChangeMode2", engine::Random::Range(3.0f, 4.0f), [this] { ChangeMode2(); });
 }
 
 void ManAni::ChangeMode2() {
   Trigger("2");
-  Invoke("ChangeMode1", engine::Random::Range(3.0f, 4.0f), [this] { ChangeMode1(); });
+  InvokeAmbient("ChangeMode1", engine::Random::Range(3.0f, 4.0f), [this] { ChangeMode1(); });
 }
 
 void Owl::OnEnable() {
-  Invoke("OwlFly", 2, [this] { OwlFly(); });
+  InvokeAmbient("OwlFly", 2, [this] { OwlFly(); });
 }
 
 void Owl::OwlFly() {
   Trigger("Fly");
-  Invoke("OwlFly", engine::Random::Range(2.0f, 3.0f), [this] { OwlFly(); });
+  InvokeAmbient("OwlFly", engine::Random::Range(2.0f, 3.0f), [this] { OwlFly(); });
 }

@@ -29,7 +29,7 @@ void NightStar::OnDisable() {
 }
 
 void NightStar::ScheduleNext(float delay) {
-  Invoke("ChangeMode", delay, [this] { ChangeMode(); });
+  InvokeAmbient("ChangeMode", delay, [this] { ChangeMode(); });
 }
 
 void NightStar::ChangeMode() {

@@ -17,6 +17,7 @@ class UIMask : public engine::Component {
   void DescribeFields(engine::FieldList& fields) override;
   void Start() override;
   void Update() override;
+  bool NeedsEveryFrame() const override { return false; }  // follows the window
 
  private:
   void Fit();

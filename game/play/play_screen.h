@@ -80,6 +80,7 @@ class PlayScreen : public GameScreen {
   void Awake() override;
   void OnEnable() override;
   void Update() override;  // the keyboard's arrow, fill, cross and apply keys drive the keypad
+  bool NeedsEveryFrame() const override { return false; }
   void EscapeButton() override;
 
   // --- Set-up (entering the screen, a new puzzle, a restart)

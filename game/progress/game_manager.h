@@ -58,6 +58,7 @@ class GameManager : public MonoSingleton<GameManager> {
   void ShowMainScreen();
   // The back key, once per frame (game/shell/back_key.cpp).
   void Update() override;
+  bool NeedsEveryFrame() const override { return false; }  // the back key
 
   // Stores the clear list, and on a completed chapter starts the next one; then uploads.
   void SaveClearData(bool bChapterClear);

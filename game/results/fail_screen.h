@@ -53,6 +53,7 @@ class FailScreen : public GameScreen {
   void Awake() override;
   void OnEnable() override;
   void Update() override;
+  bool NeedsEveryFrame() const override { return false; }  // follows the ad's state
   void EscapeButton() override {
     if (!isFading && !adRunning_) ListButton();
   }

@@ -46,6 +46,7 @@ class PopupHowtoGame : public engine::Component {
   // Ends the tutorial once the chapter map is the active screen; lays the covers again when the
   // board moves (the window changed shape).
   void Update() override;
+  bool NeedsEveryFrame() const override { return false; }  // follows the screens and the board
 
   std::string GetMoveDir() const;
   CheckLine GetCurrentCheckLine() const;

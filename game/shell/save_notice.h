@@ -22,6 +22,7 @@ class SaveNotice : public engine::Component {
   void DescribeFields(engine::FieldList&) override {}
   void Awake() override;
   void Update() override;
+  bool NeedsEveryFrame() const override { return false; }  // follows the store's state
 
   bool shownNotSaving() const { return shownNotSaving_; }
   bool shownCannotSave() const { return shownCannotSave_; }

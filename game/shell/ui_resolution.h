@@ -15,6 +15,7 @@ class UIResolution : public engine::Component {
   void DescribeFields(engine::FieldList&) override {}
   void Start() override;
   void Update() override;
+  bool NeedsEveryFrame() const override { return false; }  // follows the window
 
  private:
   void Limit();

@@ -108,4 +108,63 @@ TEST(Animator, BadClipDataIsReportedAndMissingTargetsWarn) {
   EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Missing"));
 }
 
+TEST(Animator, AnAmbientLoopPlaysOutItsCycleAndHoldsWhileTheGameRests) {
+  for (bool ambient : {true, false}) {
+    SCOPED_TRACE(ambient ? "ambient" : "plain");
+    Owl o;
+    o.animator->ambient = ambient;
+    o.Frames(4);
+    o.animator->Rebind();
+    o.Frames(115);  // 29.75 s without input
+    EXPECT_FALSE(o.world.resting());
+    o.Frames(1);  // the idle clip is half through its cycle
+    EXPECT_TRUE(o.world.resting());
+    EXPECT_TRUE(o.animator->NeedsEveryFrame()) << "the cycle under way plays out";
+    o.Frames(6);
+    float y = o.owl->rectTransform().anchoredPosition.y;
+    if (!ambient) {
+      EXPECT_FLOAT_EQ(y, 5) << "only decorations rest";
+      EXPECT_TRUE(o.animator->NeedsEveryFrame());
+      continue;
+    }
+    EXPECT_FLOAT_EQ(y, 0) << "held at the cycle's end";
+    EXPECT_FALSE(o.animator->NeedsEveryFrame());
+    EXPECT_EQ(o.world.NextFrameIn(), kNoFrameNeeded);
+    o.world.NoteInput();
+    o.Frames(2);
+    EXPECT_FLOAT_EQ(o.owl->rectTransform().anchoredPosition.y, 5) << "it goes on from where it held";
+  }
+}
+
+TEST(Animator, NeedsFramesOnlyWhileSomethingCanStillChange) {
+  const nlohmann::json kLamp = nlohmann::json::parse(R"({
+    "states": [
+      {"name": "Still", "length": 1, "loop": true, "curves": [{"property": "scale", "keys": [[0, 1], [1, 1]]}]},
+      {"name": "Blink", "length": 1, "curves": [{"property": "scale", "keys": [[0, 1], [1, 2]]}]},
+      {"name": "Done", "length": 1, "curves": [{"property": "scale", "keys": [[0, 2], [1, 3]]}]}],
+    "transitions": [{"from": "Still", "to": "Blink", "trigger": "On"}, {"from": "Blink", "to": "Done"}]
+  })");
+  World world;
+  Animator* a = uitest::Box("Lamp", nullptr, 0, 0, 1, 1)->AddComponent<Animator>();
+  ASSERT_EQ(uitest::ReadFields(*a, kLamp), "");
+  a->Rebind();
+  world.Step(0.5f);
+  EXPECT_FALSE(a->NeedsEveryFrame()) << "a loop that holds still";
+  a->SetTrigger("Off");
+  EXPECT_FALSE(a->NeedsEveryFrame()) << "a trigger no transition takes";
+  a->SetTrigger("On");
+  EXPECT_TRUE(a->NeedsEveryFrame()) << "a trigger a transition takes";
+  world.Step(0.5f);
+  EXPECT_TRUE(a->IsInState("Blink"));
+  EXPECT_TRUE(a->NeedsEveryFrame()) << "a clip under way, then its exit";
+  world.Step(1.5f);
+  EXPECT_TRUE(a->IsInState("Done"));
+  EXPECT_TRUE(a->NeedsEveryFrame());
+  world.Step(1.5f);
+  EXPECT_FALSE(a->NeedsEveryFrame()) << "a finished clip with nowhere to go";
+  a->Play("Blink", 0.5f);
+  a->speed = 0;
+  EXPECT_FALSE(a->NeedsEveryFrame()) << "a stopped controller";
+}
+
 }  // namespace

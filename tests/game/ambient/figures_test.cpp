@@ -21,6 +21,12 @@ using engine::GameObject;
 
 constexpr float kFrame = 1.0f / 30;
 
+// A frame with the player at the screen, so the decorations never rest.
+void StepWatched(engine::World& world, float dt) {
+  world.NoteInput();
+  world.Step(dt);
+}
+
 // Which trigger of the animator is set, "" for none; clears it, as a transition would.
 std::string TakeTrigger(Animator* animator) {
   for (const char* t : {"1", "2", "3", "Fly"}) {
@@ -53,7 +59,7 @@ class Figures : public ::testing::TestWithParam<Figure> {
   std::pair<std::string, float> NextTrigger(float seconds) {
     float start = engine::Time::time();
     while (engine::Time::time() - start < seconds) {
-      world.Step(kFrame);
+      StepWatched(world, kFrame);
       if (std::string t = TakeTrigger(animator); !t.empty()) return {t, engine::Time::time() - start};
     }
     return {"", seconds};
@@ -95,6 +101,24 @@ TEST_P(Figures, TriggersFollowAtRandomPausesWithinTheirRange) {
   }
 }
 
+TEST_P(Figures, LeftAloneTheyRestAndTheNextInputBringsThemBackInTheirOwnTime) {
+  const Figure& f = GetParam();
+  figure->SetActive(true);
+  float lastTrigger = 0;
+  while (engine::Time::unscaledTime() < engine::World::kRestAfterSeconds + 20) {
+    world.Step(kFrame);  // nobody touches the game
+    if (!TakeTrigger(animator).empty()) lastTrigger = engine::Time::unscaledTime();
+  }
+  EXPECT_GT(lastTrigger, 0);
+  EXPECT_LE(lastTrigger, engine::World::kRestAfterSeconds + kFrame) << "no new pose once the game rests";
+  EXPECT_EQ(world.NextFrameIn(), engine::kNoFrameNeeded) << "a resting figure needs no frames";
+
+  world.NoteInput();
+  auto [t, after] = NextTrigger(f.maxPause + 1);
+  EXPECT_NE(t, "");
+  EXPECT_GT(after, kFrame) << "the pause that was left goes on, not all at once";
+}
+
 INSTANTIATE_TEST_SUITE_P(Ambient, Figures,
                          ::testing::Values(Figure{"MirelNightAni", 1, 1, 2, {"1", "2", "3"}},
                                            Figure{"ManAni", 3, 3, 4, {"1", "2"}}, Figure{"Owl", 2, 2, 3, {"Fly"}}),
@@ -119,7 +143,7 @@ class Star : public ::testing::Test {
 };
 
 TEST_F(Star, EachTwinkleShrinksAwayBeforeTheNextOneStartsNearItsRestingPlace) {
-  world.Step(kFrame);
+  StepWatched(world, kFrame);
   EXPECT_EQ(star->v2Ori, (engine::Vec2{40, 60}));
   EXPECT_EQ(Scale(), 0);
   int twinkles = 0;
@@ -127,7 +151,7 @@ TEST_F(Star, EachTwinkleShrinksAwayBeforeTheNextOneStartsNearItsRestingPlace) {
   for (int frame = 0; frame < 30 * 120; ++frame) {
     engine::Vec2 before = Position();
     float scaleBefore = Scale();
-    world.Step(kFrame);
+    StepWatched(world, kFrame);
     if (!(Position() == before) || (scaleBefore == 0 && Scale() > 0 && twinkles == 0)) {
       ++twinkles;
       EXPECT_EQ(scaleBefore, 0) << "twinkle " << twinkles << " began before the last one had shrunk away";
@@ -147,18 +171,18 @@ TEST_F(Star, EachTwinkleShrinksAwayBeforeTheNextOneStartsNearItsRestingPlace) {
 TEST_F(Star, HiddenMidTwinkleItStopsWhereItIsAndStartsAgainFromNothing) {
   float grown = 0;
   while (grown == 0 && engine::Time::time() < 10) {
-    world.Step(kFrame);
+    StepWatched(world, kFrame);
     grown = Scale();
   }
-  world.Step(kFrame * 3);
+  StepWatched(world, kFrame * 3);
   ASSERT_GT(Scale(), 0);
   object->SetActive(false);
   float held = Scale();
-  for (int i = 0; i < 150; ++i) world.Step(kFrame);
+  for (int i = 0; i < 150; ++i) StepWatched(world, kFrame);
   EXPECT_EQ(Scale(), held);
   object->SetActive(true);
   EXPECT_EQ(Scale(), 0);
-  for (int i = 0; i < 5; ++i) world.Step(kFrame);  // the next twinkle waits at least 0.2 s
+  for (int i = 0; i < 5; ++i) StepWatched(world, kFrame);  // the next twinkle waits at least 0.2 s
   EXPECT_EQ(Scale(), 0);
 }
 
