@@ -48,13 +48,6 @@ GridLayoutGroup::Arrangement GridLayoutGroup::Arrange(int n, const Rect& rect) c
   return a;
 }
 
-void GridLayoutGroup::Arrangement::CellOf(int i, int& column, int& row) const {
-  column = horizontal ? i % perLine : i / perLine;
-  row = horizontal ? i / perLine : i % perLine;
-  if (fromRight) column = columns - 1 - column;
-  if (fromBottom) row = rows - 1 - row;
-}
-
 int GridLayoutGroup::Arrangement::IndexAt(int column, int row) const {
   if (column < 0 || column >= columns || row < 0 || row >= rows) return -1;
   if (fromRight) column = columns - 1 - column;
@@ -62,12 +55,6 @@ int GridLayoutGroup::Arrangement::IndexAt(int column, int row) const {
   int along = horizontal ? column : row, line = horizontal ? row : column;
   int index = line * perLine + along;
   return index < count ? index : -1;
-}
-
-Vec2 GridLayoutGroup::CellCorner(const Arrangement& a, int index) const {
-  int column, row;
-  a.CellOf(index, column, row);
-  return {a.start.x + (cellSize.x + spacing.x) * column, a.start.y + (cellSize.y + spacing.y) * row};
 }
 
 bool GridLayoutGroup::HoldsCells(const std::vector<RectTransform*>& cells, const Arrangement& a) const {
