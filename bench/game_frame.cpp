@@ -4,6 +4,9 @@
 //                       frames: `sleeps` is 1 when the world says it needs none)
 //   BM_GameDragBoard20  the pointer held down and dragged along a row, one cell a frame
 //   BM_GameFrameBig     the same drag in a 1080 x 1920 window
+// and, on the same board, one hit test without a frame:
+//   BM_GameRaycastBesideBoard20  on row 13's left clues, which take no pointer, so the test passes
+//                       everything drawn above them, the board's cells too
 // Counters: step_ms and draw_ms per frame, rss_MB of the process with the board up.
 #include <benchmark/benchmark.h>
 
@@ -82,5 +85,14 @@ void BM_GameFrameBig(benchmark::State& state) {
   Drag(state, game);
 }
 BENCHMARK(BM_GameFrameBig)->Unit(benchmark::kMillisecond);
+
+void BM_GameRaycastBesideBoard20(benchmark::State& state) {
+  GameOnScreen game;
+  if (!game.ok) return state.SkipWithError("the game did not reach the board");
+  auto& input = game.world->Get<engine::PointerInput>();
+  engine::Vec2 clues = engine::Canvas::DesignPointToCanvas({50, 700});
+  for (auto _ : state) benchmark::DoNotOptimize(input.Raycast(clues));
+}
+BENCHMARK(BM_GameRaycastBesideBoard20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

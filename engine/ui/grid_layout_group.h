@@ -22,6 +22,35 @@ class GridLayoutGroup : public LayoutGroup {
   Constraint constraint = Constraint::Flexible;
   int constraintCount = 2;
 
+  // Where the layout puts `count` cells in the group's rect: columns count from the left and
+  // rows from the top as shown, whatever the start corner.
+  struct Arrangement {
+    int count = 0;
+    int perLine = 1;  // cells along the start axis before the next line
+    int columns = 1, rows = 1;
+    Vec2 start;  // the first column's left and the first row's top, from the rect's top-left corner
+    bool horizontal = true, fromRight = false, fromBottom = false;
+
+    void CellOf(int index, int& column, int& row) const {
+      column = horizontal ? index % perLine : index / perLine;
+      row = horizontal ? index / perLine : index % perLine;
+      if (fromRight) column = columns - 1 - column;
+      if (fromBottom) row = rows - 1 - row;
+    }
+    int IndexAt(int column, int row) const;  // -1 when no cell is there
+  };
+  Arrangement Arrange(int count, const Rect& rect) const;
+  // The top-left corner of cell `index`, right and down from the rect's top-left corner.
+  Vec2 CellCorner(const Arrangement& arrangement, int index) const {
+    int column, row;
+    arrangement.CellOf(index, column, row);
+    return {arrangement.start.x + (cellSize.x + spacing.x) * column,
+            arrangement.start.y + (cellSize.y + spacing.y) * row};
+  }
+  // Whether every one of cells (LayoutChildren) sits, upright and unscaled, where ApplyLayout
+  // puts it in that arrangement.
+  bool HoldsCells(const std::vector<RectTransform*>& cells, const Arrangement& arrangement) const;
+
   void ApplyLayout() override;
   void DescribeFields(FieldList& fields) override;
 };

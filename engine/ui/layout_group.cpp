@@ -32,7 +32,7 @@ void LayoutGroup::PlaceChild(RectTransform& child, float x, float y, Vec2 size) 
   }
   child.anchorMin = child.anchorMax = {0, 1};
   child.sizeDelta = s;
-  child.anchoredPosition = {x + s.x * child.pivot.x, -(y + s.y * (1 - child.pivot.y))};
+  child.anchoredPosition = PlacedPosition(child, x, y, s);
 }
 
 void LayoutSystem::Add(LayoutGroup* group) {

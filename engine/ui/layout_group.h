@@ -20,16 +20,21 @@ class LayoutGroup : public Component {
   // Positions the active children now.
   virtual void ApplyLayout() = 0;
 
+  // The active children in order: the ones the layout places.
+  std::vector<RectTransform*> LayoutChildren() const;
+
   void DescribeFields(FieldList& fields) override;  // padding, childAlignment
   void OnEnable() override;
   void OnDisable() override;
 
  protected:
-  // The active children in order.
-  std::vector<RectTransform*> LayoutChildren() const;
   // Places child with its top-left corner at (x, y) below and right of the parent's
   // top-left corner; sizes it when size is given (width or height < 0 keep the current one).
   void PlaceChild(RectTransform& child, float x, float y, Vec2 size) const;
+  // The anchoredPosition that PlaceChild gives child of that size.
+  static Vec2 PlacedPosition(const RectTransform& child, float x, float y, Vec2 size) {
+    return {x + size.x * child.pivot.x, -(y + size.y * (1 - child.pivot.y))};
+  }
 };
 
 // Applies every enabled layout group once per frame.

@@ -2,6 +2,8 @@
 // Rects and canvas transforms computed top-down during a tree walk: each object's from its
 // parent's, instead of RectTransform::rect() / LocalToCanvas(), which climb to the root on every
 // call. Gives the same values as those (a test holds them together).
+#include <cmath>
+
 #include "engine/core/math.h"
 #include "engine/core/rect_transform.h"
 
@@ -16,5 +18,8 @@ struct RectSpace {
 inline RectSpace CanvasSpace() { return {{0, 0, Canvas::size().x, Canvas::size().y}, {}}; }
 
 RectSpace ChildSpace(const RectTransform& child, const RectSpace& parent);
+
+// A space squashed flat (scale 0): nothing in it can be hit.
+inline bool Degenerate(const Affine2& m) { return std::abs(m.a * m.d - m.b * m.c) < 1e-12f; }
 
 }  // namespace engine
