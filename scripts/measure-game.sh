@@ -118,7 +118,7 @@ stop
 
 echo "== 20 x 20 board, 480 x 780 =="
 start board --play 8:1:1
-sleep 6
+sleep 8  # past the board's entrance
 echo "idle on the board: $(over_10s sleep 10) ms CPU per 10 s"
 sleep 1
 echo "  $(stats_line board)"
