@@ -145,7 +145,7 @@ int RunLoop(engine::World& world, engine::SdlRuntime& runtime, const LoopSetting
       firstFrame = false;
     }
     if (std::string line = stats.FrameEnded(); settings.frameStats && !line.empty()) engine::Log::Info(line);
-    if (settings.headless) continue;
+    if (settings.headless || settings.script) continue;  // a script's waits and input come frame by frame
     double next = world.NextFrameIn();
     stillFrames = !drew && next > 0 ? stillFrames + 1 : 0;
     if (stillFrames >= kStillFramesBeforeSleep) {
