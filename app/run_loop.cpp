@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/frame_stats.h"
+#include "app/still_frames.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -22,10 +23,8 @@ namespace {
 
 constexpr float kHeadlessStep = 1.0f / 30;
 constexpr float kLongestFrame = 0.25f;  // a stalled window must not leap the game forward
-// A window whose world is still sleeps until input or its next timed work. Two still frames
-// first: an Update may answer in the next frame what a timed step changed after it ran. The
-// longest sleep is a safety net for anything that changes without telling the world.
-constexpr int kStillFramesBeforeSleep = 2;
+// A window whose world is still sleeps until input or its next timed work. The longest sleep is
+// a safety net for anything that changes without telling the world.
 constexpr double kLongestSleep = 10;
 
 engine::KeyCode ToKeyCode(ScriptKey key) {
@@ -108,7 +107,7 @@ int RunLoop(engine::World& world, engine::SdlRuntime& runtime, const LoopSetting
   engine::FramePacer pacer(engine::Time::targetFrameRate());
   FrameStats stats;
   bool firstFrame = true;
-  int stillFrames = 0;
+  StillFrames still;
   int status = 0;
   for (;;) {
     float dt = kHeadlessStep;
@@ -146,11 +145,10 @@ int RunLoop(engine::World& world, engine::SdlRuntime& runtime, const LoopSetting
     }
     if (std::string line = stats.FrameEnded(); settings.frameStats && !line.empty()) engine::Log::Info(line);
     if (settings.headless || settings.script) continue;  // a script's waits and input come frame by frame
-    double next = world.NextFrameIn();
-    stillFrames = !drew && next > 0 ? stillFrames + 1 : 0;
-    if (stillFrames >= kStillFramesBeforeSleep) {
+    if (double next = world.NextFrameIn(); still.MaySleep(drew, next)) {
       world.Skip(runtime.WaitForEvent(std::min(next, kLongestSleep)));
       pacer.Resume();
+      still.Slept();
     }
   }
   if (auto* completions = world.TryGet<services::CompletionQueue>()) completions->DeliverAll();
