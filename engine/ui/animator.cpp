@@ -203,6 +203,7 @@ void Animator::OnEnable() { Rebind(); }
 void Animator::Enter(int state, float time) {
   current_ = state;
   time_ = time;
+  holding_ = false;
   bindings_.clear();
   for (const AnimationCurve& c : states[state].curves) {
     Binding b;

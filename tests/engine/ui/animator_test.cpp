@@ -133,6 +133,13 @@ TEST(Animator, AnAmbientLoopPlaysOutItsCycleAndHoldsWhileTheGameRests) {
     o.world.NoteInput();
     o.Frames(2);
     EXPECT_FLOAT_EQ(o.owl->rectTransform().anchoredPosition.y, 5) << "it goes on from where it held";
+
+    o.Frames(130);  // left alone again, and held
+    ASSERT_FALSE(o.animator->NeedsEveryFrame());
+    o.animator->SetTrigger("Fly");
+    o.Frames(1);
+    EXPECT_TRUE(o.animator->IsInState("Fly"));
+    EXPECT_TRUE(o.animator->NeedsEveryFrame()) << "a pose asked for while resting plays out";
   }
 }
 
