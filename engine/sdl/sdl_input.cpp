@@ -66,10 +66,23 @@ std::optional<PointerButton> MapButton(Uint8 button) {
   }
 }
 
+// Whatever the player does at the keyboard or with the mouse, mapped to a game key or not.
+bool PlayerWasThere(Uint32 type) {
+  switch (type) {
+    case SDL_KEYDOWN:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void HandleEvent(const SDL_Event& e, SdlWindow& window, World& world, EventOutcome& outcome) {
   PointerInput& input = world.Get<PointerInput>();
+  if (PlayerWasThere(e.type)) world.NoteInput();  // the decorations wake for any of it
   switch (e.type) {
     case SDL_QUIT:
       outcome.quit = true;

@@ -151,6 +151,32 @@ TEST(SdlInput, KeysWithModifiersAndTheirReleases) {
   }
 }
 
+TEST(SdlInput, AnyKeyOrWheelOfThePlayerEndsTheRestButWindowEventsDoNot) {
+  HeadlessRuntime h;
+  ASSERT_TRUE(h.started());
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.y = 1;
+  struct Case {
+    const char* what;
+    SDL_Event event;
+    bool wakes;
+  } cases[] = {
+      {"a key the game has no use for", Key(true, SDLK_q), true},
+      {"the mouse wheel", wheel, true},
+      {"a click", MouseButton(true, 10, 10), true},
+      {"the window uncovered", WindowEvent(SDL_WINDOWEVENT_EXPOSED), false},
+  };
+  for (const Case& c : cases) {
+    World world;
+    world.Skip(World::kRestAfterSeconds + 1);
+    ASSERT_TRUE(world.resting());
+    EventOutcome outcome;
+    HandleEvent(c.event, h.runtime.window(), world, outcome);
+    EXPECT_EQ(world.resting(), !c.wakes) << c.what;
+  }
+}
+
 TEST(SdlInput, MouseButtonsAndOneButtonAtATime) {
   HeadlessRuntime h;
   ASSERT_TRUE(h.started());
