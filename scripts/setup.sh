@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-nanum
   librsvg2-dev libcairo2-dev
+  xdg-utils  # xdg-open: the store link opens in the player's browser
 )
 
 missing=()
