@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "tools/puzzle/grid_solver.h"
-#include "tools/puzzle/line_solver.h"
-#include "tools/puzzle/puzzle_quality.h"
+#include "puzzle/grid_solver.h"
+#include "puzzle/line_solver.h"
+#include "puzzle/puzzle_quality.h"
 
 namespace puzzle {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tools/puzzle/png_image.h"
-#include "tools/puzzle/puzzle_grid.h"
+#include "puzzle/puzzle_grid.h"
 
 namespace pictures {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "tools/puzzle/puzzle_quality.h"
+#include "puzzle/puzzle_quality.h"
 
 namespace pictures {
 

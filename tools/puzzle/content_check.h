@@ -9,8 +9,8 @@
 
 #include "tools/puzzle/chapter_record.h"
 #include "tools/puzzle/png_image.h"
-#include "tools/puzzle/puzzle_grid.h"
-#include "tools/puzzle/puzzle_quality.h"
+#include "puzzle/puzzle_grid.h"
+#include "puzzle/puzzle_quality.h"
 
 namespace puzzle {
 

@@ -1,4 +1,4 @@
-#include "tools/puzzle/line_solver.h"
+#include "puzzle/line_solver.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include "tools/puzzle/puzzle_quality.h"
+#include "puzzle/puzzle_quality.h"
 
 #include <cstdio>
 
-#include "tools/puzzle/line_solver.h"
+#include "puzzle/line_solver.h"
 
 namespace puzzle {
 

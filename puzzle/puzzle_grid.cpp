@@ -1,4 +1,4 @@
-#include "tools/puzzle/puzzle_grid.h"
+#include "puzzle/puzzle_grid.h"
 
 #include <algorithm>
 #include <cstddef>

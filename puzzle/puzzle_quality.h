@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/puzzle/grid_solver.h"
-#include "tools/puzzle/puzzle_grid.h"
+#include "puzzle/grid_solver.h"
+#include "puzzle/puzzle_grid.h"
 
 namespace puzzle {
 

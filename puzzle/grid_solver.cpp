@@ -1,8 +1,8 @@
-#include "tools/puzzle/grid_solver.h"
+#include "puzzle/grid_solver.h"
 
 #include <algorithm>
 
-#include "tools/puzzle/line_solver.h"
+#include "puzzle/line_solver.h"
 
 namespace puzzle {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "tools/puzzle/puzzle_grid.h"
+#include "puzzle/puzzle_grid.h"
 
 namespace puzzle {
 

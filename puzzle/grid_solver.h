@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/puzzle/puzzle_grid.h"
+#include "puzzle/puzzle_grid.h"
 
 namespace puzzle {
 
