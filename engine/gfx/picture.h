@@ -73,6 +73,9 @@ void SetLoader(std::unique_ptr<PictureLoader> loader);
 bool HasLoader();
 // Loads AssetRoot()/relative once and caches it; nullptr with a warning line on failure.
 PicturePtr Load(const std::string& relative);
+// Loads any file (a player's own picture) through the installed loader, uncached and decoded now;
+// nullptr with the reason in error when there is no loader or the file is no picture.
+PicturePtr LoadFile(const std::filesystem::path& file, std::string* error);
 // Drops the cached copy, so the picture is freed once its last user lets go (large pictures
 // that are shown one group at a time).
 void Release(const std::string& relative);
