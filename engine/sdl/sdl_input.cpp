@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/core/world.h"
+#include "engine/platform/clipboard.h"
 #include "engine/ui/pointer_input.h"
 
 namespace engine {
@@ -86,6 +87,12 @@ void HandleEvent(const SDL_Event& e, SdlWindow& window, World& world, EventOutco
   switch (e.type) {
     case SDL_QUIT:
       outcome.quit = true;
+      break;
+    case SDL_DROPFILE:
+      if (e.drop.file) {
+        Platform::DropFile(e.drop.file);
+        SDL_free(e.drop.file);
+      }
       break;
     // What a phone reports when the game goes to the background and comes back.
     case SDL_APP_WILLENTERBACKGROUND:

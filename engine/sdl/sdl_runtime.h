@@ -57,6 +57,7 @@ class SdlRuntime {
   bool soundInstalled_ = false;
   bool soundFailed_ = false;
   bool loaderInstalled_ = false;
+  bool clipboardInstalled_ = false;
 };
 
 }  // namespace engine

@@ -74,9 +74,27 @@ bool ValidUtf8(std::string_view s) {
   return true;
 }
 
+// Colours no cell uses are left out of the code; the cells are renumbered to match.
+WorkshopPuzzle WithUsedColours(const WorkshopPuzzle& puzzle) {
+  std::array<int, kMaxColors + 1> renumber{};
+  WorkshopPuzzle used = puzzle;
+  used.palette.clear();
+  for (uint8_t& cell : used.cells) {
+    if (cell == 0 || cell > puzzle.palette.size()) continue;
+    if (!renumber[cell]) {
+      used.palette.push_back(puzzle.palette[cell - 1]);
+      renumber[cell] = static_cast<int>(used.palette.size());
+    }
+    cell = static_cast<uint8_t>(renumber[cell]);
+  }
+  if (used.palette.empty() && !puzzle.palette.empty()) used.palette.push_back(puzzle.palette.front());
+  return used;
+}
+
 }  // namespace
 
-std::string EncodeShareCode(const WorkshopPuzzle& puzzle) {
+std::string EncodeShareCode(const WorkshopPuzzle& original) {
+  const WorkshopPuzzle puzzle = WithUsedColours(original);
   std::vector<uint8_t> bytes;
   bytes.push_back(static_cast<uint8_t>(puzzle.size));
   bytes.push_back(static_cast<uint8_t>(puzzle.palette.size()));

@@ -1,6 +1,7 @@
 #pragma once
 // A puzzle as a short text to paste anywhere: "RV1-" then the puzzle's bytes in URL-safe base64
-// (size, palette, name, the cells packed in as few bits as the palette needs) closed by a CRC-32.
+// (size, the colours the cells use, name, the cells packed in as few bits as those colours need)
+// closed by a CRC-32.
 // Reading a code trusts nothing in it: every length and value is checked before it is used.
 #include <cstddef>
 #include <string>

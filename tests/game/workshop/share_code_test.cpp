@@ -26,11 +26,23 @@ TEST(ShareCode, RoundTripsEverySizeAndPalette) {
       const ShareCodeRead read = DecodeShareCode(code);
       ASSERT_EQ(read.error, ShareCodeError::None) << code;
       EXPECT_EQ(read.puzzle.size, size);
-      EXPECT_EQ(read.puzzle.palette, puzzle.palette);
-      EXPECT_EQ(read.puzzle.cells, puzzle.cells);
+      // Every cell keeps its colour (the code carries only the colours in use).
+      ASSERT_EQ(read.puzzle.cells.size(), puzzle.cells.size());
+      for (size_t i = 0; i < puzzle.cells.size(); ++i) {
+        ASSERT_EQ(read.puzzle.cells[i] == 0, puzzle.cells[i] == 0) << i;
+        if (puzzle.cells[i]) EXPECT_EQ(read.puzzle.palette[read.puzzle.cells[i] - 1], puzzle.palette[puzzle.cells[i] - 1]);
+      }
       EXPECT_EQ(read.puzzle.name, puzzle.name);
       EXPECT_LE(code.size(), kMaxShareCodeChars);
     }
+}
+
+TEST(ShareCode, CarriesOnlyTheColoursInUse) {
+  WorkshopPuzzle puzzle = WorkshopPuzzle::Blank(5, DefaultPalette());
+  puzzle.cells[3] = 4;
+  const ShareCodeRead read = DecodeShareCode(EncodeShareCode(puzzle));
+  ASSERT_EQ(read.puzzle.palette, std::vector<engine::Color32>{DefaultPalette()[3]});
+  EXPECT_EQ(read.puzzle.cells[3], 1);
 }
 
 TEST(ShareCode, ReadsACodeWrappedBySpacesAndLineBreaks) {
