@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/platform/clipboard.h"
+#include "engine/platform/text_entry.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -36,6 +37,7 @@ void WorkshopScreen::Wire(const char* path, std::function<void()> handler) {
     button->onClick.AddListener([this, handler = std::move(handler)] {
       if (isFading) return;
       PlayEfx("basic_button");
+      if (renaming_) FinishRename(true);
       handler();
     });
   else
@@ -64,6 +66,7 @@ void WorkshopScreen::Awake() {
   tPage_ = text("ListPanel/tPage");
   tVerdict_ = text("EditPanel/Verdict/tVerdict");
   tToast_ = text("Toast/tToast");
+  tTitle_ = text("Header/tTitle");
   tFix_ = text("EditPanel/Tools/BtnFix/txt");
   tDelete_ = text("EditPanel/Tools/BtnMore/txt");
   tColours_ = text("EditPanel/ImportBar/BtnColours/txt");
@@ -96,6 +99,7 @@ void WorkshopScreen::Awake() {
     Wire(path.c_str(), [this, size] { Click_Size(size); });
   }
   Wire("BtnBack", [this] { EscapeButton(); });
+  Wire("Header", [this] { Click_Rename(); });
   Wire("ListPanel/BtnNew", [this] { Click_New(); });
   Wire("ListPanel/BtnPaste", [this] { Click_Paste(); });
   Wire("ListPanel/BtnPrev", [this] { Click_Page(-1); });
@@ -134,6 +138,7 @@ void WorkshopScreen::OnEnable() {
   } else if (!editor_) {
     ShowList();
   }
+  ShowTitle();
   isFading = true;
   if (canvasGroup) {
     canvasGroup->alpha = 0;
@@ -144,6 +149,16 @@ void WorkshopScreen::OnEnable() {
 }
 
 void WorkshopScreen::Update() {
+  if (renaming_) {
+    const engine::Platform::TextEdits edits = engine::Platform::TakeTextEdits();
+    typedName_ = engine::Platform::ApplyTextEdits(typedName_, edits, workshop::kMaxNameBytes);
+    if (edits.submitted) {
+      FinishRename(true);
+    } else if (tTitle_) {
+      tTitle_->text = typedName_ + "|";
+    }
+    return;
+  }
   if (isFading || !engine::Platform::HasDroppedFile()) return;
   if (GameManager* gm = GameManager::Instance(); gm && !gm->sPopType.empty()) return;
   if (auto file = engine::Platform::TakeDroppedFile()) ImportFile(file->string());
@@ -151,6 +166,10 @@ void WorkshopScreen::Update() {
 
 void WorkshopScreen::EscapeButton() {
   if (isFading) return;
+  if (renaming_) {
+    FinishRename(false);
+    return;
+  }
   if (editor_) {
     if (importPicture_) Click_ImportKeep();
     editor_.reset();
@@ -189,8 +208,39 @@ void WorkshopScreen::HideToast() {
 
 // --- The list
 
+void WorkshopScreen::ShowTitle() {
+  if (!tTitle_) return;
+  if (!editor_)
+    tTitle_->text = UiTexts::Get("workshop.title");
+  else
+    tTitle_->text = editor_->puzzle().name.empty() ? UiTexts::Get("workshop.untitled") : editor_->puzzle().name;
+}
+
+void WorkshopScreen::Click_Rename() {
+  if (!editor_) return;
+  renaming_ = true;
+  typedName_ = editor_->puzzle().name;
+  engine::Platform::StartTextEntry();
+  if (tTitle_) tTitle_->text = typedName_ + "|";
+  ShowToast(UiTexts::Get("workshop.renameHint"));
+}
+
+void WorkshopScreen::FinishRename(bool keep) {
+  if (!renaming_) return;
+  renaming_ = false;
+  engine::Platform::StopTextEntry();
+  if (keep && editor_ && typedName_ != editor_->puzzle().name) {
+    editor_->record().name = typedName_;
+    SaveDrawing();
+  }
+  HideToast();
+  ShowTitle();
+}
+
 void WorkshopScreen::ShowList() {
+  FinishRename(false);
   editor_.reset();
+  ShowTitle();
   importPicture_.reset();
   puzzles_ = workshop::MyPuzzles(workshop::MyPuzzles::DefaultFolder()).LoadAll();
   if (listPanel_) listPanel_->SetActive(true);
@@ -212,6 +262,7 @@ void WorkshopScreen::ShowList() {
     if (p.solved) info += "  ·  " + UiTexts::Get("workshop.solved");
     if (engine::GameObject* line = row->Find("tInfo")) line->GetComponent<engine::Text>()->text = info;
     // The picture shows once it has been solved; until then only its frame.
+    if (engine::GameObject* hidden = row->Find("Frame/tHidden")) hidden->SetActive(!p.solved);
     if (engine::GameObject* thumb = row->Find("Thumb")) {
       auto* image = thumb->GetComponent<engine::RawImage>();
       image->SetTexture(p.solved ? workshop::Thumbnail(p) : nullptr);

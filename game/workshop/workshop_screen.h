@@ -40,7 +40,7 @@ class WorkshopScreen : public GameScreen {
   void Awake() override;
   void OnEnable() override;
   void Update() override;  // takes dropped files
-  bool NeedsEveryFrame() const override { return false; }
+  bool NeedsEveryFrame() const override { return renaming_; }  // typing is taken every frame
   void EscapeButton() override;
 
   // Opens the workshop from the screen now shown (the title or the map), which it hides.
@@ -69,6 +69,10 @@ class WorkshopScreen : public GameScreen {
   void Click_ImportColours();
   void Click_ImportBackground();
   void Click_ImportKeep();
+  // Tapping the name in the banner types a new one: Enter or any other control keeps it, the
+  // back key gives the old one back.
+  void Click_Rename();
+  void FinishRename(bool keep);
 
   // --- Importing: a picture file or a file holding a code
   void ImportFile(const std::string& file);
@@ -90,6 +94,7 @@ class WorkshopScreen : public GameScreen {
   std::optional<int> CellAt(engine::Vec2 local) const;
   void PlayEfx(const std::string& name) const;
   void CancelDelete();
+  void ShowTitle();
 
   std::vector<workshop::WorkshopPuzzle> puzzles_;
   int page_ = 0;
@@ -101,6 +106,8 @@ class WorkshopScreen : public GameScreen {
   std::vector<uint8_t> beforeStroke_;
   std::vector<int> pendingRun_;
   bool deleteArmed_ = false;
+  bool renaming_ = false;
+  std::string typedName_;
   ScreenMgr::ScreenId cameFrom_ = ScreenMgr::ScreenId::Start;
   // A picture being imported, kept so another choice can be tried on it.
   engine::PicturePtr importPicture_;
@@ -114,6 +121,6 @@ class WorkshopScreen : public GameScreen {
   std::vector<engine::Image*> sizeButtons_;
   engine::RawImage* grid_ = nullptr;
   engine::Text *tVerdict_ = nullptr, *tToast_ = nullptr, *tPage_ = nullptr, *tFix_ = nullptr, *tDelete_ = nullptr;
-  engine::Text *tColours_ = nullptr, *tBackground_ = nullptr;
+  engine::Text *tColours_ = nullptr, *tBackground_ = nullptr, *tTitle_ = nullptr;
   engine::CanvasGroup* toast_ = nullptr;
 };

@@ -26,6 +26,7 @@ void WorkshopScreen::OpenEditor(workshop::WorkshopPuzzle puzzle) {
   CancelDelete();
   if (listPanel_) listPanel_->SetActive(false);
   if (editPanel_) editPanel_->SetActive(true);
+  ShowTitle();
   ShowEditorViews();
 }
 
