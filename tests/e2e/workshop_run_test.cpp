@@ -97,6 +97,20 @@ TEST(WorkshopRun, DrawFixPlayShareAndSolveTheImportElsewhere) {
   EXPECT_TRUE(copy["solved"].get<bool>());
 }
 
+TEST(WorkshopRun, ImportsAPictureWithTheChosenSizeAndColours) {
+  TempDir dir;
+  const std::string ring = std::string(RAVELUNE_TEST_DIR) + "/fixtures/workshop/ring.png";
+  Outcome run = Ravelune(dir, std::string("wait 10\ntap ") + kWorkshop + "EditPanel/S10\nwait 0.3\ntap " + kWorkshop +
+                                  "EditPanel/ImportBar/BtnKeep\nwait 0.5\nshot kept\n",
+                         "--import '" + ring + "'");
+  ASSERT_EQ(run.status, 0) << run.log;
+  const nlohmann::json file = PuzzleFile(dir);
+  EXPECT_EQ(file["size"], 10);
+  EXPECT_EQ(file["palette"].size(), 2u);  // the ring and its middle; the transparent edge is background
+  EXPECT_EQ(file["rows"][0], "0000000000");
+  EXPECT_EQ(file["rows"][4], "0112222110");
+}
+
 TEST(WorkshopRun, RefusesADamagedCodeFileWithAMessage) {
   TempDir dir;
   engine::test::WriteText(dir / "bad.ravelune", "RV1-AAAAthis-is-not-a-code\n");
