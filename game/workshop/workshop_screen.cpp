@@ -102,6 +102,7 @@ void WorkshopScreen::Awake() {
   Wire("Header", [this] { Click_Rename(); });
   Wire("ListPanel/BtnNew", [this] { Click_New(); });
   Wire("ListPanel/BtnPaste", [this] { Click_Paste(); });
+  Wire("ListPanel/BtnTemplate", [this] { Click_Template(); });
   Wire("ListPanel/BtnPrev", [this] { Click_Page(-1); });
   Wire("ListPanel/BtnNext", [this] { Click_Page(1); });
   Wire("EditPanel/Palette/BtnCross", [this] { Click_Colour(0); });

@@ -50,6 +50,8 @@ class WorkshopScreen : public GameScreen {
   void ShowList();
   void Click_New();
   void Click_Paste();
+  // Each press starts from the next solved small puzzle of the chapters, with the import's choices.
+  void Click_Template();
   void Click_Row(int index);
   void Click_Page(int step);
 
@@ -112,6 +114,7 @@ class WorkshopScreen : public GameScreen {
   // A picture being imported, kept so another choice can be tried on it.
   engine::PicturePtr importPicture_;
   workshop::ImportChoice importChoice_;
+  int nextTemplate_ = 0;
 
   engine::GameObject *listPanel_ = nullptr, *editPanel_ = nullptr, *tools_ = nullptr, *importBar_ = nullptr;
   engine::GameObject* ring_ = nullptr;

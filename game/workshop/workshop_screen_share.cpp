@@ -8,6 +8,8 @@
 #include "engine/platform/clipboard.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/regular_file.h"
+#include "game/catalogue/picross_mgr.h"
+#include "game/catalogue/utility.h"
 #include "game/shell/ui_texts.h"
 #include "game/workshop/my_puzzles.h"
 #include "game/workshop/share_code.h"
@@ -116,6 +118,31 @@ void WorkshopScreen::Reimport() {
   workshop::WorkshopPuzzle puzzle = workshop::ImportPicture(*importPicture_, importChoice_);
   if (editor_) puzzle.name = editor_->puzzle().name;
   OpenEditor(std::move(puzzle));
+}
+
+void WorkshopScreen::Click_Template() {
+  Picross::PicrossMgr* catalogue = Picross::PicrossMgr::Instance();
+  if (!catalogue) return;
+  // Every chapter below the progress chapter counts as solved.
+  const int progress = engine::PlayerPrefs::GetInt("iChapter");
+  std::vector<const Picross::Stage*> solved;
+  for (const auto& chapter : catalogue->chapters)
+    if (chapter && chapter->index <= progress)
+      for (const Picross::Stage& stage : chapter->stages)
+        if (!stage.IsBig() && (chapter->index < progress || stage.completed)) solved.push_back(&stage);
+  if (solved.empty()) {
+    ShowToast(UiTexts::Get("workshop.noTemplate"));
+    return;
+  }
+  const Picross::Stage& stage = *solved[nextTemplate_++ % solved.size()];
+  engine::PicturePtr picture = catalogue->GetStageTexture(stage);
+  if (!picture || !workshop::IsPuzzleSize(picture->width())) return;
+  importPicture_ = std::move(picture);
+  importChoice_ = {importPicture_->width(), workshop::kMaxColors, workshop::ImportBackground::Border};
+  editor_.reset();
+  Reimport();
+  if (editor_) editor_->record().name = stage.name2[Utility::GetLanguage()].substr(0, workshop::kMaxNameBytes);
+  ShowTitle();
 }
 
 void WorkshopScreen::Click_ImportColours() {
