@@ -96,6 +96,7 @@ class WorkshopScreen : public GameScreen {
   std::optional<int> CellAt(engine::Vec2 local) const;
   void PlayEfx(const std::string& name) const;
   void CancelDelete();
+  bool ReadyToPlayOrShare();
   void ShowTitle();
 
   std::vector<workshop::WorkshopPuzzle> puzzles_;

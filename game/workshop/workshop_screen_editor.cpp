@@ -212,14 +212,18 @@ void WorkshopScreen::Click_Delete() {
   ShowToast(UiTexts::Get("workshop.deleted"));
 }
 
-void WorkshopScreen::Click_Play() {
-  if (!editor_) return;
+// Only a fair puzzle is played or shared; an import under way is kept first.
+bool WorkshopScreen::ReadyToPlayOrShare() {
+  if (!editor_) return false;
   CancelDelete();
   if (importPicture_) Click_ImportKeep();
-  if (!editor_->verdict().Fair()) {
-    ShowToast(UiTexts::Get("workshop.notFair"));
-    return;
-  }
+  if (editor_->verdict().Fair()) return true;
+  ShowToast(UiTexts::Get("workshop.notFair"));
+  return false;
+}
+
+void WorkshopScreen::Click_Play() {
+  if (!ReadyToPlayOrShare()) return;
   GameManager* gm = GameManager::Instance();
   ScreenMgr* screens = ScreenMgr::Instance();
   if (!gm || !screens) return;

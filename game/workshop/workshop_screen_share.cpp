@@ -39,13 +39,7 @@ bool IsPictureFile(const std::string& head) {
 
 // The code goes to the clipboard, and into a small file beside the puzzles to send as it is.
 void WorkshopScreen::Click_Share() {
-  if (!editor_) return;
-  CancelDelete();
-  if (importPicture_) Click_ImportKeep();
-  if (!editor_->verdict().Fair()) {
-    ShowToast(UiTexts::Get("workshop.notFair"));
-    return;
-  }
+  if (!ReadyToPlayOrShare()) return;
   SaveDrawing();
   const std::string code = workshop::EncodeShareCode(editor_->puzzle());
   engine::Platform::SetClipboardText(code);
