@@ -1,5 +1,5 @@
-// The workshop with the real program: a heart drawn that is not yet fair, fixed, played to its
-// clear and shared; the shared file imported into a fresh data folder and solved there.
+// The workshop with the real program: a heart drawn that is not yet fair, fixed, begun, left,
+// played to its clear and shared; the shared file imported into a fresh data folder and solved there.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -82,9 +82,17 @@ TEST(WorkshopRun, DrawFixPlayShareAndSolveTheImportElsewhere) {
     EXPECT_GT(Colours(*picture), 8u) << shot;
   }
 
+  // A first cell filled and the game left: the play state waits in the puzzle's own file. The
+  // cell is the end of a run, so the run's stroke below fills the run rather than emptying it.
+  Outcome started = Ravelune(maker, kToWorkshop + "tap " + kWorkshop + "ListPanel/Rows/Row1\nwait 0.5\ntap " +
+                                        kWorkshop + "EditPanel/BtnPlay\nwait 2\ntap 353 432\nwait 1\n");
+  ASSERT_EQ(started.status, 0) << started.log;
+  EXPECT_NE(PuzzleFile(maker)["play"].get<std::string>(), "");
+
   Outcome played = Ravelune(maker, kToWorkshop + "tap " + kWorkshop + "ListPanel/Rows/Row1\nwait 0.5\n" + PlayAndSolve(fixed));
   ASSERT_EQ(played.status, 0) << played.log;
   EXPECT_TRUE(PuzzleFile(maker)["solved"].get<bool>());
+  EXPECT_EQ(PuzzleFile(maker)["play"].get<std::string>(), "");
   // The chapters' progress is untouched by a puzzle of the player's own.
   EXPECT_EQ(ReadText(maker / "data/prefs.json").find("sSaveData_"), std::string::npos);
 
