@@ -11,9 +11,10 @@ cd "$root"  # the flags map this folder to "." in what the compiler records
 options=(-DCMAKE_BUILD_TYPE=Release -DRAVELUNE_TESTS=OFF -DRAVELUNE_BENCH=OFF -DRAVELUNE_SOURCE_CONTENT=OFF
   -DRAVELUNE_INSTALL_BINDIR=games -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON)
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  # The compiler and linker flags are read at the first configuration only.
+  # The compiler and linker flags are read at the first configuration only. No -g: the binary is
+  # stripped, and the debug information would make the tree many times larger.
   export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-  CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+  CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS | sed -E 's/(^| )-g( |$)/ /')" \
     LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" cmake -S "$root" -B "$build" -G Ninja "${options[@]}" >&2
 else
   cmake "$build" "${options[@]}" >&2

@@ -35,7 +35,17 @@ awk '{print $2}' <<<"$contents" | grep -vx root/root && fail "files not owned by
 dpkg-deb -x "$deb" "$scratch/root"
 readelf -S "$scratch/root/usr/games/ravelune" | grep -q '\.symtab' && fail "the binary is not stripped"
 grep -rlF -e "$source" -e "$build" "$scratch/root" && fail "build paths inside the files above"
-[ "$("$scratch/root/usr/games/ravelune" --version)" = "ravelune $version" ] || fail "--version"
+game=$scratch/root/usr/games/ravelune
+[ "$("$game" --version)" = "ravelune $version" ] || fail "--version"
+# Unpacked anywhere, the packaged game reads the content beside it, and says so when it is gone.
+echo quit >"$scratch/quit.txt"
+HOME=$scratch/home XDG_DATA_HOME= "$game" --headless --script "$scratch/quit.txt" 2>"$scratch/log.txt" ||
+  fail "the unpacked game did not run: $(cat "$scratch/log.txt")"
+rm "$scratch/root/usr/share/ravelune/scenes/Main.json"
+status=0
+HOME=$scratch/home XDG_DATA_HOME= "$game" --headless 2>"$scratch/log.txt" || status=$?
+[ $status = 1 ] && grep -qF "content is not in $scratch/root/usr/share/ravelune;" "$scratch/log.txt" ||
+  fail "without its content the game ended with $status: $(cat "$scratch/log.txt")"
 
 # Errors fail the test; warnings are printed for whoever runs it.
 lintian --fail-on error --suppress-tags-from-file /dev/null "$deb" >&2
