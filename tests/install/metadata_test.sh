@@ -13,7 +13,7 @@ for shot in $(grep -o 'screenshots/[^<]*\.png' "$build/packaging/org.ravelune.Ra
   size=$(od -An -tu1 -j16 -N8 "$file" | awk '{print $3*256+$4 "x" $7*256+$8}')
   [ "$size" = 480x780 ] || { echo "$shot is $size, the metainfo says 480x780" >&2; exit 1; }
 done
-man=$(sed 's/\\-/-/g' "$source/packaging/ravelune.6")
+man=$(sed 's/\\-/-/g' "$build/packaging/ravelune.6")
 missing=0
 for flag in $("$build/ravelune" --help | grep -oE '(^| )--?[a-z][a-z-]*' | sort -u); do
   grep -qF -- "$flag" <<<"$man" || { echo "the manual page does not name $flag" >&2; missing=1; }
