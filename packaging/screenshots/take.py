@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Takes the AppStream screenshots of packaging/screenshots/ with the headless game: the title at
-night, a puzzle half solved and the same puzzle cleared, in English and in Korean.
+night, the chapter map of a returning player, a puzzle half solved and the same puzzle cleared, in
+English and in Korean.
 
     packaging/screenshots/take.py [build/ravelune]
 """
@@ -15,6 +16,10 @@ import zlib
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "packaging", "screenshots")
 CHAPTER, STAGE = 1, 5  # a 10 x 10 picture a fresh player may open
+# A player in chapter 3 with its first steps cleared: the map shows its place half opened.
+RETURNING = {"int": {"iGameNum": 5, "iChapter": 3, "iPopIntro": 1, "iPopHowMain": 1, "iPopHow1": 1, "iPopHow2": 1,
+                     "iPopHow3": 1, "iAutoX": 1, "iBgm": 1, "iSound": 1},
+             "string": {"sClearInfo": ",".join(["1"] * 14 + ["0"] * 266)}}
 
 
 def read_rgba_png(path):
@@ -61,15 +66,19 @@ def solution_taps():
             for r in range(h) for c in range(w) if atlas[y0 + r][x0 + c][3] == 255]
 
 
-def run(binary, lang, script, extra, shots):
+def run(binary, lang, script, extra, shots, prefs=None):
     with tempfile.TemporaryDirectory() as scratch:
+        if prefs:
+            os.makedirs(os.path.join(scratch, "data"))
+            with open(os.path.join(scratch, "data", "prefs.json"), "w") as f:
+                json.dump(prefs, f)
         with open(os.path.join(scratch, "run.txt"), "w") as f:
             f.write(script)
         env = dict(os.environ, TZ="Etc/GMT-12" if extra == "night" else os.environ.get("TZ", "UTC"))
         args = [binary, "--headless", "--lang", lang, "--seed", "7", "--ads", "none", "--data-dir",
                 os.path.join(scratch, "data"), "--script", os.path.join(scratch, "run.txt"),
                 "--screenshot-dir", OUT]
-        if extra != "night":
+        if extra == "play":
             args += ["--play", f"{CHAPTER}:{STAGE}"]
         subprocess.run(args, env=env, check=True, stderr=subprocess.DEVNULL)
     for name in shots:
@@ -83,6 +92,7 @@ def main():
     for lang in ("en", "ko"):
         suffix = "" if lang == "en" else "-ko"
         run(binary, lang, f"wait 9\nshot title{suffix}\n", "night", [f"title{suffix}"])
+        run(binary, lang, f"wait 8\ntap 384 1012\nwait 3\nshot map{suffix}\n", "map", [f"map{suffix}"], RETURNING)
         script = "wait 6\n" + "\n".join(taps[:half]) + f"\nwait 1\nshot board{suffix}\n" + \
                  "\n".join(taps[half:]) + f"\nwait 4\nshot clear{suffix}\n"
         run(binary, lang, script, "play", [f"board{suffix}", f"clear{suffix}"])
