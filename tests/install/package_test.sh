@@ -33,6 +33,8 @@ awk '{print $6}' <<<"$contents" | grep -vE '^\./(usr/.*)?$' && fail "files outsi
 awk '{print $2}' <<<"$contents" | grep -vx root/root && fail "files not owned by root"
 
 dpkg-deb -x "$deb" "$scratch/root"
+# The AppStream data, its menu entry and icon as they lie in the installed tree.
+appstreamcli validate-tree --no-net --explain "$scratch/root" >&2 || fail "appstreamcli validate-tree"
 readelf -S "$scratch/root/usr/games/ravelune" | grep -q '\.symtab' && fail "the binary is not stripped"
 grep -rlF -e "$source" -e "$build" "$scratch/root" && fail "build paths inside the files above"
 game=$scratch/root/usr/games/ravelune
