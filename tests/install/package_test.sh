@@ -41,6 +41,8 @@ game=$scratch/root/usr/games/ravelune
 [ "$("$game" --version)" = "ravelune $version" ] || fail "--version"
 # Unpacked anywhere, the packaged game reads the content beside it, and says so when it is gone.
 echo quit >"$scratch/quit.txt"
+HOME=$scratch/home XDG_DATA_HOME= "$game" --check-content 2>"$scratch/log.txt" ||
+  fail "the packaged content is incomplete: $(cat "$scratch/log.txt")"
 HOME=$scratch/home XDG_DATA_HOME= "$game" --headless --script "$scratch/quit.txt" 2>"$scratch/log.txt" ||
   fail "the unpacked game did not run: $(cat "$scratch/log.txt")"
 rm "$scratch/root/usr/share/ravelune/scenes/Main.json"
