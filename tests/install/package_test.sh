@@ -40,16 +40,16 @@ grep -rlF -e "$source" -e "$build" "$scratch/root" && fail "build paths inside t
 game=$scratch/root/usr/games/ravelune
 [ "$("$game" --version)" = "ravelune $version" ] || fail "--version"
 # Unpacked anywhere, the packaged game reads the content beside it, and says so when it is gone.
+player() { env -u XDG_DATA_HOME HOME="$scratch/home" "$game" "$@" 2>"$scratch/log.txt"; }
+player --check-content || fail "the packaged content is incomplete: $(cat "$scratch/log.txt")"
 echo quit >"$scratch/quit.txt"
-HOME=$scratch/home XDG_DATA_HOME= "$game" --check-content 2>"$scratch/log.txt" ||
-  fail "the packaged content is incomplete: $(cat "$scratch/log.txt")"
-HOME=$scratch/home XDG_DATA_HOME= "$game" --headless --script "$scratch/quit.txt" 2>"$scratch/log.txt" ||
-  fail "the unpacked game did not run: $(cat "$scratch/log.txt")"
+player --headless --script "$scratch/quit.txt" || fail "the unpacked game did not run: $(cat "$scratch/log.txt")"
 rm "$scratch/root/usr/share/ravelune/scenes/Main.json"
 status=0
-HOME=$scratch/home XDG_DATA_HOME= "$game" --headless 2>"$scratch/log.txt" || status=$?
-[ $status = 1 ] && grep -qF "content is not in $scratch/root/usr/share/ravelune;" "$scratch/log.txt" ||
+player --headless || status=$?
+if [ $status != 1 ] || ! grep -qF "content is not in $scratch/root/usr/share/ravelune;" "$scratch/log.txt"; then
   fail "without its content the game ended with $status: $(cat "$scratch/log.txt")"
+fi
 
 # Errors fail the test; warnings are printed for whoever runs it.
-lintian --fail-on error --suppress-tags-from-file /dev/null "$deb" >&2
+lintian --fail-on error "$deb" >&2
