@@ -210,6 +210,8 @@ void WorkshopScreen::HideToast() {
 // --- The list
 
 void WorkshopScreen::ShowTitle() {
+  // In the editor the banner holds the puzzle's name, with a pencil saying it can be typed over.
+  if (engine::GameObject* pencil = gameObject()->Find("Header/Pencil")) pencil->SetActive(editor_ != nullptr);
   if (!tTitle_) return;
   if (!editor_)
     tTitle_->text = UiTexts::Get("workshop.title");
