@@ -93,7 +93,9 @@ void WorkshopScreen::ImportFile(const std::string& file) {
     return;
   }
   std::string error;
-  engine::PicturePtr picture = engine::Pictures::LoadFile(file, &error);
+  // A photo is fine; a picture larger than a big one would only cost memory and time.
+  constexpr std::size_t kMaxImportPixels = 4096u * 4096u;
+  engine::PicturePtr picture = engine::Pictures::LoadFile(file, &error, kMaxImportPixels);
   if (!picture) {
     engine::Log::Warning("workshop: cannot import " + file + ": " + error);
     ShowToast(UiTexts::Get("workshop.fileUnreadable"));

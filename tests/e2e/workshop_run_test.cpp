@@ -119,13 +119,23 @@ TEST(WorkshopRun, ImportsAPictureWithTheChosenSizeAndColours) {
   EXPECT_EQ(file["rows"][4], "0112222110");
 }
 
-TEST(WorkshopRun, RefusesADamagedCodeFileWithAMessage) {
+TEST(WorkshopRun, RefusesDamagedOrOversizedFilesWithAMessage) {
   TempDir dir;
   engine::test::WriteText(dir / "bad.ravelune", "RV1-AAAAthis-is-not-a-code\n");
-  Outcome run = Ravelune(dir, "wait 10\nshot refused\n", "--import '" + (dir / "bad.ravelune").string() + "'");
-  ASSERT_EQ(run.status, 0) << run.log;
-  EXPECT_NE(run.log.find("workshop: This code is damaged"), std::string::npos) << run.log;
-  EXPECT_FALSE(std::filesystem::exists(dir / "data/puzzles/puzzle-0001.json"));
+  const struct {
+    std::string file, message;
+  } cases[] = {
+      {(dir / "bad.ravelune").string(), "workshop: This code is damaged"},
+      // A PNG whose header says 6000 x 6000 pixels: refused before it is decoded.
+      {std::string(RAVELUNE_TEST_DIR) + "/fixtures/workshop/huge.png", "too large"},
+      {(dir / "missing.png").string(), "workshop: This file cannot be opened"},
+  };
+  for (const auto& c : cases) {
+    Outcome run = Ravelune(dir, "wait 10\n", "--import '" + c.file + "'");
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_NE(run.log.find(c.message), std::string::npos) << c.file << "\n" << run.log;
+    EXPECT_FALSE(std::filesystem::exists(dir / "data/puzzles/puzzle-0001.json")) << c.file;
+  }
 }
 
 }  // namespace
