@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer_input.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "game/play/repeated_views.h"
@@ -160,6 +161,9 @@ void WorkshopScreen::Update() {
     }
     return;
   }
+  // The board's undo and redo keys work on the drawing too.
+  if (editor_ && !isFading && engine::Input::GetKeyDown(engine::KeyCode::Undo)) Click_Undo();
+  if (editor_ && !isFading && engine::Input::GetKeyDown(engine::KeyCode::Redo)) Click_Redo();
   if (isFading || !engine::Platform::HasDroppedFile()) return;
   if (GameManager* gm = GameManager::Instance(); gm && !gm->sPopType.empty()) return;
   if (auto file = engine::Platform::TakeDroppedFile()) ImportFile(file->string());

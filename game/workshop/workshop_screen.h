@@ -39,7 +39,7 @@ class WorkshopScreen : public GameScreen {
   void DescribeFields(engine::FieldList& fields) override;
   void Awake() override;
   void OnEnable() override;
-  void Update() override;  // takes dropped files
+  void Update() override;  // takes dropped files, typed names and the undo and redo keys
   bool NeedsEveryFrame() const override { return renaming_; }  // typing is taken every frame
   void EscapeButton() override;
 
