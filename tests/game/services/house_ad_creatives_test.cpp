@@ -31,8 +31,8 @@ TEST_F(HouseAdCreativesTest, AFinishedChapterIsNotOfferedAsPicturesToUncover) {
     const char* currentLine;
   };
   const Case cases[] = {
-      {{false, false, false}, "Pictures left to uncover in this chapter: 3"},
-      {{true, false, true}, "Pictures left to uncover in this chapter: 1"},
+      {{false, false, false}, "Pictures still to uncover: 3"},
+      {{true, false, true}, "Pictures still to uncover: 1"},
       {{true, true, true}, "All 3 pictures of this chapter uncovered"},
   };
   engine::PlayerPrefs::SetInt("iChapter", 2);
