@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/grid_layout_group.h"
+#include "game/catalogue/stage_rects.h"
+#include "game/services/house_ad_creatives.h"
 #include "game/shell/popup_names.h"
 #include "tests/game/browser/map_fixture.h"
 
@@ -228,6 +230,47 @@ TEST_F(StageList, AClearReachedWithoutTheListOpensItOnThatStage) {
   EXPECT_EQ(list->iSelIdx, 0) << "stage 10 is the first big item of page 4";
   EXPECT_FLOAT_EQ(Alpha(Cell(1, 1, "StageImage")), 1);
   EXPECT_FALSE(gm->bCompleteStage);
+}
+
+// The house ads ask for the last picture of every chapter behind the player while another chapter
+// is viewed; every chapter's list must still show its own pictures.
+TEST_F(StageList, EveryClearedItemShowsItsOwnPictureWhateverTheAdsAskedFor) {
+  Start({.chapter = 11});
+  auto showsRect = [&](engine::Image* image, std::optional<RectInt> rect, const std::string& what) {
+    ASSERT_TRUE(rect) << what;
+    ASSERT_NE(image->sprite(), nullptr) << what;
+    EXPECT_EQ(image->sprite()->pixels(), catalogue->CreateTexture(*rect, true)->pixels()) << what;
+  };
+  for (int chapter = 10; chapter >= 1; --chapter) {
+    ASSERT_EQ(gm->iChapter, chapter);
+    HouseAdCreatives();
+    OpenList();
+    int page = gm->iNowPage;
+    for (;;) {
+      const std::string at = "chapter " + std::to_string(chapter) + " page " + std::to_string(page);
+      for (NormalInfo& item : list->listType_1)
+        if (item.host->activeSelf() && item.stageInfo)
+          showsRect(item.stageImage, Picross::StageRect(*item.stageInfo), at + " " + item.stageInfo->name);
+      for (Bignfo& item : list->listType_2) {
+        if (!item.rtBig->gameObject()->activeSelf() || !item.stageInfo) continue;
+        showsRect(item.completedImage, Picross::StageRect(*item.stageInfo), at + " " + item.stageInfo->name);
+        for (SplitInfo& cell : item.stageBtnList)
+          if (cell.goHost->activeSelf())
+            showsRect(cell.stageImage, Picross::SplitRect(*item.stageInfo, cell.iSplitIdx),
+                      at + " " + item.stageInfo->name + " piece " + std::to_string(cell.iSplitIdx));
+      }
+      if (!list->btnR->interactable) break;
+      list->ClickPageMove("R");
+      Wait(0.9f);
+      ++page;
+    }
+    list->ClickExit();
+    Wait(0.6f);
+    if (chapter > 1) {
+      Tap(MapPart("Content/Ui2/Page/BtnL"));
+      Wait(3.1f);
+    }
+  }
 }
 
 }  // namespace

@@ -80,12 +80,24 @@ TEST_F(Story, TheFirstCloseShowsHelpPageOneOnlyToANewPlayer) {
   EXPECT_EQ(help->iNowPage, 1);
   EXPECT_EQ(gm->sPopType, PopupName::kMainHelp);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("iPopHowMain"), 1);
-  Tap(Object("Popup/UIResolution/PopupMainHelp/Content/Page_1"));
+  Tap(Object("Popup/UIResolution/PopupMainHelp/Content/Page_1/Ring"));
   EXPECT_TRUE(help->gameObject()->activeSelf()) << "the bubble waits for its fade-in";
   Wait(0.5f);
-  Tap(Object("Popup/UIResolution/PopupMainHelp/Content/Page_1"));
+  Tap(Object("Popup/UIResolution/PopupMainHelp/Content/Page_1/Ring"));
   Wait(0.6f);
-  EXPECT_TRUE(list->gameObject()->activeSelf()) << "closing page 1 opens the list";
+  EXPECT_TRUE(list->gameObject()->activeSelf()) << "the ring over the Puzzle button opens the list";
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("iPopHow1"), 0);
+}
+
+TEST_F(Story, APressBesidePageOnesRingOnlyDismissesTheBubble) {
+  Start({.popIntro = 0, .popHowMain = 0});
+  ReadAndClose();
+  Wait(0.5f);
+  Tap(MapPart("Content/Ui1/BtnSetting"));
+  Wait(0.6f);
+  EXPECT_FALSE(help->gameObject()->activeSelf());
+  EXPECT_FALSE(list->gameObject()->activeSelf()) << "a press on the gear never opens the list";
+  EXPECT_EQ(gm->sPopType, "");
   EXPECT_EQ(engine::PlayerPrefs::GetInt("iPopHow1"), 0);
 }
 
