@@ -169,6 +169,7 @@ TEST(Catalogue, PictureKeysAndActiveChapter) {
   EXPECT_EQ(game.picross->GetUniqueValue(stage, 0), "40_15_20_20_0");
   game.gm->iChapter = 5;
   EXPECT_EQ(game.picross->GetUniqueValue(stage, -1), "40_15_20_20") << "the viewed chapter plays no part";
+  game.gm->iChapter = 3;
 
   game.picross->SetActiveChapter();
   EXPECT_EQ(game.picross->ActiveChapter(), &game.Chapter(3));
