@@ -57,6 +57,7 @@ int RunApp(const std::vector<std::string>& args) {
   }
   ApplyPlatformOptions(options);
   if (options.checkContent) return CheckContent(options);
+  if (int status = CheckPlayTarget(options)) return status;
 
   engine::RuntimeSettings runtimeSettings;
   runtimeSettings.window.headless = options.headless;
