@@ -3,6 +3,9 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <string>
+
+#include "engine/sdl/canvas_fit.h"
 
 namespace app {
 namespace {
@@ -80,8 +83,10 @@ const std::map<std::string, ValueSetter>& ValueFlags() {
            return !text.empty() && ec == std::errc() && end == text.data() + text.size();
          };
          if (x == std::string::npos || !number(std::string_view(v).substr(0, x), w) ||
-             !number(std::string_view(v).substr(x + 1), h) || w < 160 || h < 260 || w > 8192 || h > 8192)
-           return std::string("must be WIDTHxHEIGHT, from 160x260 to 8192x8192");
+             !number(std::string_view(v).substr(x + 1), h) || w < engine::kMinWindowWidth ||
+             h < engine::kMinWindowHeight || w > 8192 || h > 8192)
+           return "must be WIDTHxHEIGHT, from " + std::to_string(engine::kMinWindowWidth) + "x" +
+                  std::to_string(engine::kMinWindowHeight) + " to 8192x8192";
          o.windowSize = std::make_pair(w, h);
          return std::string();
        }},
