@@ -190,11 +190,17 @@ TEST_F(Story, TheChapterDialogClosesFromTwoPointSevenSecondsAndHandsOverToTheNex
   ASSERT_TRUE(dialog->gameObject()->activeSelf());
   EXPECT_EQ(dialog->tChapter->text, "Chapter 1");
   EXPECT_EQ(gm->sPopType, PopupName::kPopupOpenChapter);
-  Wait(2.5f);
+  auto* okLabel = Object("Popup/UIResolution/PopupOpenChapter/Content/BtnClose/txt")->GetComponent<engine::Text>();
+  Wait(1.5f);
+  EXPECT_FLOAT_EQ(okLabel->color.a, 0) << "the label waits for its button";
+  EXPECT_FLOAT_EQ(dialog->btnImg->color.a, 0);
+  Wait(1.0f);  // 2.5 s
   PressBack();
   Tap(Object("Popup/UIResolution/PopupOpenChapter/Content/BtnClose"));
   EXPECT_TRUE(dialog->gameObject()->activeSelf()) << "not closable before 2.7 s";
   Wait(0.3f);  // 2.8 s
+  EXPECT_GT(okLabel->color.a, 0) << "the label fades in with its button";
+  EXPECT_FLOAT_EQ(okLabel->color.a, dialog->btnImg->color.a);
   PressBack();
   bool keyKept = true;
   IntroStory* intro = Intro();
