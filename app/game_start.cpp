@@ -39,6 +39,8 @@ services::HouseAdMode HouseAdModeOf(AdsMode mode) {
       return services::HouseAdMode::None;
     case AdsMode::Failing:
       return services::HouseAdMode::Failing;
+    case AdsMode::Rewarded:
+      return services::HouseAdMode::Rewarded;
     case AdsMode::House:
       break;
   }
