@@ -232,6 +232,18 @@ TEST_F(StageList, AClearReachedWithoutTheListOpensItOnThatStage) {
   EXPECT_FALSE(gm->bCompleteStage);
 }
 
+// Two big stages on a page: the first one's name and the second one's number keep apart.
+TEST_F(StageList, StackedBigStagesKeepTheirLabelsApart) {
+  Start({.chapter = 2, .viewed = 1});
+  OpenList();
+  Page(4);  // stages 10 and 11
+  ASSERT_TRUE(ListPart("ListType_2/BigStageBtn2")->activeSelf());
+  engine::Vec2 name[4], info[4];
+  ListPart("ListType_2/BigStageBtn1/TxtName")->rectTransform().GetCanvasCorners(name);
+  ListPart("ListType_2/BigStageBtn2/TxtInfo")->rectTransform().GetCanvasCorners(info);
+  EXPECT_GE(name[0].y - info[1].y, 16) << "room between the two labels";
+}
+
 // The house ads ask for the last picture of every chapter behind the player while another chapter
 // is viewed; every chapter's list must still show its own pictures.
 TEST_F(StageList, EveryClearedItemShowsItsOwnPictureWhateverTheAdsAskedFor) {
