@@ -222,8 +222,17 @@ void PlayScreen::LayoutViews() {
 
   selSize_ = {cs + 4, cs + 4};
   if (rtS) rtS->SetSize(selSize_);
-  if (rtX) rtX->SetSize({cs, 230});
-  if (rtY) rtY->SetSize({132, cs});
+  // The cursor's line highlights reach across the whole clue band beside the board.
+  const GameObject* topBand = Child(gameObject(), "Board/Topnums");
+  const GameObject* leftBand = Child(gameObject(), "Board/Leftnums");
+  if (rtX && topBand) {
+    const engine::RectTransform& band = topBand->rectTransform();
+    rtX->SetSize({cs, band.anchoredPosition.y + band.sizeDelta.y - rtX->anchoredPosition.y});
+  }
+  if (rtY && leftBand) {
+    const engine::RectTransform& band = leftBand->rectTransform();
+    rtY->SetSize({band.sizeDelta.x - band.anchoredPosition.x + rtY->anchoredPosition.x, cs});
+  }
   ShowSelection(false);
 
   for (LineClearEffect* strip : rtLineX) strip->SetStartSize(iCellSize, iCol);
