@@ -256,6 +256,7 @@ void CompleteScreen::EndParticle() {
   if (targetCg) engine::tween::Fade(targetCg, 1, 0.4f);
   SlideIn(rtTarget, rtTarget == rtB1 ? rtB1Rest_ : rtB2Rest_ - engine::Vec2{0, exitDrop_}, 20, 0.4f);
   SlideIn(rtTitle, rtTitleRest_, -20, 0.4f);
+  bool joining = false;
   if (bigStage_) {
     if (goBigFill) goBigFill->SetActive(true);
     if (imgFill) engine::tween::FillAmount(imgFill, fRatioClear, 0.4f);
@@ -265,11 +266,13 @@ void CompleteScreen::EndParticle() {
     if (gm && gm->bCompleteBigStage) {
       PlayEfx("New clear");
       JoinWholePicture();
+      joining = true;
     }
   } else if (nameText) {
     engine::tween::Fade(nameText, 1, 0.2f);
   }
-  Invoke("CheckIntertialAd", 0.5f, [this] { CheckIntertialAd(); });
+  // An ad waits for the title, the name and a whole picture's joining to be fully shown.
+  Invoke("CheckIntertialAd", joining ? kJoinTime + 0.3f : 0.5f, [this] { CheckIntertialAd(); });
 }
 
 void CompleteScreen::JoinWholePicture() {

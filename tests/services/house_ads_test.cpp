@@ -117,6 +117,12 @@ TEST_F(HouseAdsTest, InterstitialBlocksTheGameAndClosesOnlyAfterItsCountdown) {
   EXPECT_FALSE(CloseShown());
   Wait(0.6f);
   ASSERT_TRUE(CloseShown());
+  auto box = [&](const char* path) {
+    engine::Vec2 c[4];
+    Find(path)->rectTransform().GetCanvasCorners(c);
+    return std::pair{c[0], c[2]};
+  };
+  EXPECT_EQ(box("FullScreen/BtnClose"), box("FullScreen/Countdown")) << "CLOSE takes the countdown's place and size";
   EXPECT_TRUE(ads->IsShowingFullScreenAd()) << "an interstitial waits for its close button";
   Tap(Centre("FullScreen/BtnClose"));
   EXPECT_FALSE(ads->IsShowingFullScreenAd());
