@@ -2,21 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/game/workshop/grid_rows.h"
+
 #include "engine/sdl/sdl_picture_loader.h"
 
 namespace workshop {
 namespace {
 
-// Digits are palette positions, '.' is background.
-std::vector<std::string> Rows(const WorkshopPuzzle& puzzle) {
-  std::vector<std::string> rows;
-  for (int y = 0; y < puzzle.size; ++y) {
-    std::string row;
-    for (int x = 0; x < puzzle.size; ++x) row += puzzle.at(x, y) ? char('0' + puzzle.at(x, y)) : '.';
-    rows.push_back(row);
-  }
-  return rows;
-}
+using test::Rows;
 
 engine::PicturePtr Load(const std::string& name) {
   engine::SdlPictureLoader loader;

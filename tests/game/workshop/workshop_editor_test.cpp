@@ -2,18 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/game/workshop/grid_rows.h"
+
 namespace workshop {
 namespace {
 
-std::vector<std::string> Rows(const WorkshopPuzzle& p) {
-  std::vector<std::string> rows;
-  for (int y = 0; y < p.size; ++y) {
-    std::string row;
-    for (int x = 0; x < p.size; ++x) row += p.at(x, y) ? char('0' + p.at(x, y)) : '.';
-    rows.push_back(row);
-  }
-  return rows;
-}
+using test::Rows;
 
 TEST(WorkshopEditor, StrokesFollowOneStraightRunAndUndoWhole) {
   WorkshopEditor editor(WorkshopPuzzle::Blank(5, DefaultPalette()));
