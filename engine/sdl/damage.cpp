@@ -110,7 +110,8 @@ bool SameItemContent(const DrawList& a, const DrawItem& x, const DrawList& b, co
 }
 
 std::vector<PixelBox> Damage(const DrawList& shown, const ShownItems& shownItems, const DrawList& next,
-                             const ShownItems& nextItems, const CanvasFit& fit, size_t maxBoxes) {
+                             const ShownItems& nextItems, const CanvasFit& fit, size_t maxBoxes,
+                             ListChange* change) {
   // An item is unchanged when it draws the same and its picture has not been written since.
   auto same = [&](size_t i, size_t j) {
     const DrawItem& x = shown.items[i];
@@ -122,6 +123,12 @@ std::vector<PixelBox> Damage(const DrawList& shown, const ShownItems& shownItems
   while (start < n && start < m && same(start, start)) ++start;
   size_t endShown = n, endNext = m;
   while (endShown > start && endNext > start && same(endShown - 1, endNext - 1)) --endShown, --endNext;
+  // The kept bottom: mapped where the walk below first reaches its end in the shown list.
+  ListChange kept;
+  if (change) kept.keptShown = change->keptShown;
+  kept.firstChanged = start;
+  bool mapped = kept.keptShown <= start;
+  if (mapped) kept.keptNext = kept.keptShown;
 
   std::vector<PixelBox> boxes;
   auto add = [&](const PixelBox& b) {
@@ -136,11 +143,16 @@ std::vector<PixelBox> Damage(const DrawList& shown, const ShownItems& shownItems
   };
   size_t i = start, j = start;
   while (i < endShown || j < endNext) {
+    if (!mapped && i >= kept.keptShown) {
+      kept.keptNext = j;
+      mapped = true;
+    }
+    if (i < endShown && j < endNext && same(i, j)) {
+      ++i, ++j;
+      continue;
+    }
+    if (!mapped) kept.keptChanged = true;
     if (i < endShown && j < endNext) {
-      if (same(i, j)) {
-        ++i, ++j;
-        continue;
-      }
       const GameObject* was = shown.items[i].source;
       const GameObject* is = next.items[j].source;
       if (was != is) {
@@ -163,6 +175,9 @@ std::vector<PixelBox> Damage(const DrawList& shown, const ShownItems& shownItems
       add(nextItems.bounds[j++]);
     }
   }
+
+  if (!mapped) kept.keptNext = kept.keptShown - endShown + endNext;  // it ends in the common end
+  if (change) *change = kept;
 
   // Clip to the window, then merge overlapping boxes, and the pair that grows least while too many.
   // A picture quad or a label cut by a box's edge would be sampled differently than when drawn

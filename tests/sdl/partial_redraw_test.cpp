@@ -105,6 +105,38 @@ TEST_F(PartialRedraw, EveryKindOfChangeShowsOnTheNextFrameAsAWholeRedrawWouldSho
   EXPECT_FALSE(h.runtime.DrawFrame(world)) << "nothing changed";
 }
 
+// A label moving on every frame leaves the items under it to the kept base layer; changes below
+// the label then redraw that layer too, in their boxes.
+TEST_F(PartialRedraw, ChangesUnderTheKeptLayersShowAsAWholeRedrawWouldShowThem) {
+  auto nudge = [&] { screen->Find("Korean")->rectTransform().anchoredPosition += Vec2{2, 1}; };
+  for (int i = 0; i < 10; ++i) {
+    nudge();
+    ExpectFrameMatchesWholeRedraw("the label moved");
+  }
+  ASSERT_GT(h.runtime.renderer().baseItems(), 0u) << "no base under the moving label";
+  struct Change {
+    const char* what;
+    std::function<void(GameObject*)> apply;
+  };
+  const Change changes[] = {
+      {"a colour below", [](GameObject* s) { s->Find("Red")->GetComponent<Image>()->color = {0, 0, 1, 1}; }},
+      {"objects below hidden", [](GameObject* s) { s->Find("Half")->SetActive(false); }},
+      {"and shown again", [](GameObject* s) { s->Find("Half")->SetActive(true); }},
+      {"pixels written below",
+       [](GameObject* s) {
+         PicturePtr picture = s->Find("Checker")->GetComponent<RawImage>()->texture();
+         for (int y = 0; y < picture->height(); ++y) picture->SetPixel(0, y, {0, 255, 255, 255});
+         picture->Apply();
+       }},
+  };
+  for (const Change& change : changes) {
+    change.apply(screen);
+    nudge();
+    ExpectFrameMatchesWholeRedraw(change.what);
+    EXPECT_GT(h.runtime.renderer().baseItems(), 0u) << change.what << ": the base went";
+  }
+}
+
 // A picture scaled by a tween is copied at many sizes; only a few copies are kept.
 TEST_F(PartialRedraw, AGrowingPictureKeepsFewScaledCopies) {
   GameObject* picture = GameObject::Create("Growing", screen);
