@@ -5,7 +5,10 @@
 //   BM_GameDragBoard20  right-button drags along a row, one cell a frame, let go at each end: one
 //                       sweep crosses the row's cells, the next one clears them again
 //   BM_GameFrameBig     the same drags in a 1080 x 1920 window
-// and, on the same board, one hit test without a frame:
+// and, on the same board, the draw list alone with nothing changing:
+//   BM_GameKeptListBoard20   the runtime's kept list brought up to date
+//   BM_GameBuiltListBoard20  the list built afresh, as every frame did before it was kept
+// and one hit test without a frame:
 //   BM_GameRaycastBesideBoard20  on row 13's left clues, which take no pointer, so the test passes
 //                       everything drawn above them, the board's cells too
 // Counters: step_ms and draw_ms per frame, rss_MB of the process with the board up.
@@ -14,6 +17,7 @@
 #include "app/options.h"
 #include "bench/offscreen_game.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/draw_list_builder.h"
 #include "engine/ui/pointer_input.h"
 
 namespace {
@@ -95,6 +99,25 @@ void BM_GameFrameBig(benchmark::State& state) {
   Drag(state, game);
 }
 BENCHMARK(BM_GameFrameBig)->Unit(benchmark::kMillisecond);
+
+void BM_GameKeptListBoard20(benchmark::State& state) {
+  GameOnScreen game;
+  if (!game.ok) return state.SkipWithError("the game did not reach the board");
+  engine::DrawListBuilder builder;
+  engine::DrawList list;
+  for (auto _ : state) builder.Update(*game.world, list);
+  state.counters["items"] = static_cast<double>(list.items.size());
+}
+BENCHMARK(BM_GameKeptListBoard20)->Unit(benchmark::kMicrosecond);
+
+void BM_GameBuiltListBoard20(benchmark::State& state) {
+  GameOnScreen game;
+  if (!game.ok) return state.SkipWithError("the game did not reach the board");
+  engine::DrawList list;
+  for (auto _ : state) engine::BuildDrawList(*game.world, list);
+  state.counters["items"] = static_cast<double>(list.items.size());
+}
+BENCHMARK(BM_GameBuiltListBoard20)->Unit(benchmark::kMicrosecond);
 
 void BM_GameRaycastBesideBoard20(benchmark::State& state) {
   GameOnScreen game;

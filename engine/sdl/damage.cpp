@@ -31,20 +31,6 @@ PixelBox Union(const PixelBox& a, const PixelBox& b) {
   return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
-bool SameVertex(const DrawVertex& a, const DrawVertex& b) {
-  return a.position == b.position && a.uv == b.uv && a.color == b.color;
-}
-
-bool SameRun(const DrawList& la, const TextRun& a, const DrawList& lb, const TextRun& b) {
-  return a.bold == b.bold && a.italic == b.italic && a.size == b.size && a.color == b.color &&
-         a.baseline == b.baseline && a.width == b.width && la.RunText(a) == lb.RunText(b) &&
-         la.RunFont(a) == lb.RunFont(b);
-}
-
-bool SameTransform(const Affine2& s, const Affine2& t) {
-  return s.a == t.a && s.b == t.b && s.c == t.c && s.d == t.d && s.tx == t.tx && s.ty == t.ty;
-}
-
 }  // namespace
 
 PixelBox ItemBounds(const DrawList& list, const DrawItem& item, const CanvasFit& fit) {
@@ -90,23 +76,6 @@ ShownItems Describe(const DrawList& list, const CanvasFit& fit,
     out.versions.push_back(item.picture ? item.picture->version() : 0);
   }
   return out;
-}
-
-bool SameItemContent(const DrawList& a, const DrawItem& x, const DrawList& b, const DrawItem& y) {
-  if (x.kind != y.kind || x.picture != y.picture || x.filter != y.filter || x.count != y.count) return false;
-  switch (x.kind) {
-    case DrawKind::Quad:
-      return x.color == y.color && x.uv == y.uv && std::equal(x.corners, x.corners + 4, y.corners);
-    case DrawKind::Triangles:
-      return std::equal(a.vertices.begin() + x.first, a.vertices.begin() + x.first + x.count,
-                        b.vertices.begin() + y.first, SameVertex);
-    case DrawKind::Text:
-      if (!SameTransform(x.transform, y.transform)) return false;
-      for (uint32_t i = 0; i < x.count; ++i)
-        if (!SameRun(a, a.runs[x.first + i], b, b.runs[y.first + i])) return false;
-      return true;
-  }
-  return false;
 }
 
 std::vector<PixelBox> Damage(const DrawList& shown, const ShownItems& shownItems, const DrawList& next,

@@ -37,9 +37,6 @@ ShownItems Describe(const DrawList& list, const CanvasFit& fit,
 // once to its size on screen, which a damage box can cut like a plain fill.
 bool CopiedAtItsSize(const DrawItem& item, const CanvasFit& fit);
 
-// Whether two items draw the same thing (vertices and runs compared by content).
-bool SameItemContent(const DrawList& a, const DrawItem& x, const DrawList& b, const DrawItem& y);
-
 // How the shown list became the next one, seen from its bottom items, which the renderer keeps
 // composed apart (keptShown, given): where those items are in the next list, and whether any of
 // them changed (then their composition is out of date inside the damaged boxes only).
