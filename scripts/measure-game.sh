@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Figures of the windowed game under Xvfb, each run in a fresh data folder:
-#   CPU over 10 s idle at the title (figures moving, then resting) and on a 20 x 20 board, over 10 s of dragging along a row
-#   of that board (480 x 780 and 1080 x 1920, with the game's own --frame-stats line), the first
-#   frame after start and the anonymous resident memory at the title.
+#   CPU over 10 s idle at the title (figures moving, then resting) and on a 20 x 20 board, over 10 s of
+#   right-button drags along a row of that board that change its cells (480 x 780 and 1080 x 1920,
+#   with the game's own --frame-stats line), the first frame after start and the anonymous resident
+#   memory at the title. Xvfb runs on a display it finds free, so no click reaches another X server.
 # Usage: scripts/measure-game.sh [path/to/ravelune]   (installs xvfb and xdotool when missing)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

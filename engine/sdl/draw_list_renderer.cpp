@@ -37,7 +37,7 @@ bool DrawListRenderer::Render(const DrawList& list, bool force) {
   std::vector<PixelBox> damage;
   ListChange change;
   change.keptShown = base_.items();
-  if (sameWindow) {
+  if (sameWindow && (!force || change.keptShown > 0)) {  // forced: only to tell whether the base stays
     damage = Damage(shown_, shownItems_, list, next, fit, 6, &change);
     if (damage.empty() && !force) return false;  // the window shows this already
     long area = 0;
@@ -76,8 +76,7 @@ void DrawListRenderer::DrawBoxes(const DrawList& list, const ShownItems& next, c
                                  const ListChange& change) {
   SDL_Renderer* r = window_.renderer();
   bool stale = base_.Follow(change);
-  bool based = base_.items() > 0;
-  size_t bottom = based ? base_.items() : 0;
+  size_t bottom = base_.items();
   auto fill = [&](const PixelBox& box, size_t from, size_t to) {
     SDL_Rect clip{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
     SDL_RenderSetClipRect(r, &clip);
@@ -87,7 +86,7 @@ void DrawListRenderer::DrawBoxes(const DrawList& list, const ShownItems& next, c
       if (next.bounds[i].Overlaps(box)) Draw(list, list.items[i]);
   };
   for (const PixelBox& box : damage) {
-    if (based) {
+    if (bottom > 0) {
       SDL_Rect rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
       if (stale) {
         SDL_SetRenderTarget(r, base_.texture());
