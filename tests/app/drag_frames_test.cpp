@@ -66,13 +66,6 @@ class DragFrames : public ::testing::Test {
     return c[1] + (c[2] - c[1]) * across + (c[0] - c[1]) * down;
   }
 
-  PicturePtr WindowPixels(const std::string& name) {
-    std::string error;
-    auto file = h.dir / (name + ".png");
-    EXPECT_TRUE(h.runtime.window().SavePng(file, error)) << error;
-    return engine::SdlPictureLoader().Load(file, &error);
-  }
-
   engine::LogCapture quiet;
   engine::test::HeadlessRuntime h;
   std::optional<engine::World> world;
@@ -102,15 +95,10 @@ TEST_F(DragFrames, EveryFrameOfRightButtonSweepsLooksLikeAWholeRedraw) {
     const engine::CanvasFit& fit = h.runtime.window().fit();
     if (damage.size() != 1 || damage[0] != engine::PixelBox{0, 0, fit.pixelWidth, fit.pixelHeight}) ++partial;
     usedBase = usedBase || h.runtime.renderer().baseItems() > 0;
-    PicturePtr frame = WindowPixels("frame");
+    PicturePtr frame = h.WindowPixels();
     PicturePtr whole = h.Shot(*world, "whole");
     ASSERT_TRUE(frame && whole) << what;
-    ASSERT_EQ(frame->width(), whole->width()) << what;
-    int differing = 0;
-    for (int y = 0; y < frame->height(); ++y)
-      for (int x = 0; x < frame->width(); ++x)
-        if (frame->GetPixel(x, y) != whole->GetPixel(x, y)) ++differing;
-    EXPECT_EQ(differing, 0) << what;
+    EXPECT_EQ(engine::test::DifferingPixels(*frame, *whole), 0) << what;
   }
   input.PointerUp(Cell(1, row));
   EXPECT_GT(partial, 2 * (last - 1)) << "most frames should redraw only boxes";

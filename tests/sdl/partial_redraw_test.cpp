@@ -30,17 +30,6 @@ class PartialRedraw : public ::testing::Test {
   }
   void TearDown() override { Pictures::ClearCache(); }
 
-  // What the window shows now, without drawing anything.
-  PicturePtr WindowPixels() {
-    std::string error;
-    auto file = h.dir / "window.png";
-    if (!h.runtime.window().SavePng(file, error)) {
-      ADD_FAILURE() << error;
-      return nullptr;
-    }
-    return SdlPictureLoader().Load(file, &error);
-  }
-
   // Steps, draws as a frame does, and compares the window with a whole redraw of the same world.
   void ExpectFrameMatchesWholeRedraw(const std::string& what, bool partial = true) {
     world.Step(1.0f / 30);
@@ -51,16 +40,10 @@ class PartialRedraw : public ::testing::Test {
     if (partial) {
       EXPECT_LT(redrawn, static_cast<long>(fit.pixelWidth) * fit.pixelHeight / 2) << what;
     }
-    PicturePtr frame = WindowPixels();
+    PicturePtr frame = h.WindowPixels();
     PicturePtr whole = h.Shot(world, "whole");
     ASSERT_TRUE(frame && whole) << what;
-    ASSERT_EQ(frame->width(), whole->width()) << what;
-    ASSERT_EQ(frame->height(), whole->height()) << what;
-    int differing = 0;
-    for (int y = 0; y < frame->height(); ++y)
-      for (int x = 0; x < frame->width(); ++x)
-        if (frame->GetPixel(x, y) != whole->GetPixel(x, y)) ++differing;
-    EXPECT_EQ(differing, 0) << what;
+    EXPECT_EQ(DifferingPixels(*frame, *whole), 0) << what;
   }
 
   HeadlessRuntime h;
