@@ -184,7 +184,8 @@ void WorkshopScreen::Click_Fix() {
   if (!editor_->fixCells().empty()) {
     editor_->Undo();
   } else if (editor_->Fix()) {
-    ShowToast(Fill(UiTexts::Get("workshop.fixed"), static_cast<int>(editor_->fixCells().size())));
+    const int changed = static_cast<int>(editor_->fixCells().size());
+    ShowToast(changed == 1 ? UiTexts::Get("workshop.fixedOne") : Fill(UiTexts::Get("workshop.fixed"), changed));
   }
   SaveDrawing();
   ShowEditorViews();

@@ -70,7 +70,7 @@ TEST(WorkshopRun, DrawFixPlayShareAndSolveTheImportElsewhere) {
                                       "EditPanel/Tools/BtnFix\nwait 0.5\nshot fixed\ntap " + kWorkshop +
                                       "EditPanel/BtnShare\nwait 0.5\nkey back\nwait 0.5\nshot list\n");
   ASSERT_EQ(drawn.status, 0) << drawn.log;
-  EXPECT_NE(drawn.log.find("workshop: FIX changed 1 cells"), std::string::npos) << drawn.log;
+  EXPECT_NE(drawn.log.find("workshop: FIX changed 1 cell"), std::string::npos) << drawn.log;
   const std::vector<std::string> fixed = Picture(PuzzleFile(maker));
   EXPECT_NE(fixed, kDrawing);
   const std::string code = ReadText(maker / "data/shared/puzzle-0001.ravelune");
