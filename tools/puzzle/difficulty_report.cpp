@@ -6,6 +6,7 @@
 #include <ostream>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -81,24 +82,31 @@ void CheckDifficultyBands(const DifficultyBands& bands, ContentReport& report) {
       errors.push_back(at + ": score " + Figure("%.1f", d.score) + " outside the chapter's band " +
                        Figure("%.1f", band->second.low) + " to " + Figure("%.1f", band->second.high));
   }
-  // Within a chapter the stages climb: each stage's mean score keeps up with the one before.
-  std::map<std::pair<int, int>, std::pair<double, int>> stage_sums;
-  std::map<std::pair<int, int>, std::string> stage_names;
+  // Within a chapter the stages of one size and kind (small, or cut into pieces) climb: each
+  // stage's mean score keeps up with the one before it. The tutorial's picture stands apart.
+  struct StageMean {
+    double sum = 0;
+    int count = 0;
+    std::string name;
+  };
+  std::map<std::tuple<int, int, bool, int>, StageMean> stages;  // chapter, size, big, stage
   for (const PuzzleReport& p : report.puzzles) {
-    auto& [sum, count] = stage_sums[{p.chapter, p.stage}];
-    sum += p.difficulty.score, ++count;
-    stage_names[{p.chapter, p.stage}] = p.name;
+    if (p.chapter == 1 && p.stage == 1) continue;
+    StageMean& m = stages[{p.chapter, p.size, p.piece >= 0, p.stage}];
+    m.sum += p.difficulty.score, ++m.count, m.name = p.name;
   }
-  const std::pair<int, int>* before = nullptr;
-  double before_mean = 0;
-  for (const auto& [key, sum] : stage_sums) {
-    const double mean = sum.first / sum.second;
-    if (before && before->first == key.first && mean + bands.stage_slack < before_mean)
-      errors.push_back(std::to_string(key.first) + "-" + std::to_string(key.second) + " " + stage_names[key] +
+  const StageMean* before = nullptr;
+  std::tuple<int, int, bool, int> before_key;
+  for (const auto& [key, m] : stages) {
+    const bool same_run = before && std::get<0>(before_key) == std::get<0>(key) &&
+                          std::get<1>(before_key) == std::get<1>(key) && std::get<2>(before_key) == std::get<2>(key);
+    const double mean = m.sum / m.count, before_mean = before ? before->sum / before->count : 0;
+    if (same_run && mean + bands.stage_slack < before_mean)
+      errors.push_back(std::to_string(std::get<0>(key)) + "-" + std::to_string(std::get<3>(key)) + " " + m.name +
                        ": mean score " + Figure("%.1f", mean) + " after " + Figure("%.1f", before_mean) + " of " +
-                       std::to_string(before->first) + "-" + std::to_string(before->second) + " " +
-                       stage_names[*before] + " (the chapter must climb)");
-    before = &key, before_mean = mean;
+                       std::to_string(std::get<0>(before_key)) + "-" + std::to_string(std::get<3>(before_key)) + " " +
+                       before->name + " (the chapter must climb)");
+    before = &m, before_key = key;
   }
   // The last chapters hold the hardest puzzles of each size.
   for (auto& [side, scores] : scores_by_side) {
