@@ -111,9 +111,9 @@ void CheckDifficultyBands(const DifficultyBands& bands, ContentReport& report) {
   // The last chapters hold the hardest puzzles of each size.
   for (auto& [side, scores] : scores_by_side) {
     std::sort(scores.begin(), scores.end());
-    const double hardest = scores[scores.size() - 1 - scores.size() / 10];
+    const double hardest = scores[scores.size() - std::max<size_t>(1, scores.size() / 10)];
     for (const PuzzleReport& p : report.puzzles)
-      if (p.size == side && p.chapter < kFirstHardestChapter && p.difficulty.score > hardest &&
+      if (p.size == side && p.chapter < kFirstHardestChapter && p.difficulty.score >= hardest &&
           std::any_of(report.puzzles.begin(), report.puzzles.end(),
                       [&](const PuzzleReport& q) { return q.size == side && q.chapter >= kFirstHardestChapter; }))
         errors.push_back(PuzzleLabel(p) + ": among the hardest tenth of the " + std::to_string(side) + "x" +
