@@ -59,6 +59,8 @@ TEST(DifficultyBands, RefuseWhatBreaksTheClimb) {
       {"3-2 S2: mean score 3.0 after 4.5", [](auto& p) { p[2].difficulty.score = p[3].difficulty.score = 3; }},
       {"chapter 4 has no band for 10x10", [](auto& p) { p[0].chapter = 4; }},
       {"among the hardest tenth of the 10x10 puzzles", [](auto& p) { p[1].difficulty.score = 14; }},
+      {"chapter 8: the 10x10 puzzles' mean score 4.00 is below chapter 3's 5.00",
+       [](auto& p) { p[4].difficulty.score = p[5].difficulty.score = 4; }},
   };
   for (const Case& c : cases) {
     ContentReport report;

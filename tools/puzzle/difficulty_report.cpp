@@ -108,6 +108,21 @@ void CheckDifficultyBands(const DifficultyBands& bands, ContentReport& report) {
                        before->name + " (the chapter must climb)");
     before = &m, before_key = key;
   }
+  // Through the chapters each size asks more on average.
+  std::map<std::pair<int, int>, std::pair<double, int>> chapter_means;  // (side, chapter)
+  for (const PuzzleReport& p : report.puzzles) {
+    auto& [sum, count] = chapter_means[{p.size, p.chapter}];
+    sum += p.difficulty.score, ++count;
+  }
+  for (auto it = chapter_means.begin(); it != chapter_means.end(); ++it) {
+    const auto next = std::next(it);
+    if (next == chapter_means.end() || next->first.first != it->first.first) continue;
+    const double mean = it->second.first / it->second.second, later = next->second.first / next->second.second;
+    if (later < mean)
+      errors.push_back("chapter " + std::to_string(next->first.second) + ": the " + std::to_string(it->first.first) +
+                       "x" + std::to_string(it->first.first) + " puzzles' mean score " + Figure("%.2f", later) +
+                       " is below chapter " + std::to_string(it->first.second) + "'s " + Figure("%.2f", mean));
+  }
   // The last chapters hold the hardest puzzles of each size.
   for (auto& [side, scores] : scores_by_side) {
     std::sort(scores.begin(), scores.end());
