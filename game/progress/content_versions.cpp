@@ -45,8 +45,9 @@ std::string Describe(const SlotOwner& owner, int chapter) {
 MappedProgress MapProgress(const puzzle::ContentLayout& from, const puzzle::ContentLayout& to, int chapter,
                            const std::vector<std::string>& clearList, const std::vector<int>& savedSlots,
                            int maxSplit) {
-  MappedProgress mapped{std::vector<std::string>(std::max(maxSplit, 0), "0"), {}, {}, 0};
+  MappedProgress mapped{std::vector<std::string>(std::max(maxSplit, 0), "0"), {}, {}, 0, 0};
   const std::vector<SlotOwner> before = SlotsOf(from, chapter), now = SlotsOf(to, chapter);
+  mapped.slots = std::min(static_cast<int>(now.size()), std::max(maxSplit, 0));
   std::map<std::pair<std::string, int>, int> slotNow;
   for (size_t t = 0; t < now.size() && static_cast<int>(t) < maxSplit; ++t)
     slotNow[{now[t].stage, now[t].piece}] = static_cast<int>(t);

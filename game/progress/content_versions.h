@@ -28,6 +28,9 @@ struct MappedProgress {
   std::map<int, int> savesMoved;       // old slot -> new slot of saved boards that still fit
   std::vector<std::string> dropped;    // one line per clear or saved board left behind
   int kept = 0;                        // clears carried over
+  int slots = 0;                       // the chapter's slots in the new layout
+  // Every slot solved: nothing is left to clear, so the chapter must be counted complete.
+  bool ChapterComplete() const { return slots > 0 && kept >= slots; }
 };
 
 // Maps chapter's clear list (and which slots have a saved board) from one layout to another.

@@ -125,11 +125,23 @@ void GameManager::CarryProgressToCurrentContent() {
                     ": " + std::to_string(mapped.kept) + " clears and " + std::to_string(boards.size()) +
                     " saved boards kept, " + std::to_string(mapped.dropped.size()) + " left behind");
   for (const std::string& line : mapped.dropped) engine::Log::Warning("preferences " + file + ": dropped " + line);
+  if (mapped.ChapterComplete()) CompleteChapterLeftWithoutPuzzles(progressChapter);
+}
+
+// Pieces taken out of the progress chapter can leave every remaining one solved; with nothing left
+// to clear the chapter could never end, so it ends here as a last clear would end it.
+void GameManager::CompleteChapterLeftWithoutPuzzles(int chapter) {
+  engine::Log::Info("progress: every puzzle of chapter " + std::to_string(chapter) +
+                    " is solved on this content; chapter " + std::to_string(chapter + 1) + " opens");
+  ClearListStartsAgain();
+  StoreClearList();
+  PlayerPrefs::SetInt("iChapter", chapter + 1);
+  iChapter = std::min(chapter + 1, kLastViewedChapter);
 }
 
 // A cloud copy made on another content version counts other slots: its list is carried over the
 // same way before it is compared, so it never brings back clears in the wrong places.
-bool GameManager::CarryCloudListToCurrentContent(CloudProgress& cloud) {
+bool GameManager::CarryCloudListToCurrentContent(CloudProgress& cloud, bool& wholeChapterSolved) {
   const int current = ContentVersion();
   if (!current || cloud.contentVersion == current) return true;
   const auto from = contentVersions_.layouts.find(cloud.contentVersion);
@@ -147,6 +159,7 @@ bool GameManager::CarryCloudListToCurrentContent(CloudProgress& cloud) {
   for (const std::string& line : mapped.dropped) engine::Log::Warning("cloud progress: dropped " + line);
   cloud.clearList = std::move(mapped.clearList);
   cloud.contentVersion = current;
+  wholeChapterSolved = mapped.ChapterComplete();
   return true;
 }
 
@@ -242,7 +255,8 @@ void GameManager::ProcessCloudData(std::optional<std::string> cloudData) {
     engine::Log::Warning("cloud progress ignored: the text " + rejection);
     return;
   }
-  if (!CarryCloudListToCurrentContent(*cloud)) return;
+  bool wholeChapterSolved = false;
+  if (!CarryCloudListToCurrentContent(*cloud, wholeChapterSolved)) return;
   engine::PrefsBatch batch;
   switch (DecideCloudMerge(PlayerPrefs::GetInt("iChapter"), clearInfoList, *cloud, iMaxSplit)) {
     case CloudMerge::KeepLocal:
@@ -258,6 +272,8 @@ void GameManager::ProcessCloudData(std::optional<std::string> cloudData) {
       StoreClearList();
       break;
   }
+  if (wholeChapterSolved && PlayerPrefs::GetInt("iChapter") == cloud->chapter)
+    CompleteChapterLeftWithoutPuzzles(cloud->chapter);
   iChapter = std::min(PlayerPrefs::GetInt("iChapter"), kLastViewedChapter);
   if (Picross::PicrossMgr* catalogue = FindPicrossMgr()) {
     catalogue->SetActiveChapter();

@@ -85,7 +85,10 @@ class GameManager : public MonoSingleton<GameManager> {
   void StoreClearList();
   void UploadProgress(std::function<void(bool uploaded)> onUploaded = nullptr);
   void CarryProgressToCurrentContent();
-  bool CarryCloudListToCurrentContent(CloudProgress& cloud);
+  // False when the copy's content version is unknown; wholeChapterSolved when the carried list
+  // solves every slot of its chapter.
+  bool CarryCloudListToCurrentContent(CloudProgress& cloud, bool& wholeChapterSolved);
+  void CompleteChapterLeftWithoutPuzzles(int chapter);
 
   ContentVersions contentVersions_;
 };

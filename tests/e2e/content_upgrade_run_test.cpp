@@ -22,10 +22,10 @@ const fs::path kFixture = fs::path(RAVELUNE_TEST_DIR) / "fixtures/progress/chapt
 
 nlohmann::json ReadJson(const fs::path& file) { return nlohmann::json::parse(ReadText(file), nullptr, true, true); }
 
-// Stage name and piece of every clear slot of chapter 8 in a version's layout.
-std::vector<std::pair<std::string, int>> Slots(const nlohmann::json& layout) {
+// Stage name and piece of every clear slot of a chapter in a version's layout.
+std::vector<std::pair<std::string, int>> Slots(const nlohmann::json& layout, int chapter = 8) {
   std::vector<std::pair<std::string, int>> slots;
-  for (const auto& stage : layout["chapters"][7])
+  for (const auto& stage : layout["chapters"][chapter - 1])
     for (size_t k = 0; k < stage["pieces"].size(); ++k) slots.emplace_back(stage["stage"], static_cast<int>(k));
   return slots;
 }
@@ -122,6 +122,38 @@ TEST(ContentUpgrade, ProgressOfTheFirstContentFollowsItsPieces) {
   ASSERT_EQ(again.status, 0) << again.log;
   EXPECT_EQ(again.log.find("carried from content version"), std::string::npos) << again.log;
   EXPECT_EQ(ReadText(dir / "data/prefs.json"), carried);
+}
+
+// A chapter whose unsolved pieces were all taken out has nothing left to clear: it ends at start.
+TEST(ContentUpgrade, AChapterLeftWithoutOpenPuzzlesEnds) {
+  const Versions versions = ShippedVersions();
+  for (int c = 1; c <= 9; ++c) {
+    const auto before = Slots(versions.first, c), now = Slots(versions.latest, c);
+    const bool onlyOldPieces = std::all_of(now.begin(), now.end(), [&](const auto& piece) {
+      return std::find(before.begin(), before.end(), piece) != before.end();
+    });
+    const auto gone = std::find_if(before.begin(), before.end(), [&](const auto& piece) {
+      return std::find(now.begin(), now.end(), piece) == now.end();
+    });
+    if (!onlyOldPieces || gone == before.end()) continue;
+    std::string list;
+    for (size_t s = 0; s < 280; ++s)
+      list += std::string(s ? "," : "") + (s < before.size() && s != size_t(gone - before.begin()) ? "1" : "0");
+    nlohmann::json prefs = ReadJson(kFixture);
+    prefs["int"]["iChapter"] = c;
+    prefs["string"] = {{"sClearInfo", list}};
+    TempDir dir;
+    fs::create_directories(dir / "data");
+    WriteText(dir / "data/prefs.json", prefs.dump());
+    const e2e::Outcome run = e2e::Ravelune(dir, "wait 5\nquit\n");
+    ASSERT_EQ(run.status, 0) << run.log;
+    const nlohmann::json after = e2e::Prefs(dir);
+    EXPECT_EQ(after["int"]["iChapter"], c + 1) << run.log;
+    EXPECT_EQ(Split(after["string"]["sClearInfo"]), std::vector<std::string>(280, "0"));
+    EXPECT_NE(run.log.find("every puzzle of chapter " + std::to_string(c) + " is solved"), std::string::npos);
+    return;
+  }
+  GTEST_SKIP() << "no chapter of the current content lost pieces and gained none";
 }
 
 // A cloud copy made on the first content (its version field "0") is carried over before it is

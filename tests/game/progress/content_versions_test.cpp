@@ -40,6 +40,10 @@ TEST(ContentVersions, ProgressFollowsItsPiecesToTheNewSlots) {
       "the saved board of chapter 3 \"Deer\" piece 2 (slot 8): the picture was redrawn",
       "the saved board of chapter 3 \"Frog\" piece 1 (slot 6): the piece is no longer in the chapter"};
   EXPECT_EQ(mapped.dropped, expected_drops);
+  EXPECT_FALSE(mapped.ChapterComplete());
+  // Fox and Owl solved and the recut Owl's lost pieces open: only Deer is left in the new chapter.
+  EXPECT_FALSE(MapProgress(before, after, 3, List({0, 1, 2, 3}), {}, 12).ChapterComplete());
+  EXPECT_TRUE(MapProgress(before, after, 3, List({0, 1, 2, 3, 7, 8}), {}, 12).ChapterComplete());
 
   // Slots past the old chapter's end hold nothing that can be placed.
   const MappedProgress stray = MapProgress(before, after, 4, List({0, 4}), {}, 12);
