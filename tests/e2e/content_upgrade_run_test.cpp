@@ -125,35 +125,36 @@ TEST(ContentUpgrade, ProgressOfTheFirstContentFollowsItsPieces) {
 }
 
 // A chapter whose unsolved pieces were all taken out has nothing left to clear: it ends at start.
+// The shipped content with an older version made up for it: chapter 3 once had one more stage.
 TEST(ContentUpgrade, AChapterLeftWithoutOpenPuzzlesEnds) {
-  const Versions versions = ShippedVersions();
-  for (int c = 1; c <= 9; ++c) {
-    const auto before = Slots(versions.first, c), now = Slots(versions.latest, c);
-    const bool onlyOldPieces = std::all_of(now.begin(), now.end(), [&](const auto& piece) {
-      return std::find(before.begin(), before.end(), piece) != before.end();
-    });
-    const auto gone = std::find_if(before.begin(), before.end(), [&](const auto& piece) {
-      return std::find(now.begin(), now.end(), piece) == now.end();
-    });
-    if (!onlyOldPieces || gone == before.end()) continue;
-    std::string list;
-    for (size_t s = 0; s < 280; ++s)
-      list += std::string(s ? "," : "") + (s < before.size() && s != size_t(gone - before.begin()) ? "1" : "0");
-    nlohmann::json prefs = ReadJson(kFixture);
-    prefs["int"]["iChapter"] = c;
-    prefs["string"] = {{"sClearInfo", list}};
-    TempDir dir;
-    fs::create_directories(dir / "data");
-    WriteText(dir / "data/prefs.json", prefs.dump());
-    const e2e::Outcome run = e2e::Ravelune(dir, "wait 5\nquit\n");
-    ASSERT_EQ(run.status, 0) << run.log;
-    const nlohmann::json after = e2e::Prefs(dir);
-    EXPECT_EQ(after["int"]["iChapter"], c + 1) << run.log;
-    EXPECT_EQ(Split(after["string"]["sClearInfo"]), std::vector<std::string>(280, "0"));
-    EXPECT_NE(run.log.find("every puzzle of chapter " + std::to_string(c) + " is solved"), std::string::npos);
-    return;
-  }
-  GTEST_SKIP() << "no chapter of the current content lost pieces and gained none";
+  TempDir dir;
+  const fs::path assets = dir / "assets";
+  fs::create_directories(assets / "JsonFiles/ContentVersions");
+  for (const auto& entry : fs::directory_iterator(kAssets))
+    if (entry.path().filename() != "JsonFiles") fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
+  fs::create_directory_symlink(kAssets / "JsonFiles/Chapter", assets / "JsonFiles/Chapter");
+  nlohmann::json latest = ShippedVersions().latest;
+  nlohmann::json older = latest;
+  older["version"] = 1;
+  older["chapters"][2].push_back({{"stage", "Lighthouse"}, {"pieces", {"00000000"}}});
+  latest["version"] = 2;
+  WriteText(assets / "JsonFiles/ContentVersions/version01.json", older.dump());
+  WriteText(assets / "JsonFiles/ContentVersions/version02.json", latest.dump());
+  const size_t slots = Slots(latest, 3).size();
+  std::string list;
+  for (size_t s = 0; s < 280; ++s) list += std::string(s ? "," : "") + (s < slots ? "1" : "0");
+  nlohmann::json prefs = ReadJson(kFixture);
+  prefs["int"]["iChapter"] = 3;
+  prefs["string"] = {{"sClearInfo", list}};
+  fs::create_directories(dir / "data");
+  WriteText(dir / "data/prefs.json", prefs.dump());
+  const e2e::Outcome run = e2e::Ravelune(dir, "wait 5\nquit\n", "--assets '" + assets.string() + "'");
+  ASSERT_EQ(run.status, 0) << run.log;
+  const nlohmann::json after = e2e::Prefs(dir);
+  EXPECT_EQ(after["int"]["iChapter"], 4) << run.log;
+  EXPECT_EQ(Split(after["string"]["sClearInfo"]), std::vector<std::string>(280, "0"));
+  EXPECT_NE(run.log.find("every puzzle of chapter 3 is solved on this content; chapter 4 opens"), std::string::npos)
+      << run.log;
 }
 
 // A cloud copy made on the first content (its version field "0") is carried over before it is
