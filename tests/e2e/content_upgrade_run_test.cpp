@@ -184,4 +184,26 @@ TEST(ContentUpgrade, AnOlderCloudCopyIsCarriedOverBeforeTheMerge) {
   EXPECT_NE(run.log.find("cloud progress of chapter 8 carried from content version 1"), std::string::npos) << run.log;
 }
 
+// Progress and a cloud copy from a content this game does not know (a newer game's) are not
+// guessed at: the stored progress stays as it is and the cloud copy is refused.
+TEST(ContentUpgrade, ProgressOfAnUnknownContentIsLeftAlone) {
+  nlohmann::json prefs = ReadJson(kFixture);
+  prefs["int"]["iContentVersion"] = 99;
+  TempDir dir;
+  fs::create_directories(dir / "data");
+  fs::create_directories(dir / "cloud");
+  WriteText(dir / "data/prefs.json", prefs.dump());
+  std::string cloud_text = "8_";
+  for (int s = 0; s < 280; ++s) cloud_text += std::string(s ? "," : "") + (s < 40 ? "1" : "0");
+  WriteText(dir / "cloud/save_data", cloud_text + "_99");
+  const e2e::Outcome run = e2e::Ravelune(dir, "wait 5\nquit\n");
+  ASSERT_EQ(run.status, 0) << run.log;
+  const nlohmann::json after = e2e::Prefs(dir);
+  EXPECT_EQ(after["string"], prefs["string"]);
+  EXPECT_EQ(after["int"]["iContentVersion"], 99);
+  EXPECT_NE(run.log.find("progress stored on content version 99, which this game does not know"), std::string::npos)
+      << run.log;
+  EXPECT_NE(run.log.find("cloud progress ignored: it was made on content version 99"), std::string::npos) << run.log;
+}
+
 }  // namespace
