@@ -39,7 +39,7 @@ void PopupMainHelp::Awake() {
   txtExp2 = engine::FindPart<engine::Text>(goBgtxt2, "txtTitle");
   txtExp3 = engine::FindPart<engine::Text>(goBgtxt3, "txtTitle");
   for (int k = 0; k < 3; ++k) aExp[k] = UiTexts::Get("story.help" + std::to_string(k + 1));
-  const int size = Utility::GetLanguage() == 1 ? 22 : 25;
+  const int size = Utility::GetLanguage() == 1 ? 24 : 28;
   for (engine::Text* text : {txtExp1, txtExp2, txtExp3})
     if (text) text->fontSize = size;
   for (engine::GameObject* object : {obPage[0], obPage[1] ? obPage[1]->Find("Button") : nullptr})

@@ -34,7 +34,7 @@ void PopupOpenChapter::Awake() {
   if (!set_) return;
   btnClose->onClick.AddListener([this] { Button_Close(); });
   tSub->text = UiTexts::Get("story.chapterDone");
-  tSub->fontSize = Utility::GetLanguage() == 1 ? 22 : 24;
+  tSub->fontSize = Utility::GetLanguage() == 1 ? 24 : 28;
   sceneIn_ = engine::Sequence::Create().AppendInterval(0.5f).AppendCallback([this] { PlaySoundEffect(); });
   AppendShow(sceneIn_);
   sceneIn_.AppendInterval(0.5f)

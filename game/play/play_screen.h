@@ -300,7 +300,7 @@ class PlayScreen : public GameScreen {
 
   engine::Vec2 selSize_{48, 48};  // the selection rectangle's size, which decides the edited cells
   bool crossPress_ = false;
-  int clueTwoDigitSize_ = 0;  // the size of two-digit numbers above the columns
+  float clueInsetUp_ = 0, clueInsetLeft_ = 0;  // how much narrower a clue label is than its slot
   float strokeScale_ = 0;  // the window's pixels per unit the strokes were fitted to                     // the press
                            // under way crosses (right or middle button)
   float topMenuRestY_ = 0, playBtnsRestY_ = 0;  // where the slide-in animations end

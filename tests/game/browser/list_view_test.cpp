@@ -125,7 +125,7 @@ TEST_F(StageList, ABigStageOfThreeRowsAndFiveColumns) {
     EXPECT_EQ(item.line_r[k]->gameObject()->activeSelf(), k < 4) << "column line " << k + 1;
     EXPECT_FLOAT_EQ(item.line_r[k]->anchoredPosition.x, k < 4 ? 70.0f * (k + 1) : 0);
   }
-  EXPECT_EQ(Text(ListPart("ListType_2/BigStageBtn1/TxtInfo")), "12  <size=20>[10x10]</size>");
+  EXPECT_EQ(Text(ListPart("ListType_2/BigStageBtn1/TxtInfo")), "12  [10x10]");
 }
 
 TEST_F(StageList, OpeningACellSetsUpItsPuzzleAndHidesTheMap) {

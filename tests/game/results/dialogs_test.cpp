@@ -130,14 +130,18 @@ TEST_F(DialogsTest, TheBackKeyResumesPauseClosesExitAndWaitsOnTheResetNotice) {
 }
 
 // Under its box the pause dialog lists the desktop keys: each key beside its action, every text
-// whole in its slot as the real fonts draw it, in both languages, and clear of the box's buttons.
+// whole in its slot as the real fonts draw it and at least 12 pixels tall in the default window
+// (0.625 pixels a unit; capitals stand 0.7 of the font size, Hangul 0.8), in both languages, and
+// clear of the box's buttons.
 TEST_F(DialogsTest, PauseListsTheKeysBesideTheirActionsInBothLanguages) {
   engine::test::RealFonts fonts;
   const engine::SystemLanguage before = engine::Platform::Language();
   Open(boardtest::kFive);
   const std::string keys = kPause + "/Content/Keys/";
   for (auto language : {engine::SystemLanguage::English, engine::SystemLanguage::Korean}) {
-    SCOPED_TRACE(language == engine::SystemLanguage::Korean ? "Korean" : "English");
+    const bool korean = language == engine::SystemLanguage::Korean;
+    SCOPED_TRACE(korean ? "Korean" : "English");
+    const float tall = 12 / 0.625f / (korean ? 0.8f : 0.7f);
     engine::Platform::SetLanguage(language);
     TapAt("TopMenu/BtnPause");
     Wait(0.6f);
@@ -152,11 +156,14 @@ TEST_F(DialogsTest, PauseListsTheKeysBesideTheirActionsInBothLanguages) {
       EXPECT_EQ(a->layout().lineCount, 5) << action;
       EXPECT_TRUE(k->layout().fits) << k->text;
       EXPECT_TRUE(a->layout().fits) << a->text;
+      EXPECT_GE(k->shownFontSize(), tall) << key;
+      EXPECT_GE(a->shownFontSize(), tall) << action;
       EXPECT_LE(Box(keys + key)[2], Box(keys + action)[0]) << key;
     }
     engine::Text* more = label("More");
     EXPECT_FALSE(more->text.empty());
-    EXPECT_TRUE(more->layout().fits && more->layout().lineCount == 1) << more->text;
+    EXPECT_TRUE(more->layout().fits && more->layout().lineCount <= 2) << more->text;
+    EXPECT_GE(more->shownFontSize(), tall);
     TapAt(kPause + "/Content/BtnBack");
     Wait(0.8f);
   }
