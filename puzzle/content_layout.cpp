@@ -14,13 +14,27 @@ std::string PieceFingerprint(const PuzzleGrid& grid) {
   return text;
 }
 
+bool ContentLayout::SameSlots(const ContentLayout& other) const {
+  for (int c = 0; c < kLayoutChapters; ++c) {
+    if (chapters[c].size() != other.chapters[c].size()) return false;
+    for (size_t s = 0; s < chapters[c].size(); ++s)
+      if (chapters[c][s].stage != other.chapters[c][s].stage || chapters[c][s].pieces != other.chapters[c][s].pieces)
+        return false;
+  }
+  return true;
+}
+
 nlohmann::ordered_json ContentLayoutJson(const ContentLayout& layout) {
   nlohmann::ordered_json j;
   j["version"] = layout.version;
   j["chapters"] = nlohmann::ordered_json::array();
   for (const auto& chapter : layout.chapters) {
     nlohmann::ordered_json stages = nlohmann::ordered_json::array();
-    for (const StageSlots& s : chapter) stages.push_back({{"stage", s.stage}, {"pieces", s.pieces}});
+    for (const StageSlots& s : chapter) {
+      nlohmann::ordered_json stage = {{"stage", s.stage}, {"pieces", s.pieces}};
+      if (!s.formerly.empty()) stage["formerly"] = s.formerly;
+      stages.push_back(std::move(stage));
+    }
     j["chapters"].push_back(std::move(stages));
   }
   return j;
@@ -49,6 +63,10 @@ std::optional<ContentLayout> ReadContentLayout(std::string_view text, std::strin
       for (const nlohmann::json& p : s["pieces"]) {
         if (!p.is_string()) return fail("chapter " + std::to_string(c + 1) + " stage \"" + slots.stage + "\": a piece is not a text");
         slots.pieces.push_back(p.get<std::string>());
+      }
+      for (const nlohmann::json& name : s.value("formerly", nlohmann::json::array())) {
+        if (!name.is_string()) return fail("chapter " + std::to_string(c + 1) + " stage \"" + slots.stage + "\": a former name is not a text");
+        slots.formerly.push_back(name.get<std::string>());
       }
       layout.chapters[c].push_back(std::move(slots));
     }

@@ -17,8 +17,9 @@ namespace puzzle {
 constexpr int kLayoutChapters = 10;
 
 struct StageSlots {
-  std::string stage;                // the stage's English name: its identity within the chapter
-  std::vector<std::string> pieces;  // PieceFingerprint of each piece, in slot order
+  std::string stage;                  // the stage's English name: its identity within the chapter
+  std::vector<std::string> pieces;    // PieceFingerprint of each piece, in slot order
+  std::vector<std::string> formerly;  // names the same stage had in earlier versions
   bool operator==(const StageSlots&) const = default;
 };
 
@@ -26,7 +27,8 @@ struct ContentLayout {
   int version = 0;
   std::array<std::vector<StageSlots>, kLayoutChapters> chapters;  // chapter 1 first
   bool operator==(const ContentLayout&) const = default;
-  bool SameSlots(const ContentLayout& other) const { return chapters == other.chapters; }
+  // The same stages and pictures in the same slots, whatever the stages were once called.
+  bool SameSlots(const ContentLayout& other) const;
 };
 
 // A short text that changes whenever a piece's solution does.

@@ -26,13 +26,14 @@ struct SlotOwner {
   std::string stage;
   int piece = 0;
   std::string fingerprint;
+  std::vector<std::string> formerly;
 };
 
 std::vector<SlotOwner> SlotsOf(const puzzle::ContentLayout& layout, int chapter) {
   std::vector<SlotOwner> slots;
   if (chapter < 1 || chapter > puzzle::kLayoutChapters) return slots;
   for (const puzzle::StageSlots& stage : layout.chapters[chapter - 1])
-    for (size_t k = 0; k < stage.pieces.size(); ++k) slots.push_back({stage.stage, static_cast<int>(k), stage.pieces[k]});
+    for (size_t k = 0; k < stage.pieces.size(); ++k) slots.push_back({stage.stage, static_cast<int>(k), stage.pieces[k], stage.formerly});
   return slots;
 }
 
@@ -51,6 +52,9 @@ MappedProgress MapProgress(const puzzle::ContentLayout& from, const puzzle::Cont
   std::map<std::pair<std::string, int>, int> slotNow;
   for (size_t t = 0; t < now.size() && static_cast<int>(t) < maxSplit; ++t)
     slotNow[{now[t].stage, now[t].piece}] = static_cast<int>(t);
+  // A renamed stage is found by a former name unless another stage is called that now.
+  for (size_t t = 0; t < now.size() && static_cast<int>(t) < maxSplit; ++t)
+    for (const std::string& name : now[t].formerly) slotNow.try_emplace({name, now[t].piece}, static_cast<int>(t));
   auto target = [&](int slot) -> int {
     if (slot < 0 || slot >= static_cast<int>(before.size())) return -1;
     const auto found = slotNow.find({before[slot].stage, before[slot].piece});

@@ -47,8 +47,18 @@ Versions ShippedVersions() {
   return {ReadJson(files.front()), ReadJson(files.back())};
 }
 
-// The current slot of a piece, found in the chapter record the game loads.
-int CurrentSlot(const std::pair<std::string, int>& piece) {
+// The name a stage of the first content goes by now (the latest layout lists former names).
+std::string NameNow(const std::string& name) {
+  const nlohmann::json latest = ShippedVersions().latest;
+  for (const auto& stage : latest["chapters"][7])
+    for (const auto& former : stage.value("formerly", nlohmann::json::array()))
+      if (former == name) return stage["stage"];
+  return name;
+}
+
+// The current slot of a piece of the first content, found in the chapter record the game loads.
+int CurrentSlot(std::pair<std::string, int> piece) {
+  piece.first = NameNow(piece.first);
   const nlohmann::json record = ReadJson(kAssets / "JsonFiles/Chapter/chapter08.json");
   int slot = 0;
   for (const auto& stage : record["stages"]) {
@@ -107,7 +117,8 @@ TEST(ContentUpgrade, ProgressOfTheFirstContentFollowsItsPieces) {
     if (!key.starts_with("sSaveData_")) continue;
     const auto piece = before[std::stoi(key.substr(10))];
     const int now = CurrentSlot(piece);
-    if (now >= 0 && Fingerprint(versions.first, piece) == Fingerprint(versions.latest, piece))
+    if (now >= 0 &&
+        Fingerprint(versions.first, piece) == Fingerprint(versions.latest, {NameNow(piece.first), piece.second}))
       boards["sSaveData_" + std::to_string(now)] = value;
   }
   EXPECT_FALSE(boards.empty()) << "the fixture should keep at least one board";

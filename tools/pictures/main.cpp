@@ -206,8 +206,12 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  puzzle::FormerNames formerly;
+  for (const ChapterSource& chapter : chapters)
+    for (const StageSource& stage : chapter.stages)
+      if (!stage.formerly.empty()) formerly[{chapter.index, stage.english}] = stage.formerly;
   int version = 0;
-  if (!puzzle::RecordContentVersion(options.assets, &error, &version)) {
+  if (!puzzle::RecordContentVersion(options.assets, formerly, &error, &version)) {
     std::cerr << error << '\n';
     return 1;
   }

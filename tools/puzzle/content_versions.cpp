@@ -72,7 +72,7 @@ std::vector<std::string> CheckContentVersions(const Content& content, const fs::
   return errors;
 }
 
-bool RecordContentVersion(const fs::path& assets, std::string* error, int* version) {
+bool RecordContentVersion(const fs::path& assets, const FormerNames& formerly, std::string* error, int* version) {
   std::vector<std::string> errors;
   const std::vector<ContentLayout> versions = ReadContentVersions(assets, errors);
   const Content content = LoadContent(assets);
@@ -84,6 +84,9 @@ bool RecordContentVersion(const fs::path& assets, std::string* error, int* versi
     return true;
   }
   now.version = versions.empty() ? 1 : versions.back().version + 1;
+  for (int c = 0; c < kLayoutChapters; ++c)
+    for (StageSlots& stage : now.chapters[c])
+      if (const auto names = formerly.find({c + 1, stage.stage}); names != formerly.end()) stage.formerly = names->second;
   const fs::path file = assets / kContentVersionFolder / VersionFile(now.version);
   fs::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary | std::ios::trunc);

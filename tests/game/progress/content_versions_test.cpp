@@ -45,6 +45,14 @@ TEST(ContentVersions, ProgressFollowsItsPiecesToTheNewSlots) {
   EXPECT_FALSE(MapProgress(before, after, 3, List({0, 1, 2, 3}), {}, 12).ChapterComplete());
   EXPECT_TRUE(MapProgress(before, after, 3, List({0, 1, 2, 3, 7, 8}), {}, 12).ChapterComplete());
 
+  // A renamed stage is found by its former name, board and all, unless a stage bears that name now.
+  puzzle::ContentLayout renamed = after;
+  renamed.chapters[2][1] = {"Red Fox", {"f1", "f2"}, {"Fox"}};
+  renamed.chapters[2][2] = {"Barn Owl", {"o1", "o2"}, {"Deer"}};
+  const MappedProgress found = MapProgress(before, renamed, 3, List({0, 7}), {1}, 12);
+  EXPECT_EQ(found.clearList, List({2, 0}));
+  EXPECT_EQ(found.savesMoved, (std::map<int, int>{{1, 3}}));
+
   // Slots past the old chapter's end hold nothing that can be placed.
   const MappedProgress stray = MapProgress(before, after, 4, List({0, 4}), {}, 12);
   EXPECT_EQ(stray.clearList, List({0}));
