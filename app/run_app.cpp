@@ -74,6 +74,7 @@ int RunApp(const std::vector<std::string>& args) {
   ApplyPlatformOptions(options, content.folder);
   engine::Log::Info("content: " + content.folder.string());
   if (options.checkContent) return CheckContent(options);
+  if (int status = CheckPlayTarget(options)) return status;
 
   engine::RuntimeSettings runtimeSettings;
   runtimeSettings.window.headless = options.headless;

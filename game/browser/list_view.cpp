@@ -309,6 +309,7 @@ void ListView::UpdateSavemark() {
 void ListView::ClickExit() {
   if (isFading || !set_) return;
   isFading = true;
+  if (auto* help = FindComponentAt<PopupMainHelp>(kPopupMainHelpPath)) help->CloseWithList();
   ReleasePopup(PopupName::kListView);
   PlayEffect("basic_button");
   sceneOut_.Restart();
@@ -316,7 +317,10 @@ void ListView::ClickExit() {
 
 void ListView::ListHidden() {
   ReleasePopup(PopupName::kListView);
-  if (mainScreen) mainScreen->SetBtnStoryShow(true);
+  if (mainScreen) {
+    mainScreen->SetBtnStoryShow(true);
+    mainScreen->ShowWaitingStepHelp();
+  }
   isFading = false;
   gameObject()->SetActive(false);
 }

@@ -57,6 +57,7 @@ class CompleteScreen;
 class PopupPause;
 class PopupSet;
 class PopupHowtoGame;
+class LifeModeNote;
 
 // What drawDotX draws on one cell.
 enum class Dot { Clear = 1, Cross = 2, Error = 3, Fill = 4 };
@@ -234,6 +235,9 @@ class PlayScreen : public GameScreen {
   engine::Text* textSelNum = nullptr;
   engine::GameObject* goLife = nullptr;
   std::vector<engine::GameObject*> lifes;
+  // A life left and a life lost: the board shows every life it started with, lost ones empty.
+  engine::PicturePtr heartFull, heartEmpty;
+  LifeModeNote* lifeNote = nullptr;  // what a heart is, said once on the first life-mode puzzle
   engine::Text* tHintNum = nullptr;
   engine::Text* tStageNum = nullptr;
   engine::GameObject* goBoard = nullptr;

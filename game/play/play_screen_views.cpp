@@ -15,6 +15,7 @@
 #include "game/catalogue/picross_mgr.h"
 #include "game/play/board_geometry.h"
 #include "game/play/key_pad_event.h"
+#include "game/play/life_mode_note.h"
 #include "game/play/line_clear_effect.h"
 #include "game/play/play_btns.h"
 #include "game/play/play_screen.h"
@@ -142,6 +143,9 @@ void PlayScreen::BuildViewPools() {
   goLife = Child(self, "Life");
   if (goLife)
     for (GameObject* heart : goLife->children()) lifes.push_back(heart);
+  if (auto* first = lifes.empty() ? nullptr : lifes[0]->GetComponent<engine::Image>()) heartFull = first->sprite();
+  heartEmpty = engine::Pictures::Load("ui/play/heart_empty.png");
+  lifeNote = ChildComponent<LifeModeNote>(self, "LifeNote");
 
   goBoardEffect = Child(self, "BoardEffect");
   auto strips = [](GameObject* parent, const char* name, int count, auto& into) {
@@ -229,8 +233,17 @@ void PlayScreen::LayoutViews() {
 
   selSize_ = {cs + 4, cs + 4};
   if (rtS) rtS->SetSize(selSize_);
-  if (rtX) rtX->SetSize({cs, 230});
-  if (rtY) rtY->SetSize({132, cs});
+  // The cursor's line highlights reach across the whole clue band beside the board.
+  const GameObject* topBand = Child(gameObject(), "Board/Topnums");
+  const GameObject* leftBand = Child(gameObject(), "Board/Leftnums");
+  if (rtX && topBand) {
+    const engine::RectTransform& band = topBand->rectTransform();
+    rtX->SetSize({cs, band.anchoredPosition.y + band.sizeDelta.y - rtX->anchoredPosition.y});
+  }
+  if (rtY && leftBand) {
+    const engine::RectTransform& band = leftBand->rectTransform();
+    rtY->SetSize({band.sizeDelta.x - band.anchoredPosition.x + rtY->anchoredPosition.x, cs});
+  }
   ShowSelection(false);
 
   for (LineClearEffect* strip : rtLineX) strip->SetStartSize(iCellSize, iCol);
@@ -436,7 +449,11 @@ void PlayScreen::StartEndLineEffect(engine::Image* targetImg) {
 }
 
 void PlayScreen::ShowHearts() {
-  for (int i = 0; i < static_cast<int>(lifes.size()); ++i) lifes[i]->SetActive(iRemainLife >= i + 1);
+  const int shown = std::max(iLifeNum, iRemainLife);
+  for (int i = 0; i < static_cast<int>(lifes.size()); ++i) {
+    lifes[i]->SetActive(i < shown);
+    if (auto* heart = lifes[i]->GetComponent<engine::Image>()) heart->SetSprite(i < iRemainLife ? heartFull : heartEmpty);
+  }
 }
 
 void PlayScreen::ShowHintCount() {

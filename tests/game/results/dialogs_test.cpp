@@ -81,6 +81,7 @@ TEST_F(DialogsTest, AChoiceIsPassedOnOnceAfterTheFadeOut) {
 TEST_F(DialogsTest, ReviewOpensTheStorePageEachTimeAndTheDialogStays) {
   std::vector<std::string> opened;
   engine::Platform::SetUrlOpener([&](std::string_view url) { opened.emplace_back(url); });
+  GooglePlayManager::Instance()->REVIEW_URL = "https://store.example/ravelune";  // a platform with a store page
   OpenExit();
   Wait(0.5f);
   for (int i = 0; i < 3; ++i) {
@@ -95,6 +96,23 @@ TEST_F(DialogsTest, ReviewOpensTheStorePageEachTimeAndTheDialogStays) {
   TapAt(kExit + "/Content/BtnExit");
   Wait(0.1f);
   EXPECT_TRUE(engine::Platform::QuitRequested());
+}
+
+// The shipped desktop build has no store page: no REVIEW, and EXIT stays where it is.
+TEST_F(DialogsTest, WithoutAStorePageTheExitDialogHasNoReview) {
+  ASSERT_FALSE(GooglePlayManager::Instance()->HasStorePage());
+  const engine::Vec2 exitAt = Object(kExit + "/Content/BtnExit")->rectTransform().anchoredPosition;
+  OpenExit();
+  Wait(0.5f);
+  EXPECT_FALSE(Object(kExit + "/Content/BtnReview")->activeSelf());
+  EXPECT_EQ(Object(kExit + "/Content/BtnExit")->rectTransform().anchoredPosition, exitAt);
+  GooglePlayManager::Instance()->REVIEW_URL = "https://store.example/ravelune";
+  PressBack();
+  Wait(0.7f);
+  ASSERT_FALSE(Active(kExit));
+  OpenExit();
+  Wait(0.5f);
+  EXPECT_TRUE(Object(kExit + "/Content/BtnReview")->activeSelf()) << "shown again once there is a page";
 }
 
 TEST_F(DialogsTest, TheBackKeyResumesPauseClosesExitAndWaitsOnTheResetNotice) {
