@@ -28,13 +28,20 @@ Module.preRun.push(function () {
 // One write at a time; a replace during a write asks for one more after it, which then holds
 // every change so far.
 (function () {
-  var writing = false, again = false;
+  var writing = false, again = false, vanished = false;
   var write = function () {
     writing = true;
     again = false;
     FS.syncfs(false, function (err) {
       writing = false;
-      if (err) console.warn('Ravelune: saving to the browser\'s storage failed (' + (err.message || err) + ')');
+      // A file removed while the write was under way: the next write sees the folder as it is now.
+      if (err && err.errno === 44 && !vanished) {
+        vanished = true;
+        again = true;
+      } else if (err) {
+        console.warn('Ravelune: saving to the browser\'s storage failed (' + (err.message || err) + ')');
+      }
+      if (!again) vanished = false;
       if (again) write();
       else if (Module.raveluneSaved) Module.raveluneSaved();
     });

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/sdl/web/web_runtime.h"
+#include "services/absent_play_games.h"
 
 namespace {
 
@@ -37,6 +39,7 @@ void Frame() {
     f.app.loop().Rested();
     f.last = now - 1.0 / std::max(engine::Time::targetFrameRate(), 1);
   }
+  engine::web::FitWindowToPage(f.app.runtime().window());
   float dt = app::FrameLoop::kHeadlessStep;
   if (!f.app.loop().firstFrame()) {
     const double period = 1.0 / std::max(engine::Time::targetFrameRate(), 1);
@@ -80,15 +83,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ravelune_locate(const char* what) {
   } else if (!host.ObjectCentre(what, canvas, error)) {
     return answer.c_str();
   }
-  engine::Vec2 point = frames->app.runtime().window().CanvasToWindowPoint(canvas);
+  const engine::SdlWindow& window = frames->app.runtime().window();
+  engine::Vec2 point = window.CanvasToWindowPoint(canvas);
+  const double css = engine::web::CssPixelsPerPoint(window);
   char text[64];
-  std::snprintf(text, sizeof text, "%.2f %.2f", point.x, point.y);
+  std::snprintf(text, sizeof text, "%.2f %.2f", point.x * css, point.y * css);
   answer = text;
   return answer.c_str();
 }
 
 int main(int argc, char** argv) {
   engine::web::Prepare();
+  services::SetPlayGamesPlatform(std::make_shared<services::AbsentPlayGames>());
   frames = new WebFrames;  // lives as long as the page: the browser calls Frame after main returns
   if (!frames->app.Start(std::vector<std::string>(argv + 1, argv + argc))) {
     engine::web::TellPageFailed(frames->app.exitStatus());

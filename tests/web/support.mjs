@@ -76,8 +76,14 @@ export function pointer(page, touch) {
   return {
     async tap(what) {
       const p = await locate(page, what);
-      if (touch) await page.touchscreen.tap(p.x, p.y);
-      else await page.mouse.click(p.x, p.y, { delay: 60 });
+      // A finger rests on the glass for a few frames, as a real tap does.
+      if (touch) {
+        await page.touchscreen.touchStart(p.x, p.y);
+        await sleep(0.08);
+        await page.touchscreen.touchEnd();
+      } else {
+        await page.mouse.click(p.x, p.y, { delay: 80 });
+      }
     },
     async drag(from, to, seconds = 0.4) {
       const a = await locate(page, from), b = await locate(page, to);
