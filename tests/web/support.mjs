@@ -76,13 +76,14 @@ export function pointer(page, touch) {
   return {
     async tap(what) {
       const p = await locate(page, what);
-      // A finger rests on the glass for a few frames, as a real tap does.
+      // A finger rests on the glass for some frames, as a real tap does (the game reads a
+      // press and its release in different frames, and a busy machine has slow frames).
       if (touch) {
         await page.touchscreen.touchStart(p.x, p.y);
-        await sleep(0.08);
+        await sleep(0.2);
         await page.touchscreen.touchEnd();
       } else {
-        await page.mouse.click(p.x, p.y, { delay: 80 });
+        await page.mouse.click(p.x, p.y, { delay: 200 });
       }
     },
     async drag(from, to, seconds = 0.4) {
@@ -116,6 +117,8 @@ export async function shot(page, name) {
   mkdirSync(shotDir, { recursive: true });
   const file = join(shotDir, `${name}.png`);
   writeFileSync(file, await page.screenshot());
+  // The capture holds the page's frames for a moment; input right after it can be lost.
+  await sleep(0.5);
   return file;
 }
 
