@@ -23,6 +23,10 @@ uris=$(apt-get source --print-uris -q "${sources[@]}" 2>/dev/null | grep -o "'[^
 emver=$(emcc -dumpversion)
 key=$( (echo "$recipe $emver"; echo "$uris" | xargs -n1 basename | sort) | sha256sum | cut -c1-16)
 prefix=$cache/deps-$emver-$key
+# Several clones on one machine share the cache: one builds, the others wait for it.
+mkdir -p "$cache"
+exec 9>"$cache/.lock"
+flock 9
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
   exit 0
