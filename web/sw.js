@@ -5,7 +5,9 @@ var FILES = ['./', 'index.html', 'ravelune.js?v=@BUILD@', 'ravelune.wasm', 'rave
              'manifest.webmanifest'];
 
 self.addEventListener('install', function (event) {
-  event.waitUntil(caches.open(CACHE).then(function (cache) { return cache.addAll(FILES); })
+  // Past the browser's HTTP cache: the copy must be this build's files, not older ones.
+  var fresh = FILES.map(function (file) { return new Request(file, { cache: 'reload' }); });
+  event.waitUntil(caches.open(CACHE).then(function (cache) { return cache.addAll(fresh); })
     .then(function () { return self.skipWaiting(); }));
 });
 
