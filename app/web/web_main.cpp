@@ -51,7 +51,7 @@ void Frame() {
   if (!f.app.loop().Step(dt)) {
     emscripten_cancel_main_loop();
     int status = f.app.Finish();
-    engine::web::TellPageFailed(status);
+    engine::web::TellPageEnded(status);
     return;
   }
   if (!f.started) {
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
   services::SetPlayGamesPlatform(std::make_shared<services::AbsentPlayGames>());
   frames = new WebFrames;  // lives as long as the page: the browser calls Frame after main returns
   if (!frames->app.Start(std::vector<std::string>(argv + 1, argv + argc))) {
-    engine::web::TellPageFailed(frames->app.exitStatus());
+    engine::web::TellPageEnded(frames->app.exitStatus());
     return frames->app.exitStatus();
   }
   frames->last = engine::web::NowSeconds();

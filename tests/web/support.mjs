@@ -58,7 +58,8 @@ export async function openPage(context, { viewport, language = 'en' }) {
 export async function loadGame(page, url) {
   const started = Date.now();
   await page.goto(url, { waitUntil: 'domcontentloaded' });
-  await page.waitForFunction(() => window.raveluneReady === true || window.raveluneRefused === true,
+  await page.waitForFunction(() => window.raveluneReady === true || window.raveluneRefused === true ||
+                             window.raveluneStopped === true,
                              { timeout: 60000, polling: 50 });
   return (Date.now() - started) / 1000;
 }

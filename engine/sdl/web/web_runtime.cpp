@@ -25,8 +25,8 @@ void TellPageStarted() {
   EM_ASM({ if (Module.raveluneStarted) Module.raveluneStarted(); });
 }
 
-void TellPageFailed(int status) {
-  EM_ASM({ if (Module.raveluneFailed) Module.raveluneFailed($0); }, status);
+void TellPageEnded(int status) {
+  EM_ASM({ if (Module.raveluneEnded) Module.raveluneEnded($0); }, status);
 }
 
 namespace {

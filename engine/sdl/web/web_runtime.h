@@ -11,9 +11,10 @@ namespace engine::web {
 
 // Before the game's first object: threads off, the storage flush on.
 void Prepare();
-// The first frame is up (the page hides its loading screen), or the game could not start.
+// The first frame is up (the page hides its loading screen); the game has ended (status 0: the
+// player quit) or could not start.
 void TellPageStarted();
-void TellPageFailed(int status);
+void TellPageEnded(int status);
 // Gives the window the size of the page's canvas in device pixels, so the game draws every pixel
 // of a high-density screen itself (SDL's own high-DPI mode leaves a software-drawn window at a
 // third of a phone's canvas). Cheap when nothing changed: called every frame, it also follows the
