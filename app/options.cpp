@@ -103,6 +103,7 @@ const std::map<std::string, bool Options::*>& SwitchFlags() {
       {"--frame-stats", &Options::frameStats},
       {"--help", &Options::help},
       {"-h", &Options::help},
+      {"--version", &Options::version},
   };
   return flags;
 }
@@ -170,6 +171,7 @@ const char* HelpText() {
   --check-content         check the content files, report problems, exit
   --frame-stats           every 10 s, log the frame rate and the work per frame
   --scene FILE            show the scene file FILE instead of the game
+  --version               the game's version
   --help                  this text
 )";
 }

@@ -32,6 +32,7 @@ struct Options {
   std::string sceneFile;                          // a scene file to show instead of the game
   std::optional<std::pair<int, int>> windowSize;  // window points; none: remembered or 480 x 780
   bool help = false;
+  bool version = false;
 };
 
 struct ParsedOptions {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/content_root.h"
 #include "app/game_start.h"
 #include "app/options.h"
 #include "app/run_loop.h"
@@ -22,13 +23,18 @@ namespace app {
 namespace {
 
 // The language, the folders: everything the game reads before its first object exists.
-void ApplyPlatformOptions(const Options& options) {
+void ApplyPlatformOptions(const Options& options, const std::filesystem::path& contentFolder) {
   if (options.lang == "ko") engine::Platform::SetLanguage(engine::SystemLanguage::Korean);
   if (options.lang == "en") engine::Platform::SetLanguage(engine::SystemLanguage::English);
   if (!options.dataDir.empty()) engine::SetDataDir(options.dataDir);
   if (options.seed) engine::Random::Seed(*options.seed);
-  engine::SetAssetRoot(options.assetsDir.empty() ? std::filesystem::path(RAVELUNE_SOURCE_ASSETS)
-                                                 : std::filesystem::path(options.assetsDir));
+  engine::SetAssetRoot(contentFolder);
+}
+
+std::string Joined(const std::vector<std::filesystem::path>& folders) {
+  std::string text;
+  for (const auto& folder : folders) text += (text.empty() ? "" : ", ") + folder.string();
+  return text;
 }
 
 }  // namespace
@@ -50,6 +56,10 @@ bool App::Start(const std::vector<std::string>& args) {
     std::fputs(HelpText(), stdout);
     return false;
   }
+  if (options.version) {
+    std::printf("ravelune %s\n", RAVELUNE_VERSION);
+    return false;
+  }
   // A bad script is reported before anything opens.
   if (!options.scriptFile.empty()) {
     Script loaded = LoadScript(options.scriptFile);
@@ -60,7 +70,15 @@ bool App::Start(const std::vector<std::string>& args) {
     }
     script_.emplace(std::move(loaded.commands), options.scriptFile);
   }
-  ApplyPlatformOptions(options);
+  const ContentRoot content = FindContentRoot(options.assetsDir);
+  if (content.folder.empty()) {
+    std::fprintf(stderr, "ravelune: the game's content is not in %s; name its folder with --assets DIR\n",
+                 Joined(content.tried).c_str());
+    exitStatus_ = 1;
+    return false;
+  }
+  ApplyPlatformOptions(options, content.folder);
+  engine::Log::Info("content: " + content.folder.string());
   if (options.checkContent) {
     exitStatus_ = CheckContent(options);
     return false;

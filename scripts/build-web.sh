@@ -30,5 +30,6 @@ stamp=$(cat "$site/ravelune.js" "$site/ravelune.wasm" "$site/ravelune.data" "$ro
 for page in index.html sw.js manifest.webmanifest; do
   sed "s/@BUILD@/$stamp/g" "$root/web/$page" >"$site/$page"
 done
-cp "$root/assets/ui/splash/emblem.png" "$site/icon.png"
+cp "$root/assets/ui/splash/emblem.png" "$site/emblem.png"  # the loading screen's
+for size in 64 256 512; do cp "$root/packaging/icons/$size/org.ravelune.Ravelune.png" "$site/icon-$size.png"; done
 echo "build-web: $site built ($stamp) in $(($(date +%s) - started)) s" >&2

@@ -1,8 +1,8 @@
 // The offline copy: every file of one build in a cache named after that build. A new build has a
 // new name here, so the browser installs it beside the old one and drops the old one once it runs.
 var CACHE = 'ravelune-@BUILD@';
-var FILES = ['./', 'index.html', 'ravelune.js?v=@BUILD@', 'ravelune.wasm', 'ravelune.data', 'icon.png',
-             'manifest.webmanifest'];
+var FILES = ['./', 'index.html', 'ravelune.js?v=@BUILD@', 'ravelune.wasm', 'ravelune.data', 'emblem.png',
+             'icon-64.png', 'icon-256.png', 'icon-512.png', 'manifest.webmanifest'];
 
 self.addEventListener('install', function (event) {
   // Past the browser's HTTP cache: the copy must be this build's files, not older ones.
