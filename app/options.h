@@ -7,7 +7,7 @@
 
 namespace app {
 
-enum class AdsMode { House, None, Failing };
+enum class AdsMode { Rewarded, House, None, Failing };
 
 // --play CHAPTER:STAGE[:PIECE]; piece 0 when not given.
 struct PlayTarget {
@@ -21,7 +21,7 @@ struct Options {
   std::string dataDir;    // empty: the user's data folder
   std::string cloudDir;   // empty: <data folder>/cloud
   std::string assetsDir;  // empty: the assets folder that ships with the game
-  AdsMode ads = AdsMode::House;
+  AdsMode ads = AdsMode::Rewarded;
   bool headless = false;
   std::string scriptFile;
   std::string screenshotDir;  // empty: the current folder

@@ -83,6 +83,10 @@ bool App::Start(const std::vector<std::string>& args) {
     exitStatus_ = CheckContent(options);
     return false;
   }
+  if (int status = CheckPlayTarget(options)) {
+    exitStatus_ = status;
+    return false;
+  }
 
   engine::RuntimeSettings runtimeSettings;
   runtimeSettings.window.headless = options.headless;

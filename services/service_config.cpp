@@ -45,6 +45,27 @@ const AdValue kAdValues[] = {
     {"testDeviceId", &AdsConfig::testDeviceId, "[0-9A-Fa-f]{32}", "32 hexadecimal digits"},
 };
 
+bool IsStoreAddress(const std::string& url) { return std::regex_match(url, std::regex("https://[^\\s\"<>]+")); }
+
+void ReadStorePages(const nlohmann::json& review, ReviewConfig& out, const std::string& where) {
+  auto pages = review.find("storePages");
+  if (pages == review.end()) return;
+  if (!pages->is_object()) {
+    engine::Log::Warning(where + ": review.storePages is not an object; no platform has a store page");
+    return;
+  }
+  for (const auto& [platform, value] : pages->items()) {
+    std::string url;
+    if (value.is_string()) url = value.get<std::string>();
+    if (!value.is_string() || (!url.empty() && !IsStoreAddress(url))) {
+      engine::Log::Warning(where + ": review.storePages." + platform + " must be an https address or \"\"; " +
+                           platform + " has no store page");
+      url.clear();
+    }
+    out.storePages[platform] = url;
+  }
+}
+
 void ReadAds(const nlohmann::json& ads, AdsConfig& out, const std::string& where) {
   for (const AdValue& value : kAdValues) {
     std::string text;
@@ -59,6 +80,11 @@ void ReadAds(const nlohmann::json& ads, AdsConfig& out, const std::string& where
 }
 
 }  // namespace
+
+std::string ReviewConfig::StorePage(std::string_view platform) const {
+  if (auto page = storePages.find(std::string(platform)); page != storePages.end()) return page->second;
+  return platform == "android" ? REVIEW_URL : "";
+}
 
 ServiceConfig LoadServiceConfig(const std::filesystem::path& file) {
   ServiceConfig config;
@@ -97,11 +123,12 @@ ServiceConfig LoadServiceConfig(const std::filesystem::path& file) {
   if (review != doc.end() && review->is_object()) {
     std::string url;
     if (ReadMember(*review, "REVIEW_URL", url, where) && !url.empty()) {
-      if (std::regex_match(url, std::regex("https://[^\\s\"<>]+")))
+      if (IsStoreAddress(url))
         config.review.REVIEW_URL = url;
       else
         engine::Log::Warning(where + ": review.REVIEW_URL must be an https address; the store link stays off");
     }
+    ReadStorePages(*review, config.review, where);
   } else if (review != doc.end()) {
     engine::Log::Warning(where + ": \"review\" is not an object; the store link stays off");
   }

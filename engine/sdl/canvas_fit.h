@@ -20,4 +20,17 @@ struct CanvasFit {
 
 CanvasFit FitCanvas(int pixelWidth, int pixelHeight);
 
+// The smallest window, in points: at 480 x 780 (scale 0.625) every label and clue number of the
+// game is at least 12 px tall; a smaller window, in either direction, would shrink them below that.
+inline constexpr int kMinWindowWidth = 480;
+inline constexpr int kMinWindowHeight = 780;
+
+// The smallest window on a display whose usable area, less the window's frame, is this large:
+// the readable size, or what fits when the display is smaller, since a window taller than its
+// screen would be worse than smaller text.
+struct WindowSize {
+  int width = 0, height = 0;
+};
+WindowSize MinimumWindowSize(int usableWidth, int usableHeight);
+
 }  // namespace engine

@@ -56,16 +56,14 @@ double SdlRuntime::WaitForEvent(double seconds) {
 }
 
 bool SdlRuntime::DrawFrame(World& world, bool force) {
-  list_.Clear();
-  BuildDrawList(world, list_);
+  builder_.Update(world, list_);
   bool drew = renderer_->Render(list_, force);
   renderer_->Present();
   return drew;
 }
 
 bool SdlRuntime::SaveScreenshot(World& world, const std::filesystem::path& file, std::string& error) {
-  list_.Clear();
-  BuildDrawList(world, list_);
+  builder_.Update(world, list_);
   renderer_->Render(list_, true);
   bool ok = window_.SavePng(file, error);
   renderer_->Present();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/sdl/canvas_fit.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -24,6 +25,17 @@ bool OnSomeDisplay(const WindowGeometry& g) {
       return true;
   }
   return false;
+}
+
+void ApplyMinimumSize(SDL_Window* window) {
+  WindowSize least{kMinWindowWidth, kMinWindowHeight};
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) == 0) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    least = MinimumWindowSize(usable.w - left - right, usable.h - top - bottom);
+  }
+  SDL_SetWindowMinimumSize(window, least.width, least.height);
 }
 
 }  // namespace
@@ -76,7 +88,7 @@ bool SdlWindow::Open(const WindowSettings& settings, std::string& error) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     return false;
   }
-  SDL_SetWindowMinimumSize(window_, 160, 260);
+  ApplyMinimumSize(window_);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     error = std::string("cannot create a renderer: ") + SDL_GetError();

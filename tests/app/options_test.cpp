@@ -60,6 +60,7 @@ TEST(Options, RejectsWhatItCannotUse) {
                                                                              {"--play", "0:1"},
                                                                              {"--play", "a:b"},
                                                                              {"--window-size", "100x100"},
+                                                                             {"--window-size", "1200x420"},
                                                                              {"--window-size", "800"},
                                                                              {"--window-size", "800x-5"},
                                                                              {"--script"},
