@@ -50,7 +50,7 @@ export async function playFirstVisit(t, { name, viewport, touch, language = 'en'
   await sleep(12);
   await shot(page, `${name}-story`);
   await tapWhenThere(page, input, 'Screen/UIResolution/IntroStory/Content/BtnExit');
-  await tapWhenThere(page, input, `${kHelp}Page_1`);
+  await tapWhenThere(page, input, `${kHelp}Page_1/Ring`);
   await tapWhenThere(page, input, `${kHelp}Page_2/Button`);
 
   for (const p of [0, 1]) await tapWhenThere(page, input, `${kTutorial}${p}/BtnNext`);
