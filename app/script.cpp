@@ -1,9 +1,9 @@
 #include "app/script.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <fstream>
+#include <locale>
 #include <map>
 #include <sstream>
 
@@ -19,9 +19,14 @@ std::vector<std::string> Words(std::string_view line) {
   return words;
 }
 
+// A plain decimal number, whatever the C library's locale. (Not from_chars: the browser build's
+// standard library has it for integers only.)
 bool Number(const std::string& text, float& out) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+  if (text.empty() || text[0] == '+') return false;
+  std::istringstream in(text);
+  in.imbue(std::locale::classic());
+  in >> out;
+  return in && in.peek() == std::char_traits<char>::eof() && std::isfinite(out);
 }
 
 // Screenshot names become file names in the screenshot folder: keep them to one plain name.

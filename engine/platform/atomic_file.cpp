@@ -8,6 +8,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "engine/platform/storage_flush.h"
+
 namespace engine {
 
 namespace {
@@ -58,6 +60,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view dat
     ::fsync(dirFd);
     ::close(dirFd);
   }
+  FlushStorage();
   return true;
 }
 
