@@ -13,6 +13,7 @@
 #include "app/run_app.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/platform/clipboard.h"
 #include "engine/sdl/web/web_runtime.h"
 #include "services/absent_play_games.h"
 
@@ -90,6 +91,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ravelune_locate(const char* what) {
   std::snprintf(text, sizeof text, "%.2f %.2f", point.x * css, point.y * css);
   answer = text;
   return answer.c_str();
+}
+
+// A file the page wrote into the file system (dropped on the canvas or picked in its chooser),
+// taken by whoever takes dropped files, as a file dropped on the desktop window.
+extern "C" EMSCRIPTEN_KEEPALIVE void ravelune_drop_file(const char* path) {
+  if (!path || !*path) return;
+  engine::Platform::DropFile(path);
+  if (frames) frames->restUntil = 0;  // a resting loop wakes for it as for input
 }
 
 int main(int argc, char** argv) {

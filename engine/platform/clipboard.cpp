@@ -10,6 +10,7 @@ struct State {
   std::function<void(std::string_view)> write;
   std::function<std::string()> read;
   std::deque<std::filesystem::path> dropped;
+  std::function<void()> chooser;
 };
 
 State& state() {
@@ -47,6 +48,14 @@ std::optional<std::filesystem::path> TakeDroppedFile() {
   std::filesystem::path file = std::move(s.dropped.front());
   s.dropped.pop_front();
   return file;
+}
+
+void SetFileChooser(std::function<void()> open) { state().chooser = std::move(open); }
+
+bool CanChooseFile() { return static_cast<bool>(state().chooser); }
+
+void ChooseFile() {
+  if (State& s = state(); s.chooser) s.chooser();
 }
 
 }  // namespace engine::Platform

@@ -1,5 +1,6 @@
 #pragma once
-// The system clipboard's text, and files the player dropped on the window. Without an installed
+// The system clipboard's text, files the player dropped on the window, and the platform's file
+// chooser where it has one (the browser: its picked files arrive as dropped ones). Without an installed
 // clipboard (tests, headless runs) the text stays inside the process.
 #include <filesystem>
 #include <functional>
@@ -18,5 +19,11 @@ void SetClipboard(std::function<void(std::string_view)> write, std::function<std
 void DropFile(std::filesystem::path file);
 bool HasDroppedFile();
 std::optional<std::filesystem::path> TakeDroppedFile();
+
+// The desktop has none (files are dropped or given with --import); empty: none again.
+void SetFileChooser(std::function<void()> open);
+bool CanChooseFile();
+// Opens the chooser; a file picked later arrives through DropFile.
+void ChooseFile();
 
 }  // namespace engine::Platform

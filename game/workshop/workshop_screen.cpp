@@ -104,6 +104,7 @@ void WorkshopScreen::Awake() {
   Wire("ListPanel/BtnNew", [this] { Click_New(); });
   Wire("ListPanel/BtnPaste", [this] { Click_Paste(); });
   Wire("ListPanel/BtnTemplate", [this] { Click_Template(); });
+  Wire("ListPanel/BtnPicture", [this] { Click_Picture(); });
   Wire("ListPanel/BtnPrev", [this] { Click_Page(-1); });
   Wire("ListPanel/BtnNext", [this] { Click_Page(1); });
   Wire("EditPanel/Palette/BtnCross", [this] { Click_Colour(0); });
@@ -244,10 +245,31 @@ void WorkshopScreen::FinishRename(bool keep) {
   ShowTitle();
 }
 
+// With a file chooser the top row holds four narrower buttons instead of three.
+void WorkshopScreen::LayOutListButtons() {
+  engine::GameObject* picture = gameObject()->Find("ListPanel/BtnPicture");
+  if (!picture) return;
+  const bool choosable = engine::Platform::CanChooseFile();
+  picture->SetActive(choosable);
+  const char* order[] = {"ListPanel/BtnNew", "ListPanel/BtnTemplate", "ListPanel/BtnPaste", "ListPanel/BtnPicture"};
+  const int count = choosable ? 4 : 3;
+  const float width = choosable ? 168 : 220, step = choosable ? 176 : 236;
+  for (int i = 0; i < count; ++i) {
+    engine::GameObject* button = gameObject()->Find(order[i]);
+    if (!button) continue;
+    engine::RectTransform& rect = button->rectTransform();
+    rect.anchoredPosition.x = (i - (count - 1) / 2.0f) * step;
+    rect.sizeDelta.x = width;
+  }
+}
+
+void WorkshopScreen::Click_Picture() { engine::Platform::ChooseFile(); }
+
 void WorkshopScreen::ShowList() {
   FinishRename(false);
   editor_.reset();
   ShowTitle();
+  LayOutListButtons();
   importPicture_.reset();
   puzzles_ = workshop::MyPuzzles(workshop::MyPuzzles::DefaultFolder()).LoadAll();
   if (listPanel_) listPanel_->SetActive(true);

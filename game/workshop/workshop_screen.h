@@ -5,7 +5,7 @@
 // imported). Every change is saved to the puzzle's file at once. Files dropped on the window
 // (or given with --import) are taken here: a picture starts an import, a code file adds a puzzle.
 //
-// Its paths: ListPanel/{BtnNew, BtnPaste, Rows/Row1.., tEmpty, BtnPrev, BtnNext, tPage},
+// Its paths: ListPanel/{BtnNew, BtnTemplate, BtnPaste, BtnPicture, Rows/Row1.., tEmpty, BtnPrev, BtnNext, tPage},
 // EditPanel/{S5..S20, Board/Grid, Verdict/tVerdict, Palette/{c1..c6, Ring, BtnCross},
 // Tools/{BtnUndo, BtnRedo, BtnFix, BtnMore}, ImportBar/{BtnColours, BtnBackground, BtnKeep},
 // BtnPlay, BtnShare}, BtnBack, Toast/tToast.
@@ -52,6 +52,8 @@ class WorkshopScreen : public GameScreen {
   void Click_Paste();
   // Each press starts from the next solved small puzzle of the chapters, with the import's choices.
   void Click_Template();
+  // Only where the platform has a file chooser (the browser); the picture comes back as a drop.
+  void Click_Picture();
   void Click_Row(int index);
   void Click_Page(int step);
 
@@ -98,6 +100,7 @@ class WorkshopScreen : public GameScreen {
   void CancelDelete();
   bool ReadyToPlayOrShare();
   void ShowTitle();
+  void LayOutListButtons();
 
   std::vector<workshop::WorkshopPuzzle> puzzles_;
   int page_ = 0;

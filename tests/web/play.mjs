@@ -1,27 +1,35 @@
 // One player's first visit, in the browser at one viewport: the title, START, the story and the
 // help into the tutorial puzzle, solved by taps and finger drags, the clear kept over a reload,
-// a second tab refused, and an offline reload that still starts the game.
+// a picture picked in the workshop's chooser, a second tab refused, and an offline reload that
+// still starts the game.
 import assert from 'node:assert/strict';
-import { loadGame, locate, openPage, pointer, readPrefs, shot, sleep, startBrowser, startSite } from './support.mjs';
+import { join } from 'node:path';
+import { loadGame, locate, openPage, pointer, readPrefs, shot, sleep, sourceDir, startBrowser, startSite }
+  from './support.mjs';
 
 const kHelp = 'Popup/UIResolution/PopupMainHelp/Content/';
 const kTutorial = 'Popup/UIResolution/PopupHowtoGame/Container/Page';
+const kWorkshop = 'Screen/UIResolution/WorkshopScreen/';
 
 // A cell of the tutorial's 5 x 5 board, as a design point.
 const cell = (row, column) => `${282 + 96 * column} ${458 + 96 * row}`;
 
-// Waits until an object is on the screen (its scene may still be loading), then taps it.
-async function tapWhenThere(page, input, path, timeout = 20) {
+// Waits until an object is on the screen (its scene may still be loading).
+async function whenThere(page, path, timeout = 20) {
   const until = Date.now() + timeout * 1000;
   for (;;) {
     try {
       await locate(page, path);
-      break;
+      return;
     } catch (e) {
       if (Date.now() > until) throw new Error(`${path} never showed`);
       await sleep(0.2);
     }
   }
+}
+
+async function tapWhenThere(page, input, path, timeout = 20) {
+  await whenThere(page, path, timeout);
   await sleep(0.4);  // a button that just appeared may still be fading in
   await input.tap(path);
 }
@@ -74,6 +82,17 @@ export async function playFirstVisit(t, { name, viewport, touch, language = 'en'
   await shot(page, `${name}-after-clear`);
   const cleared = (prefs) => prefs && prefs.string && String(prefs.string.sClearInfo || '').startsWith('1,');
   assert.ok(cleared(await readPrefs(page)), 'the tutorial puzzle is stored as solved');
+
+  // The workshop's PICTURE opens the page's chooser, and the picture picked starts an import.
+  await tapWhenThere(page, input, 'Screen/UIResolution/MainScreen/Content/Ui1/BtnWorkshop');
+  await whenThere(page, `${kWorkshop}ListPanel/BtnPicture`);
+  await sleep(0.5);
+  await shot(page, `${name}-workshop`);
+  const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 10000 }),
+                                       input.tap(`${kWorkshop}ListPanel/BtnPicture`)]);
+  await chooser.accept([join(sourceDir, 'tests/fixtures/workshop/ring.png')]);
+  await whenThere(page, `${kWorkshop}EditPanel/ImportBar/BtnKeep`, 10);
+  await shot(page, `${name}-import`);
   // Storage writes finish on their own time: wait for the last one before reloading.
   await sleep(1);
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/scene.h"
+#include "engine/platform/clipboard.h"
 #include "engine/platform/storage_flush.h"
 #include "engine/sdl/sdl_window.h"
 
@@ -19,6 +20,8 @@ void Prepare() {
   // The page's persist queues a write of the whole folder behind any still under way; the
   // browser's storage writes it in one transaction, so a closed tab keeps the old or the new.
   SetStorageFlush([] { EM_ASM({ if (Module.ravelunePersist) Module.ravelunePersist(); }); });
+  // The page's file input; the file picked comes back through ravelune_drop_file.
+  Platform::SetFileChooser([] { EM_ASM({ if (Module.raveluneChooseFile) Module.raveluneChooseFile(); }); });
 }
 
 void TellPageStarted() {

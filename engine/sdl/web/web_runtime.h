@@ -9,7 +9,7 @@ class SdlWindow;
 
 namespace engine::web {
 
-// Before the game's first object: threads off, the storage flush on.
+// Before the game's first object: threads off, the storage flush and the page's file chooser on.
 void Prepare();
 // The first frame is up (the page hides its loading screen); the game has ended (status 0: the
 // player quit) or could not start.
