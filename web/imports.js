@@ -33,7 +33,8 @@
     if (!input) {
       input = document.createElement('input');
       input.type = 'file';
-      input.accept = 'image/png,image/jpeg,.png,.jpg,.jpeg';
+      // The browser's build decodes PNG only.
+      input.accept = 'image/png,.png';
       input.style.display = 'none';
       input.addEventListener('change', function () {
         hand(input.files[0]);
