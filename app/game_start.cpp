@@ -53,13 +53,19 @@ bool LockDataFolder(const Options& options) {
   engine::DataFolderLock::Outcome outcome;
   std::string error;
   auto lock = engine::DataFolderLock::Acquire(folder, outcome, error);
-  if (outcome == engine::DataFolderLock::Outcome::HeldByAnother) {
-    const std::string text = "Ravelune is already running with the data folder " + folder.string() +
-                             ". Close that game first; this one ends without saving anything.";
+  auto refuse = [&](const char* title, const std::string& text) {
     engine::Log::Error(text);
-    if (!options.headless) engine::ShowErrorBox("Ravelune is already running", text);
+    if (!options.headless) engine::ShowErrorBox(title, text);
     return false;
-  }
+  };
+  if (outcome == engine::DataFolderLock::Outcome::HeldByAnother)
+    return refuse("Ravelune is already running", "Ravelune is already running with the data folder " +
+                                                     folder.string() +
+                                                     ". Close that game first; this one ends without saving anything.");
+  if (outcome == engine::DataFolderLock::Outcome::Unusable)
+    return refuse("Ravelune cannot lock its data folder",
+                  "Ravelune cannot lock its data folder " + folder.string() + ": " + error +
+                      ". Remove that file when no other game runs; this one ends without saving anything.");
   if (!lock) engine::Log::Warning("data folder " + folder.string() + " is not locked: " + error);
   held = std::move(lock);
   heldFolder = folder;

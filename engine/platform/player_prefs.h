@@ -1,10 +1,11 @@
 #pragma once
 // Persistent key-value store of integers and strings: one JSON file in the user's data folder,
 // rewritten atomically (temporary file, flush, rename) at every change, or once for a batch of
-// changes that belong together. A damaged file is kept aside under another name, reported once
-// in the log, and the store starts with what could be read. A file that cannot be read at all
-// (permissions, not a regular file) is left where it is and nothing is written over it. A file
-// that is a symbolic link is written through to the link's target. Absent keys read as 0 or "".
+// changes that belong together. A damaged file is copied aside under another name before the
+// repaired store replaces it, reported once in the log, and the store starts with what could be
+// read; a missing file next to such a copy is recovered from it. A file that cannot be read at all
+// (permissions, not a regular file, a symbolic link) is left where it is and nothing is written
+// over it. Absent keys read as 0 or "".
 #include <cstddef>
 #include <filesystem>
 #include <memory>
