@@ -88,7 +88,7 @@ int RunApp(const std::vector<std::string>& args) {
     loop.frameStats = options.frameStats;
     status = RunLoop(world, runtime, loop);
   }
-  if (!options.headless) SaveWindowPlace(placeFile, runtime.window().Geometry());
+  if (!options.headless) SaveWindowPlace(placeFile, runtime.window().Geometry(), runtime.window().Borders());
   return status;
 }
 
