@@ -3,9 +3,10 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <sstream>
+
+#include "engine/platform/regular_file.h"
 
 namespace app {
 namespace {
@@ -19,10 +20,13 @@ std::vector<std::string> Words(std::string_view line) {
   return words;
 }
 
-bool Number(const std::string& text, float& out) {
+// Any number from_chars reads, "nan" and "inf" too.
+bool NumberLike(const std::string& text, float& out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+  return ec == std::errc() && end == text.data() + text.size();
 }
+
+bool Number(const std::string& text, float& out) { return NumberLike(text, out) && std::isfinite(out); }
 
 // Screenshot names become file names in the screenshot folder: keep them to one plain name.
 bool SafeFileName(const std::string& name) {
@@ -96,7 +100,7 @@ std::string ReadCommand(const std::vector<std::string>& w, std::string_view rest
     c.kind = Kind::Tap;
     if (args == 0) return "tap needs X Y or an object path";
     float x, y;
-    if ((args == 2 || args == 3) && Number(w[1], x) && Number(w[2], y)) return point(Kind::Tap, true);
+    if ((args == 2 || args == 3) && NumberLike(w[1], x) && NumberLike(w[2], y)) return point(Kind::Tap, true);
     if (args == 1 && Number(w[1], x)) return "tap needs X Y or an object path, got one number";
     c.path = std::string(rest);  // object names may hold spaces
     return "";
@@ -144,6 +148,8 @@ std::string_view Trim(std::string_view s) {
 
 Script ParseScript(std::string_view text, const std::string& fileName) {
   Script script;
+  // An editor's byte order mark is no part of the first command.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   int lineNo = 0;
   size_t start = 0;
   while (start <= text.size()) {
@@ -152,6 +158,11 @@ Script ParseScript(std::string_view text, const std::string& fileName) {
     std::string_view line = text.substr(start, end - start);
     start = end + 1;
     ++lineNo;
+    if (line.find('\0') != std::string_view::npos) {  // would reach the log raw
+      script.commands.clear();
+      script.error = fileName + ":" + std::to_string(lineNo) + ": holds a NUL byte";
+      return script;
+    }
     if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
     line = Trim(line);
     if (line.empty()) continue;
@@ -170,15 +181,13 @@ Script ParseScript(std::string_view text, const std::string& fileName) {
 }
 
 Script LoadScript(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  engine::FileRead read = engine::ReadRegularFile(file, kMostScriptBytes);
+  if (read.status != engine::FileRead::Status::Ok) {
     Script s;
-    s.error = file + ": cannot read the script file";
+    s.error = file + ": cannot read the script file" + (read.error.empty() ? "" : " (" + read.error + ")");
     return s;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseScript(text.str(), file);
+  return ParseScript(read.text, file);
 }
 
 }  // namespace app
