@@ -78,6 +78,12 @@ struct PrefStore::Impl {
   bool savingDisabled = false;
   int batchDepth = 0;
   bool batchChanged = false;
+  struct Values {
+    std::map<std::string, int, std::less<>> ints;
+    std::map<std::string, std::string, std::less<>> strings;
+    bool lastWriteOk;
+  };
+  std::optional<Values> undo;  // what an undoable batch goes back to
 
   void Load();
   std::vector<std::string> ReadEntries(const std::string& text);
@@ -308,12 +314,24 @@ bool PrefStore::lastWriteOk() const { return impl_->lastWriteOk; }
 bool PrefStore::savingDisabled() const { return impl_->savingDisabled; }
 void PrefStore::DisableSaving() { impl_->savingDisabled = true; }
 
-void PrefStore::BeginBatch() { ++impl_->batchDepth; }
+void PrefStore::BeginBatch(bool undoable) {
+  if (impl_->batchDepth++ == 0 && undoable) impl_->undo = Impl::Values{impl_->ints, impl_->strings, impl_->lastWriteOk};
+}
 
-void PrefStore::EndBatch() {
-  if (impl_->batchDepth == 0 || --impl_->batchDepth > 0 || !impl_->batchChanged) return;
+bool PrefStore::EndBatch() {
+  if (impl_->batchDepth == 0 || --impl_->batchDepth > 0) return true;
+  std::optional<Impl::Values> undo = std::move(impl_->undo);
+  impl_->undo.reset();
+  if (!impl_->batchChanged) return true;
   impl_->batchChanged = false;
   impl_->Save();
+  if (impl_->lastWriteOk) return true;
+  if (undo) {
+    impl_->ints = std::move(undo->ints);
+    impl_->strings = std::move(undo->strings);
+    impl_->lastWriteOk = undo->lastWriteOk;
+  }
+  return false;
 }
 const fs::path& PrefStore::file() const { return impl_->file; }
 

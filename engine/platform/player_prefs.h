@@ -37,8 +37,11 @@ class PrefStore {
   // From now on nothing is written (the game refused to start on this data).
   void DisableSaving();
   // Changes between Begin and End reach the disk as one atomic replace of the file. Nests.
-  void BeginBatch();
-  void EndBatch();
+  // An undoable outermost batch whose write fails takes its changes back, so memory keeps
+  // agreeing with the disk. EndBatch is false when the outermost batch's changes did not reach
+  // the disk.
+  void BeginBatch(bool undoable = false);
+  bool EndBatch();
   const std::filesystem::path& file() const;
 
  private:
@@ -72,6 +75,26 @@ class PrefsBatch {
 
  private:
   PrefStore& store_;
+};
+
+// All or nothing, in memory too: the changes made while it lives are written together, and when
+// that write fails they are taken back. Commit says which; leaving without it commits.
+class PrefsTransaction {
+ public:
+  explicit PrefsTransaction(PrefStore& store = PlayerPrefs::Store()) : store_(store) { store_.BeginBatch(true); }
+  ~PrefsTransaction() {
+    if (!committed_) store_.EndBatch();
+  }
+  bool Commit() {
+    committed_ = true;
+    return store_.EndBatch();
+  }
+  PrefsTransaction(const PrefsTransaction&) = delete;
+  PrefsTransaction& operator=(const PrefsTransaction&) = delete;
+
+ private:
+  PrefStore& store_;
+  bool committed_ = false;
 };
 
 // $XDG_DATA_HOME/ravelune, or ~/.local/share/ravelune; overridden by SetDataDir (--data-dir),
