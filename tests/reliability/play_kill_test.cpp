@@ -89,7 +89,7 @@ class PlayKill : public ::testing::Test {
     if (saved) {
       const std::string text = store.GetString(kSave);
       const int lifeMode = store.GetInt("iCheckError");
-      if (ReadPlayState(text, lifeMode, 25).result == PlayStateRead::Result::Damaged)
+      if (ReadPlayState(text, lifeMode, 25, 3).result == PlayStateRead::Result::Damaged)
         return "the in-progress save does not read: " + text;
     }
     std::vector<std::string> solved = StartingList(kind);

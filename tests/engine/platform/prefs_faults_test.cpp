@@ -191,6 +191,32 @@ TEST(PrefStore, BatchReachesTheDiskWholeOrNotAtAll) {
   EXPECT_EQ(reread.GetString("sClearInfo"), "0,0,0");
 }
 
+// A change that must be stored or not happen at all (a reset): when the disk refuses it, memory
+// goes back too, while a plain batch keeps its values for the next write.
+TEST(PrefStore, AFailedTransactionIsTakenBackInMemory) {
+  TempDir dir;
+  PrefStore store(dir / "sub/prefs.json");
+  store.SetInt("iChapter", 3);
+  fs::remove_all(dir / "sub");
+  WriteText(dir / "sub", "a file where the folder was");  // every write fails now
+  LogCapture log;
+  {
+    PrefsTransaction reset(store);
+    store.SetInt("iChapter", 1);
+    store.SetInt("iResetPending", 1);
+    EXPECT_FALSE(reset.Commit());
+  }
+  EXPECT_EQ(store.GetInt("iChapter"), 3);
+  EXPECT_FALSE(store.HasKey("iResetPending"));
+  EXPECT_TRUE(store.lastWriteOk()) << "memory agrees with the disk again";
+  {
+    PrefsBatch batch(store);
+    store.SetInt("iChapter", 4);
+  }
+  EXPECT_EQ(store.GetInt("iChapter"), 4);
+  EXPECT_FALSE(store.lastWriteOk());
+}
+
 TEST(PrefStore, TemporaryFilesAreTheProcessOwnAndLeftoversOfDeadWritersGo) {
   TempDir dir;
   const fs::path file = dir / "prefs.json";
