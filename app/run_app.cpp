@@ -29,6 +29,10 @@ void ApplyPlatformOptions(const Options& options) {
   if (options.seed) engine::Random::Seed(*options.seed);
   engine::SetAssetRoot(options.assetsDir.empty() ? std::filesystem::path(RAVELUNE_SOURCE_ASSETS)
                                                  : std::filesystem::path(options.assetsDir));
+  // A headless run (a test, a measurement) never starts the desktop's browser.
+  if (options.headless)
+    engine::Platform::SetUrlOpener(
+        [](std::string_view) { engine::Log::Info("headless run: the address is not opened in a browser"); });
 }
 
 }  // namespace

@@ -74,8 +74,13 @@ void FolderPlayGames::OpenWithAutomaticConflictResolution(const std::string& fil
       status = SavedGameRequestStatus::AuthenticationError;
     else if (!IsPlainName(filename))
       status = SavedGameRequestStatus::BadInputError;
-    else if (self->Fails(Step::Open) || !std::filesystem::is_directory(self->folder_, error))
+    else if (self->Fails(Step::Open))
       status = SavedGameRequestStatus::InternalError;
+    else if (!std::filesystem::is_directory(self->folder_, error)) {
+      engine::Log::Warning("saved games: cannot open " + filename + ": the folder " + self->folder_.string() +
+                           " is gone");
+      status = SavedGameRequestStatus::InternalError;
+    }
     game.isOpen = status == SavedGameRequestStatus::Success;
     if (done) done(status, game);
   });
