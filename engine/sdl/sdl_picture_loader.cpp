@@ -9,8 +9,8 @@
 namespace engine {
 namespace {
 
-// Width and height from a PNG file's header, without decoding it.
-bool PngSize(const std::filesystem::path& file, int& width, int& height) {
+// Width and height from a PNG file's header, without decoding it; false when it is no PNG.
+bool PngSize(const std::filesystem::path& file, uint32_t& width, uint32_t& height) {
   unsigned char head[24];
   std::ifstream in(file, std::ios::binary);
   if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
@@ -19,10 +19,8 @@ bool PngSize(const std::filesystem::path& file, int& width, int& height) {
   auto u32 = [&](int at) {
     return (uint32_t{head[at]} << 24) | (uint32_t{head[at + 1]} << 16) | (uint32_t{head[at + 2]} << 8) | head[at + 3];
   };
-  uint32_t w = u32(16), h = u32(20);
-  if (w == 0 || h == 0 || w > 1u << 15 || h > 1u << 15) return false;
-  width = static_cast<int>(w);
-  height = static_cast<int>(h);
+  width = u32(16);
+  height = u32(20);
   return true;
 }
 
@@ -60,11 +58,20 @@ bool Decode(const std::filesystem::path& file, int width, int height, Color32* o
 }  // namespace
 
 PicturePtr SdlPictureLoader::Load(const std::filesystem::path& file, std::string* error) {
-  int width = 0, height = 0;
-  if (PngSize(file, width, height))
+  uint32_t pngWidth = 0, pngHeight = 0;
+  if (PngSize(file, pngWidth, pngHeight)) {
+    // A small file can hold a huge picture; decoding one the memory cannot take would end the game.
+    if (pngWidth == 0 || pngHeight == 0 || uint64_t{pngWidth} * pngHeight > kMostPixels) {
+      if (error)
+        *error = "it is " + std::to_string(pngWidth) + " x " + std::to_string(pngHeight) +
+                 " pixels; the game takes pictures of up to " + std::to_string(kMostPixels) + " pixels";
+      return nullptr;
+    }
+    const int width = static_cast<int>(pngWidth), height = static_cast<int>(pngHeight);
     return Picture::Deferred(width, height, file.string(), [file, width, height](Color32* out, std::string* why) {
       return Decode(file, width, height, out, why);
     });
+  }
   // Another format: decoded now, so a file that cannot be read is reported at once.
   std::shared_ptr<SDL_Surface> loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
   if (!loaded) {
