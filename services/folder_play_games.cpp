@@ -33,12 +33,11 @@ SavedGameClient* FolderPlayGames::SavedGame() { return savedGamesEnabled_ ? this
 
 bool FolderPlayGames::FolderUsable(std::string* why) const {
   std::error_code error;
-  std::filesystem::create_directories(folder_, error);
-  if (!std::filesystem::is_directory(folder_, error)) {
+  std::string writeError;
+  if (!engine::CreateUserFolder(folder_, &writeError)) {
     *why = "is not a folder that can be created";
     return false;
   }
-  std::string writeError;
   if (!engine::WriteFileAtomically(folder_ / ".signin", "", &writeError)) {
     *why = writeError;
     return false;
