@@ -59,8 +59,7 @@ bool LockDataFolder(const Options& options) {
     return false;
   };
   if (outcome == engine::DataFolderLock::Outcome::HeldByAnother)
-    return refuse("Ravelune is already running", "Ravelune is already running with the data folder " +
-                                                     folder.string() +
+    return refuse("Ravelune is already running", "Ravelune is already running with the data folder " + folder.string() +
                                                      ". Close that game first; this one ends without saving anything.");
   if (outcome == engine::DataFolderLock::Outcome::Unusable)
     return refuse("Ravelune cannot lock its data folder",

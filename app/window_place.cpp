@@ -61,7 +61,8 @@ bool SaveWindowPlace(const std::filesystem::path& file, const engine::WindowGeom
     engine::Log::Warning("cannot keep the window's place: " + file.string() + " is a symbolic link, left alone");
     return false;
   }
-  if (!engine::CreateUserFolder(file.parent_path(), &error) || !engine::WriteFileAtomically(file, j.dump() + "\n", &error)) {
+  if (!engine::CreateUserFolder(file.parent_path(), &error) ||
+      !engine::WriteFileAtomically(file, j.dump() + "\n", &error)) {
     engine::Log::Warning("cannot keep the window's place: " + error);
     return false;
   }

@@ -40,8 +40,9 @@ bool Hex32(std::string_view t) { return AllOf(t, 32, std::isxdigit); }
 // ca-app-pub-, 16 digits, / and 10 digits
 bool AdMobUnit(std::string_view t) {
   constexpr std::string_view kStart = "ca-app-pub-";
-  return t.size() == kStart.size() + 27 && t.starts_with(kStart) && AllOf(t.substr(kStart.size(), 16), 16, std::isdigit) &&
-         t[kStart.size() + 16] == '/' && AllOf(t.substr(kStart.size() + 17), 10, std::isdigit);
+  return t.size() == kStart.size() + 27 && t.starts_with(kStart) &&
+         AllOf(t.substr(kStart.size(), 16), 16, std::isdigit) && t[kStart.size() + 16] == '/' &&
+         AllOf(t.substr(kStart.size() + 17), 10, std::isdigit);
 }
 
 // An https address of sane length with no space, control character, quote or angle bracket.
@@ -128,7 +129,9 @@ ServiceConfig LoadServiceConfig(const std::filesystem::path& file) {
       if (IsStoreAddress(url))
         config.review.REVIEW_URL = url;
       else
-        engine::Log::Warning(where + ": review.REVIEW_URL must be an https address of up to 2048 characters without spaces; the store link stays off");
+        engine::Log::Warning(where +
+                             ": review.REVIEW_URL must be an https address of up to 2048 characters without spaces; "
+                             "the store link stays off");
     }
   } else if (review != doc.end()) {
     engine::Log::Warning(where + ": \"review\" is not an object; the store link stays off");

@@ -135,7 +135,8 @@ void SceneBuilder::BuildObject(const json& def, const Context& at, GameObject* p
   if (!def.is_object()) {
     // Only a short value is quoted: writing out a deep one recurses as deep.
     Issue(at.file, parent,
-          "expected an object, found " + (def.is_primitive() ? def.dump() : std::string("a value of type ") + def.type_name()));
+          "expected an object, found " +
+              (def.is_primitive() ? def.dump() : std::string("a value of type ") + def.type_name()));
     return;
   }
   auto name = def.find("name");

@@ -168,7 +168,8 @@ void PrefStore::Impl::RecoverFromDamagedCopy() {
   std::error_code ec;
   fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (it->path().filename().string().rfind(prefix, 0) != 0 || !it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+    if (it->path().filename().string().rfind(prefix, 0) != 0 || !it->is_regular_file(ec) || it->is_symlink(ec))
+      continue;
     fs::file_time_type time = it->last_write_time(ec);
     if (!ec && (newest.empty() || time > newestTime)) newest = it->path(), newestTime = time;
   }
@@ -249,7 +250,8 @@ void PrefStore::Impl::Save() {
   if (damagedInPlace && !CopyDamagedAside(aside, error)) {
     error = "the damaged file cannot be copied aside (" + error + ")";
   } else {
-    if (!aside.empty()) Log::Info("Kept a copy of the damaged preference file " + file.string() + " as " + aside.string());
+    if (!aside.empty())
+      Log::Info("Kept a copy of the damaged preference file " + file.string() + " as " + aside.string());
     ok = WriteAtomically(file, Serialize(), error);
   }
   if (!ok && lastWriteOk)

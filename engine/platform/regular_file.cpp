@@ -72,7 +72,9 @@ bool AppendToRegularFile(const std::filesystem::path& file, std::string_view tex
   int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) {
     // ENXIO: a FIFO that nothing reads
-    error = errno == ELOOP ? "it is a symbolic link" : errno == ENXIO ? "it is not a regular file" : std::strerror(errno);
+    error = errno == ELOOP   ? "it is a symbolic link"
+            : errno == ENXIO ? "it is not a regular file"
+                             : std::strerror(errno);
     return false;
   }
   struct stat info {};

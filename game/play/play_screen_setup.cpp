@@ -229,8 +229,7 @@ void PlayScreen::StartGame() {
 
 void PlayScreen::ApplyResume(const std::string& text) {
   std::string key = "sSaveData_" + std::to_string(gm->iSaveIndex);
-  PlayStateRead read =
-      ReadPlayState(text, iLifeMode, iCol * iRow, IsTutorialPuzzle() ? kTutorialLives : iLifeNum);
+  PlayStateRead read = ReadPlayState(text, iLifeMode, iCol * iRow, IsTutorialPuzzle() ? kTutorialLives : iLifeNum);
   if (read.result == PlayStateRead::Result::OtherMode) return;
   if (read.result == PlayStateRead::Result::Damaged) {
     engine::Log::Warning("PlayScreen: saved play state " + key + " is damaged (" + read.problem +

@@ -23,13 +23,13 @@ TEST(WindowPlace, KeptAndReadBackAndADamagedFileIsReportedAndIgnored) {
   EXPECT_EQ(place->height, 1000);
   EXPECT_TRUE(place->fullScreen);
 
-  for (const char* damaged : {"not json", R"({"x": 1, "y": 2, "width": 300})", R"({"x": 1, "y": 2,
+  for (const char* damaged :
+       {"not json", R"({"x": 1, "y": 2, "width": 300})", R"({"x": 1, "y": 2,
       "width": "wide", "height": 600})",
-                              R"({"x": 1, "y": 2, "width": 300, "height": 600, "fullScreen": 1})",
-                              // larger than any window the game opens: every start would end
-                              R"({"x": 1, "y": 2, "width": 16385, "height": 600})",
-                              R"({"x": 1, "y": 2, "width": 300, "height": -5})",
-                              R"({"x": 1, "y": 9999999999, "width": 300, "height": 600})"}) {
+        R"({"x": 1, "y": 2, "width": 300, "height": 600, "fullScreen": 1})",
+        // larger than any window the game opens: every start would end
+        R"({"x": 1, "y": 2, "width": 16385, "height": 600})", R"({"x": 1, "y": 2, "width": 300, "height": -5})",
+        R"({"x": 1, "y": 9999999999, "width": 300, "height": 600})"}) {
     engine::test::WriteText(file, damaged);
     EXPECT_FALSE(LoadWindowPlace(file)) << damaged;
   }

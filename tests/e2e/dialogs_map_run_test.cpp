@@ -93,4 +93,16 @@ TEST(DialogsMapRun, AResetIsNotUndoneByAStaleCloudCopy) {
   }
 }
 
+// A test or a measurement runs headless: the store link must not start the desktop's browser.
+TEST(DialogsMapRun, AHeadlessRunNeverStartsTheBrowser) {
+  TempDir dir;
+  SeedProgress(dir);
+  e2e::Outcome run = Ravelune(dir,
+                              "wait 8\ntap 384 1012\nwait 3\nkey back\nwait 1.5\n"
+                              "tap Popup/UIResolution/PopupExit/Content/BtnReview\nwait 1\nquit\n");
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_NE(run.log.find("headless run: the address is not opened in a browser"), std::string::npos) << run.log;
+  EXPECT_EQ(run.log.find("xdg-open"), std::string::npos) << run.log;
+}
+
 }  // namespace

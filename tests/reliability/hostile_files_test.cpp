@@ -4,7 +4,6 @@
 // or lose the stored progress; each is named in the log.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <functional>
 
@@ -19,32 +18,13 @@ using engine::test::WriteText;
 
 constexpr const char* kProgress =
     R"({"int": {"iGameNum": 3, "iChapter": 2, "iPopIntro": 1}, "string": {"sClearInfo": "1,1,0"}})";
-constexpr int kHung = -2;
 
-// RunGame, ended by SIGKILL after 30 s: a hang shows as kHung, not as a suite that never ends.
+// Every run here ends within 30 s or fails as hung.
 reliability::Run RunBounded(const TempDir& dir, const std::string& script, const std::string& extra = "") {
-  std::string command = "timeout -s KILL 30 '" + std::string(RAVELUNE_BINARY) + "' --headless --data-dir '" +
-                        (dir / "data").string() + "' --cloud-dir '" + (dir / "cloud").string() + "' ";
-  if (!script.empty()) {
-    WriteText(dir / "run.txt", script);
-    command += "--script '" + (dir / "run.txt").string() + "' ";
-  }
-  command += extra + " 2>'" + (dir / "log.txt").string() + "' >/dev/null";
-  const int raw = std::system(command.c_str());
-  reliability::Run run;
-  run.status = !WIFEXITED(raw) ? -1 : WEXITSTATUS(raw) == 137 ? kHung : WEXITSTATUS(raw);
-  run.log = ReadText(dir / "log.txt");
-  return run;
+  return reliability::RunGame(dir, script, extra, 30);
 }
 
 bool Logged(const reliability::Run& run, const std::string& text) { return run.log.find(text) != std::string::npos; }
-
-// Clears stage 2 of chapter 1, which appends the first analytics event.
-std::string ClearScript() {
-  std::string script = "wait 6\n";
-  for (const std::string& key : reliability::SolvingKeys(1, 2)) script += key + "\n";
-  return script + "wait 3\nquit\n";
-}
 
 std::string Mode(const fs::path& file) {
   struct stat info {};
@@ -57,9 +37,9 @@ std::string Mode(const fs::path& file) {
 // In a shared folder another user could aim the game's writes at a file of theirs with a link.
 TEST(HostileFiles, LinksInTheDataFolderAreNeverWrittenThrough) {
   struct Case {
-    const char* name;   // the game's file the link stands for
-    const char* target; // relative to the test's folder; "" for a target that must stay absent
-    bool clear;         // the run clears a puzzle (analytics are appended at a clear)
+    const char* name;    // the game's file the link stands for
+    const char* target;  // relative to the test's folder; "" for a target that must stay absent
+    bool clear;          // the run clears stage 2 of chapter 1 (analytics are appended at a clear)
     const char* logged;
   } cases[] = {
       {"prefs.json", "victim", false, "prefs.json is a symbolic link"},
@@ -73,7 +53,8 @@ TEST(HostileFiles, LinksInTheDataFolderAreNeverWrittenThrough) {
     const fs::path target = *c.target ? dir / c.target : dir / "absent/made-by-the-game";
     if (*c.target) WriteText(target, "another user's file\n");
     fs::create_symlink(target, dir / "data" / c.name);
-    reliability::Run run = RunBounded(dir, c.clear ? ClearScript() : "wait 5\n", c.clear ? "--play 1:2" : "");
+    reliability::Run run =
+        RunBounded(dir, c.clear ? reliability::SolvingScript(1, 2) : "wait 5\n", c.clear ? "--play 1:2" : "");
     EXPECT_EQ(run.status, 0) << run.log;
     EXPECT_TRUE(Logged(run, c.logged)) << run.log;
     EXPECT_TRUE(fs::is_symlink(dir / "data" / c.name));
@@ -112,8 +93,9 @@ TEST(HostileFiles, ALockThatCannotBeTakenEndsTheStartWritingNothing) {
 // What a kill during an older game's repair left: no store, and the damaged file kept aside.
 TEST(HostileFiles, AStoreLostInARepairComesBackFromItsCopy) {
   TempDir dir;
-  WriteText(dir / "data/prefs.json.damaged-20260101-120000",
-            R"({"int": {"iGameNum": 3, "iChapter": 2, "iPopIntro": 1, "iBroken": "x"}, "string": {"sClearInfo": "1,1,0"}})");
+  WriteText(
+      dir / "data/prefs.json.damaged-20260101-120000",
+      R"({"int": {"iGameNum": 3, "iChapter": 2, "iPopIntro": 1, "iBroken": "x"}, "string": {"sClearInfo": "1,1,0"}})");
   reliability::Run run = RunBounded(dir, "wait 5\n");
   EXPECT_EQ(run.status, 0) << run.log;
   EXPECT_TRUE(Logged(run, "recovered 4 entries from the damaged copy")) << run.log;
@@ -138,10 +120,10 @@ TEST(HostileFiles, AScriptThatIsNoFileIsABadCommandLine) {
 class DamagedAssets : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(std::system(("cp -rs '" + std::string(RAVELUNE_SOURCE_DIR) + "/assets' '" + (dir / "assets").string() +
-                           "'")
-                              .c_str()),
-              0);
+    ASSERT_EQ(
+        std::system(
+            ("cp -rs '" + std::string(RAVELUNE_SOURCE_DIR) + "/assets' '" + (dir / "assets").string() + "'").c_str()),
+        0);
   }
   // Replaces the link of an asset with a file (or folder) of the test's own.
   fs::path Replace(const std::string& asset, const std::function<void(const fs::path&)>& make) {
@@ -176,7 +158,8 @@ TEST_F(DamagedAssets, AServiceFileThatIsAFolderLeavesTheDefaults) {
 // 30,000 x 30,000 pixels claimed by a few bytes: 3.6 GB decoded, refused from the header.
 TEST_F(DamagedAssets, AHugePictureIsRefusedNamingIt) {
   const fs::path file = Replace("ui/title/bg_day.png", [](const fs::path& f) {
-    std::string png = "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\x0dIHDR", 8) + std::string("\0\0\x75\x30\0\0\x75\x30", 8);
+    std::string png =
+        "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\x0dIHDR", 8) + std::string("\0\0\x75\x30\0\0\x75\x30", 8);
     WriteText(f, png + std::string(4096, '\0'));
   });
   reliability::Run run = Run();

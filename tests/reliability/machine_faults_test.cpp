@@ -176,15 +176,18 @@ TEST(MachineFaults, ResetOnAFullDiskChangesNothing) {
   std::string solved;
   for (int slot = 0; slot < 280; ++slot) solved += std::string(slot ? "," : "") + (slot < 5 ? "1" : "0");
   const std::string progress = R"({"int": {"iGameNum": 3, "iChapter": 3, "iPopIntro": 1, "iPopHowMain": 1}, )"
-                               R"("string": {"sClearInfo": ")" + solved + R"("}})";
+                               R"("string": {"sClearInfo": ")" +
+                               solved + R"("}})";
   WriteText(dir / "data/prefs.json", progress);
   WriteText(dir / "cloud/save_data", "3_" + solved + "_0");
   std::system(("dd if=/dev/zero of='" + (dir / "data/filler").string() + "' bs=4k 2>/dev/null").c_str());
   const std::string set = "Popup/UIResolution/PopupSet/Content/";
   reliability::Run run = RunGame(dir,
                                  "wait 8\ntap 384 1012\nwait 3\ntap Screen/UIResolution/MainScreen/Content/Ui1/"
-                                 "BtnSetting\nwait 1\ntap " + set + "Resetall\nwait 0.8\n"
-                                 "tap Popup/UIResolution/PopupResetAll/Content/BtnYes\nwait 4\n");
+                                 "BtnSetting\nwait 1\ntap " +
+                                     set +
+                                     "Resetall\nwait 0.8\n"
+                                     "tap Popup/UIResolution/PopupResetAll/Content/BtnYes\nwait 4\n");
   EXPECT_EQ(run.status, 0) << run.log;
   EXPECT_NE(run.log.find("the reset of all puzzles could not be saved; nothing was reset"), std::string::npos)
       << run.log;

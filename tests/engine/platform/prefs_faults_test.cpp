@@ -67,20 +67,19 @@ TEST_P(PrefStoreUnreadable, IsLeftInPlaceAndTheRunDoesNotSave) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PrefStoreUnreadable,
-    testing::Values(UnreadableCase{"NoReadPermission",
-                                   [](const fs::path& f) {
-                                     WriteText(f, kStored);
-                                     fs::permissions(f, fs::perms::none);
-                                   },
-                                   "Permission denied"},
-                    UnreadableCase{"Fifo", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0666), 0); },
-                                   "not a regular file"},
-                    UnreadableCase{"Folder", [](const fs::path& f) { fs::create_directory(f); }, "not a regular file"},
-                    UnreadableCase{"LinkToDevice", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
-                                   "symbolic link"},
-                    UnreadableCase{"DanglingLink",
-                                   [](const fs::path& f) { fs::create_symlink("made/by/the/game.json", f); },
-                                   "symbolic link"}),
+    testing::Values(
+        UnreadableCase{"NoReadPermission",
+                       [](const fs::path& f) {
+                         WriteText(f, kStored);
+                         fs::permissions(f, fs::perms::none);
+                       },
+                       "Permission denied"},
+        UnreadableCase{"Fifo", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0666), 0); },
+                       "not a regular file"},
+        UnreadableCase{"Folder", [](const fs::path& f) { fs::create_directory(f); }, "not a regular file"},
+        UnreadableCase{"LinkToDevice", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, "symbolic link"},
+        UnreadableCase{"DanglingLink", [](const fs::path& f) { fs::create_symlink("made/by/the/game.json", f); },
+                       "symbolic link"}),
     [](const testing::TestParamInfo<UnreadableCase>& info) { return info.param.what; });
 
 TEST(PrefStore, FileBeyondTheSizeLimitIsDamage) {
