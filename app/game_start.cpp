@@ -2,6 +2,7 @@
 // the program shows that scene file instead (see scene_viewer.h).
 #include "app/game_start.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/platform/assets.h"
 #include "engine/platform/data_folder_lock.h"
 #include "engine/platform/player_prefs.h"
+#include "engine/platform/resources.h"
 #include "engine/sdl/message_box.h"
 #include "engine/sdl/sdl_picture_loader.h"
 #include "game/catalogue/catalogue_loader.h"
@@ -37,6 +39,8 @@ services::HouseAdMode HouseAdModeOf(AdsMode mode) {
       return services::HouseAdMode::None;
     case AdsMode::Failing:
       return services::HouseAdMode::Failing;
+    case AdsMode::Rewarded:
+      return services::HouseAdMode::Rewarded;
     case AdsMode::House:
       break;
   }
@@ -121,6 +125,18 @@ bool StartGame(const Options& options, engine::World& world) {
   }
   if (options.play) ScheduleDirectPlay(options.play->chapter, options.play->stage, options.play->piece);
   return true;
+}
+
+int CheckPlayTarget(const Options& options) {
+  if (!options.play || !options.sceneFile.empty()) return 0;
+  const PlayTarget& play = *options.play;
+  // The chapter records alone: the atlas and the record checks do not decide whether a puzzle exists.
+  Picross::Catalogue catalogue =
+      Picross::ReadCatalogue(engine::Resources::LoadAll(Picross::kChapterFolder), nullptr, Picross::kDefaultMaxSplit);
+  std::string problem = DirectPlayProblem(catalogue.chapters, 0, play.chapter, play.stage, play.piece);
+  if (problem.empty()) return 0;
+  std::fprintf(stderr, "ravelune: --play %d:%d:%d: %s\n", play.chapter, play.stage, play.piece, problem.c_str());
+  return 2;
 }
 
 int CheckContent(const Options& options) {

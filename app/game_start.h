@@ -16,6 +16,11 @@ namespace app {
 // False (with log lines saying why) stops the program with exit status 1.
 bool StartGame(const Options& options, engine::World& world);
 
+// --play: whether the content has that puzzle, checked before the window opens (the lock of a
+// later chapter needs the stored progress and is checked when the puzzle opens); returns 0, or 2
+// with a line saying what is wrong.
+int CheckPlayTarget(const Options& options);
+
 // --check-content: checks the content without opening a window; returns the exit status.
 int CheckContent(const Options& options);
 

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <string>
+
+#include "engine/sdl/canvas_fit.h"
 
 namespace app {
 namespace {
@@ -50,14 +53,16 @@ const std::map<std::string, ValueSetter>& ValueFlags() {
       {"--assets", Text(&Options::assetsDir)},
       {"--ads",
        [](Options& o, const std::string& v) {
-         if (v == "house")
+         if (v == "rewarded")
+           o.ads = AdsMode::Rewarded;
+         else if (v == "house")
            o.ads = AdsMode::House;
          else if (v == "none")
            o.ads = AdsMode::None;
          else if (v == "failing")
            o.ads = AdsMode::Failing;
          else
-           return std::string("must be house, none or failing");
+           return std::string("must be rewarded, house, none or failing");
          return std::string();
        }},
       {"--script", Text(&Options::scriptFile)},
@@ -80,8 +85,10 @@ const std::map<std::string, ValueSetter>& ValueFlags() {
            return !text.empty() && ec == std::errc() && end == text.data() + text.size();
          };
          if (x == std::string::npos || !number(std::string_view(v).substr(0, x), w) ||
-             !number(std::string_view(v).substr(x + 1), h) || w < 160 || h < 260 || w > 8192 || h > 8192)
-           return std::string("must be WIDTHxHEIGHT, from 160x260 to 8192x8192");
+             !number(std::string_view(v).substr(x + 1), h) || w < engine::kMinWindowWidth ||
+             h < engine::kMinWindowHeight || w > 8192 || h > 8192)
+           return "must be WIDTHxHEIGHT, from " + std::to_string(engine::kMinWindowWidth) + "x" +
+                  std::to_string(engine::kMinWindowHeight) + " to 8192x8192";
          o.windowSize = std::make_pair(w, h);
          return std::string();
        }},
@@ -103,6 +110,7 @@ const std::map<std::string, bool Options::*>& SwitchFlags() {
       {"--frame-stats", &Options::frameStats},
       {"--help", &Options::help},
       {"-h", &Options::help},
+      {"--version", &Options::version},
   };
   return flags;
 }
@@ -156,8 +164,9 @@ const char* HelpText() {
                           (default: $XDG_DATA_HOME/ravelune)
   --cloud-dir DIR         folder of the saved-games copy (default: <data dir>/cloud)
   --assets DIR            read the game's content from DIR instead of the shipped assets
-  --ads house|none|failing
-                          ad service: house ads, no ads ready, or every load failing
+  --ads rewarded|house|none|failing
+                          ad service: only the rewarded ad fills (the default),
+                          every house ad fills, no ad ready, or every load failing
   --headless              no window on screen, no sound; the clock runs in fixed
                           1/30 s steps as fast as possible
   --script FILE           run the commands of FILE (see README, "Running and scripting")
@@ -170,6 +179,7 @@ const char* HelpText() {
   --check-content         check the content files, report problems, exit
   --frame-stats           every 10 s, log the frame rate and the work per frame
   --scene FILE            show the scene file FILE instead of the game
+  --version               the game's version
   --help                  this text
 )";
 }

@@ -7,7 +7,7 @@
 
 namespace app {
 
-enum class AdsMode { House, None, Failing };
+enum class AdsMode { Rewarded, House, None, Failing };
 
 // --play CHAPTER:STAGE[:PIECE]; piece 0 when not given.
 struct PlayTarget {
@@ -21,7 +21,7 @@ struct Options {
   std::string dataDir;    // empty: the user's data folder
   std::string cloudDir;   // empty: <data folder>/cloud
   std::string assetsDir;  // empty: the assets folder that ships with the game
-  AdsMode ads = AdsMode::House;
+  AdsMode ads = AdsMode::Rewarded;
   bool headless = false;
   std::string scriptFile;
   std::string screenshotDir;  // empty: the current folder
@@ -32,6 +32,7 @@ struct Options {
   std::string sceneFile;                          // a scene file to show instead of the game
   std::optional<std::pair<int, int>> windowSize;  // window points; none: remembered or 480 x 780
   bool help = false;
+  bool version = false;
 };
 
 struct ParsedOptions {

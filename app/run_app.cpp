@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/content_root.h"
 #include "app/game_start.h"
 #include "app/options.h"
 #include "app/run_loop.h"
@@ -22,17 +23,22 @@ namespace app {
 namespace {
 
 // The language, the folders: everything the game reads before its first object exists.
-void ApplyPlatformOptions(const Options& options) {
+void ApplyPlatformOptions(const Options& options, const std::filesystem::path& contentFolder) {
   if (options.lang == "ko") engine::Platform::SetLanguage(engine::SystemLanguage::Korean);
   if (options.lang == "en") engine::Platform::SetLanguage(engine::SystemLanguage::English);
   if (!options.dataDir.empty()) engine::SetDataDir(options.dataDir);
   if (options.seed) engine::Random::Seed(*options.seed);
-  engine::SetAssetRoot(options.assetsDir.empty() ? std::filesystem::path(RAVELUNE_SOURCE_ASSETS)
-                                                 : std::filesystem::path(options.assetsDir));
+  engine::SetAssetRoot(contentFolder);
   // A headless run (a test, a measurement) never starts the desktop's browser.
   if (options.headless)
     engine::Platform::SetUrlOpener(
         [](std::string_view) { engine::Log::Info("headless run: the address is not opened in a browser"); });
+}
+
+std::string Joined(const std::vector<std::filesystem::path>& folders) {
+  std::string text;
+  for (const auto& folder : folders) text += (text.empty() ? "" : ", ") + folder.string();
+  return text;
 }
 
 }  // namespace
@@ -49,6 +55,10 @@ int RunApp(const std::vector<std::string>& args) {
     std::fputs(HelpText(), stdout);
     return 0;
   }
+  if (options.version) {
+    std::printf("ravelune %s\n", RAVELUNE_VERSION);
+    return 0;
+  }
   // A bad script is reported before anything opens.
   std::optional<ScriptRunner> script;
   if (!options.scriptFile.empty()) {
@@ -59,8 +69,16 @@ int RunApp(const std::vector<std::string>& args) {
     }
     script.emplace(std::move(loaded.commands), options.scriptFile);
   }
-  ApplyPlatformOptions(options);
+  const ContentRoot content = FindContentRoot(options.assetsDir);
+  if (content.folder.empty()) {
+    std::fprintf(stderr, "ravelune: the game's content is not in %s; name its folder with --assets DIR\n",
+                 Joined(content.tried).c_str());
+    return 1;
+  }
+  ApplyPlatformOptions(options, content.folder);
+  engine::Log::Info("content: " + content.folder.string());
   if (options.checkContent) return CheckContent(options);
+  if (int status = CheckPlayTarget(options)) return status;
 
   engine::RuntimeSettings runtimeSettings;
   runtimeSettings.window.headless = options.headless;

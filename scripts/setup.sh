@@ -10,6 +10,7 @@ packages=(
   fonts-nanum
   librsvg2-dev libcairo2-dev
   xdg-utils  # xdg-open: the store link opens in the player's browser
+  dpkg-dev desktop-file-utils appstream lintian  # the Debian package and its checks
 )
 
 missing=()

@@ -46,6 +46,13 @@ void HouseAdView::Awake() {
     engine::Log::Warning("house ads: " + self->Path() + " lacks some of its parts; those stay blank");
   if (auto* button = closeButton_ ? closeButton_->GetComponent<engine::Button>() : nullptr)
     button->onClick.AddListener([this] { CloseButton(); });
+  if (countdown_ && closeButton_) {
+    const engine::RectTransform& pill = countdown_->gameObject()->parent()->rectTransform();
+    countdownAt_ = pill.anchoredPosition;
+    countdownSize_ = pill.sizeDelta;
+    closeAt_ = closeButton_->rectTransform().anchoredPosition;
+    closeSize_ = closeButton_->rectTransform().sizeDelta;
+  }
   if (banner_) {
     banner_->rectTransform().SetSizeWithCurrentAnchors(engine::Axis::Vertical, bannerHeight);
     banner_->SetActive(false);
@@ -86,6 +93,7 @@ void HouseAdView::Open(HouseAdFormat format, const std::string& unit, const Hous
   ShowWarning(false);
   Fill(card_, creative);
   if (progress_) progress_->SetActive(format == HouseAdFormat::Rewarded);
+  PlaceCountdownAndClose(format);
   if (auto service = service_.lock())
     if (auto* label = engine::FindPart<engine::Text>(closeButton_, "Text")) label->text = service->texts().close;
   if (full_) {
@@ -94,6 +102,17 @@ void HouseAdView::Open(HouseAdFormat format, const std::string& unit, const Hous
     full_->SetAsLastSibling();
   }
   ShowCountdown();
+}
+
+void HouseAdView::PlaceCountdownAndClose(HouseAdFormat format) {
+  if (!countdown_ || !closeButton_) return;
+  engine::RectTransform& pill = countdown_->gameObject()->parent()->rectTransform();
+  engine::RectTransform& close = closeButton_->rectTransform();
+  const bool together = format == HouseAdFormat::Interstitial;
+  pill.anchoredPosition = together ? closeAt_ : countdownAt_;
+  pill.sizeDelta = countdownSize_;
+  close.anchoredPosition = closeAt_;
+  close.sizeDelta = together ? countdownSize_ : closeSize_;
 }
 
 void HouseAdView::ShowCountdown() {

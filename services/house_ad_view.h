@@ -50,6 +50,9 @@ class HouseAdView : public engine::Component {
   void ShowCountdown();
   void ShowWarning(bool show);
   void Finish(bool earned);
+  // An interstitial's countdown turns into its close button in one place at one size; a
+  // rewarded ad shows both at once, side by side as the scene lays them out.
+  void PlaceCountdownAndClose(HouseAdFormat format);
 
   std::weak_ptr<HouseAds> service_;
   engine::GameObject* banner_ = nullptr;
@@ -58,6 +61,7 @@ class HouseAdView : public engine::Component {
   engine::GameObject* card_ = nullptr;
   engine::Text* countdown_ = nullptr;
   engine::GameObject* closeButton_ = nullptr;
+  engine::Vec2 countdownAt_, countdownSize_, closeAt_, closeSize_;  // as the scene lays them out
   engine::GameObject* progress_ = nullptr;
   engine::Image* progressFill_ = nullptr;
   engine::GameObject* warning_ = nullptr;

@@ -24,6 +24,8 @@ const char* FormatName(HouseAdFormat format) {
 
 const char* HouseAdModeName(HouseAdMode mode) {
   switch (mode) {
+    case HouseAdMode::Rewarded:
+      return "rewarded";
     case HouseAdMode::House:
       return "house";
     case HouseAdMode::None:
@@ -64,9 +66,10 @@ void HouseAds::SetSdkKey(const std::string& key) {
 
 void HouseAds::Initialize(std::function<void()> initialized) {
   engine::Log::Info(std::string("ads: house ads, mode ") + HouseAdModeName(mode_) +
-                    (mode_ == HouseAdMode::None      ? " (no ad will ever be ready)"
-                     : mode_ == HouseAdMode::Failing ? " (every load fails)"
-                                                     : ""));
+                    (mode_ == HouseAdMode::None       ? " (no ad will ever be ready)"
+                     : mode_ == HouseAdMode::Failing  ? " (every load fails)"
+                     : mode_ == HouseAdMode::Rewarded ? " (only rewarded ads fill)"
+                                                      : ""));
   std::weak_ptr<HouseAds> self = weak_from_this();
   PostCompletion(latency_, [self, initialized = std::move(initialized)] {
     if (self.lock() && initialized) initialized();
@@ -134,8 +137,11 @@ void HouseAds::Load(HouseAdFormat format, const std::string& unit) {
     auto service = self.lock();
     if (!service) return;
     FullScreenAdEvents& events = service->Events(format);
-    if (service->mode_ == HouseAdMode::Failing) {
-      engine::Log::Info(std::string("ads: ") + FormatName(format) + " " + unit + " failed to load (mode failing)");
+    const bool noFill = service->mode_ == HouseAdMode::Failing ||
+                        (service->mode_ == HouseAdMode::Rewarded && format != HouseAdFormat::Rewarded);
+    if (noFill) {
+      engine::Log::Info(std::string("ads: ") + FormatName(format) + " " + unit + " failed to load (mode " +
+                        HouseAdModeName(service->mode_) + ")");
       if (events.onLoadFailed) events.onLoadFailed(unit, "no fill");
       return;
     }

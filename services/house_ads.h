@@ -1,7 +1,7 @@
 #pragma once
 // The desktop ad service: house ads for the game itself, drawn over the game from the scene file
 // scenes/house_ads.json. No network: a load finishes after a set latency, and the mode decides
-// how (--ads house|none|failing). The banner is a strip at the bottom of the window; the
+// how (--ads rewarded|house|none|failing). The banner is a strip at the bottom of the window; the
 // interstitial and the rewarded ad cover the whole window, take every touch while they are up and
 // count down before they can be closed (interstitial) or before they grant the reward and close
 // by themselves (rewarded; closing it early asks first, then grants nothing).
@@ -16,6 +16,10 @@
 namespace services {
 
 enum class HouseAdMode {
+  // The rewarded ad fills; interstitials and banners get no fill, as from a network without
+  // inventory (the desktop's default: the rewarded ad is a game mechanic, the others advertise
+  // only the game itself).
+  Rewarded,
   House,    // every load succeeds
   None,     // no ad is ever ready: loads never finish
   Failing,  // every load fails

@@ -73,6 +73,25 @@ const AdValue kAdValues[] = {
     {"testDeviceId", &AdsConfig::testDeviceId, Hex32, "32 hexadecimal digits"},
 };
 
+void ReadStorePages(const nlohmann::json& review, ReviewConfig& out, const std::string& where) {
+  auto pages = review.find("storePages");
+  if (pages == review.end()) return;
+  if (!pages->is_object()) {
+    engine::Log::Warning(where + ": review.storePages is not an object; no platform has a store page");
+    return;
+  }
+  for (const auto& [platform, value] : pages->items()) {
+    std::string url;
+    if (value.is_string()) url = value.get<std::string>();
+    if (!value.is_string() || (!url.empty() && !IsStoreAddress(url))) {
+      engine::Log::Warning(where + ": review.storePages." + platform + " must be an https address or \"\"; " +
+                           platform + " has no store page");
+      url.clear();
+    }
+    out.storePages[platform] = url;
+  }
+}
+
 void ReadAds(const nlohmann::json& ads, AdsConfig& out, const std::string& where) {
   for (const AdValue& value : kAdValues) {
     std::string text;
@@ -87,6 +106,11 @@ void ReadAds(const nlohmann::json& ads, AdsConfig& out, const std::string& where
 }
 
 }  // namespace
+
+std::string ReviewConfig::StorePage(std::string_view platform) const {
+  if (auto page = storePages.find(std::string(platform)); page != storePages.end()) return page->second;
+  return platform == "android" ? REVIEW_URL : "";
+}
 
 ServiceConfig LoadServiceConfig(const std::filesystem::path& file) {
   ServiceConfig config;
@@ -133,6 +157,7 @@ ServiceConfig LoadServiceConfig(const std::filesystem::path& file) {
                              ": review.REVIEW_URL must be an https address of up to 2048 characters without spaces; "
                              "the store link stays off");
     }
+    ReadStorePages(*review, config.review, where);
   } else if (review != doc.end()) {
     engine::Log::Warning(where + ": \"review\" is not an object; the store link stays off");
   }

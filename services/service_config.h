@@ -4,13 +4,15 @@
 //   {"attribution": {"appToken": "abcdefgh1234", "environment": "production",
 //                    "logLevel": "info", "sendInBackground": true},
 //    "ads": {"sdkKey": "...", "bannerAdUnitId": "0123456789abcdef", ...},
-//    "review": {"REVIEW_URL": "https://..."}}
+//    "review": {"REVIEW_URL": "https://...", "storePages": {"desktop": "", "web": "https://..."}}}
 // Missing keys keep their defaults; a file that cannot be read, or a value of the wrong type, is
 // reported in the log naming the file, and the defaults stand. Ad keys and unit ids of the wrong
 // form are reported too and left empty.
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "services/attribution.h"
 
@@ -24,9 +26,15 @@ struct AdsConfig {
   std::string testDeviceId;                                      // direct: 32 hex digits
 };
 
-// The game's store page as a web address: https only, anything else is reported and left empty.
+// The game's store pages as web addresses: https only, anything else is reported and left empty.
+// REVIEW_URL is the phone store's page; storePages gives a page per platform family ("android",
+// "web", "desktop"), an empty one meaning the platform has no store page.
 struct ReviewConfig {
   std::string REVIEW_URL;
+  std::map<std::string, std::string> storePages;
+
+  // The page for a platform: its storePages entry, else REVIEW_URL for "android", else none ("").
+  std::string StorePage(std::string_view platform) const;
 };
 
 struct ServiceConfig {

@@ -93,6 +93,16 @@ std::function<void(std::string_view)>& Opener() {
 
 }  // namespace
 
+std::string_view Name() {
+#if defined(__ANDROID__)
+  return "android";
+#elif defined(__EMSCRIPTEN__)
+  return "web";
+#else
+  return "desktop";
+#endif
+}
+
 SystemLanguage Language() {
   if (LanguageOverride()) return *LanguageOverride();
   for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {

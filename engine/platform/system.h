@@ -20,6 +20,10 @@ void SetLanguage(SystemLanguage language);
 void OpenURL(std::string_view url);
 void SetUrlOpener(std::function<void(std::string_view)> opener);
 
+// The platform family the build runs on: "android", "web" or "desktop" (chooses per-platform
+// deployment values such as the store page).
+std::string_view Name();
+
 // Asks the application to quit at the end of the frame, with the process's exit status (the
 // highest one asked for wins).
 void Quit(int exitStatus = 0);

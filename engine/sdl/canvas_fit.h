@@ -20,4 +20,9 @@ struct CanvasFit {
 
 CanvasFit FitCanvas(int pixelWidth, int pixelHeight);
 
+// The smallest window, in points: at 480 x 780 (scale 0.625) every label and clue number of the
+// game is at least 12 px tall; a smaller window, in either direction, would shrink them below that.
+inline constexpr int kMinWindowWidth = 480;
+inline constexpr int kMinWindowHeight = 780;
+
 }  // namespace engine

@@ -119,7 +119,10 @@ void DrawListRenderer::DrawQuad(const DrawItem& item) {
   if (!texture && upright) {
     SDL_Color c = ToSdl(item.color);
     SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-    SDL_FRect rect{p[1].x, p[1].y, p[2].x - p[1].x, p[0].y - p[1].y};
+    // Edges rounded one by one, so rectangles that meet share their edge at any scale: no seam
+    // and no overlap between neighbouring tiles.
+    const float left = std::round(p[1].x), top = std::round(p[1].y);
+    SDL_FRect rect{left, top, std::round(p[2].x) - left, std::round(p[0].y) - top};
     SDL_RenderFillRectF(r, &rect);
     return;
   }

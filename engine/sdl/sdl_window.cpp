@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/sdl/canvas_fit.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -95,7 +96,7 @@ bool SdlWindow::Open(const WindowSettings& settings, std::string& error) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     return false;
   }
-  SDL_SetWindowMinimumSize(window_, 160, 260);
+  SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     error = std::string("cannot create a renderer: ") + SDL_GetError();

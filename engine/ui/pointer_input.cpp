@@ -111,7 +111,16 @@ void PointerInput::Tick() {
   // Handlers may feed more input; that waits for the next frame.
   std::deque<Queued> batch;
   batch.swap(queue_);
-  for (const Queued& q : batch) {
+  bool keyWentDown = false;
+  for (auto at = batch.begin(); at != batch.end(); ++at) {
+    const Queued& q = *at;
+    // One key press a frame: the game reads keys as this frame's state, so a second press (the
+    // same key again, or another one the game might read first) waits for the next frame with
+    // everything fed after it.
+    if (q.kind == Kind::KeyDown && keyWentDown) {
+      queue_.insert(queue_.begin(), at, batch.end());
+      break;
+    }
     switch (q.kind) {
       case Kind::Down:
         HandleDown(q.point, q.button);
@@ -123,7 +132,10 @@ void PointerInput::Tick() {
         HandleUp(q.point);
         break;
       case Kind::KeyDown:
-        if (q.key != KeyCode::None && q.key != KeyCode::Count) held_[Index(q.key)] = wentDown_[Index(q.key)] = true;
+        if (q.key != KeyCode::None && q.key != KeyCode::Count) {
+          held_[Index(q.key)] = wentDown_[Index(q.key)] = true;
+          keyWentDown = true;
+        }
         break;
       case Kind::KeyUp:
         if (q.key != KeyCode::None && q.key != KeyCode::Count) {

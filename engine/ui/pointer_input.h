@@ -2,7 +2,8 @@
 // Pointer and key input of the world. The desktop runtime, scripts and tests feed the primary
 // pointer (press, move, release at canvas positions: units, origin bottom-left, y up) and key
 // presses; the events are handled at the start of the next frame (this system runs before the
-// components' Update), in the order they were fed.
+// components' Update), in the order they were fed, at most one key press a frame (a later one and
+// what follows it wait for the next frame, so presses faster than the frame rate all count).
 //
 // Touch rules: the pointer hovers only while pressed. A press sends down (bubbling) and enter
 // to the hovered chain; moves send enter/exit and move to the hovered chain, and drag events

@@ -87,7 +87,7 @@ void NormalInfo::Bind(engine::GameObject* item, int nameFontSize) {
   bgWhite = Part<engine::Image>(item, "BgWhite");
   bgWhite2 = Part<engine::Image>(item, "BgWhite2");
   line.Bind(Part<engine::GameObject>(item, "BgLine2"));
-  if (nameText) nameText->fontSize = nameFontSize;
+  if (nameText) nameText->fontSize = nameText->resizeTextMaxSize = nameFontSize;
 }
 
 void NormalInfo::Draw(Picross::Stage& stage, int stageIdx, const std::string& entry, float alphaEnd, float alphaIni) {
@@ -182,7 +182,7 @@ void Bignfo::Bind(engine::GameObject* item, int nameFontSize) {
   nameText = Part<engine::Text>(item, "TxtName");
   infoTxt = Part<engine::Text>(item, "TxtInfo");
   line.Bind(Part<engine::GameObject>(item, "BgLineBig2"));
-  if (nameText) nameText->fontSize = nameFontSize;
+  if (nameText) nameText->fontSize = nameText->resizeTextMaxSize = nameFontSize;
   stageBtnList.clear();
   std::vector<engine::GameObject*> series = TemplateSeries(cells, "StageBtn", kCells);
   for (size_t c = 0; c < series.size(); ++c) {
@@ -237,8 +237,8 @@ void Bignfo::Draw(Picross::Stage& stage, int stageIdx, int columns, int rows, fl
     if (bgWhite) bgWhite->gameObject()->SetActive(false);
   }
   if (infoTxt && pieces > 0)
-    infoTxt->text = std::to_string(stage.index) + "  <size=20>[" +
-                    SizeText(stage.splitInfos[0].w, stage.splitInfos[0].h) + "]</size>";
+    infoTxt->text =
+        std::to_string(stage.index) + "  [" + SizeText(stage.splitInfos[0].w, stage.splitInfos[0].h) + "]";
 }
 
 void Bignfo::SetNameText() {

@@ -97,7 +97,7 @@ void ListView::BuildItems() {
   engine::GameObject* normal = gameObject()->Find("BgList/ListType_1");
   engine::GameObject* big = gameObject()->Find("BgList/ListType_2");
   obLists = {normal, big};
-  const int nameSize = Utility::GetLanguage() == 1 ? 20 : 24;
+  const int nameSize = Utility::GetLanguage() == 1 ? 24 : 28;
   listType_1.clear();
   std::vector<engine::GameObject*> items = TemplateSeries(normal, "NormalStageBtn", 4);
   for (size_t n = 0; n < items.size(); ++n) {
@@ -309,6 +309,7 @@ void ListView::UpdateSavemark() {
 void ListView::ClickExit() {
   if (isFading || !set_) return;
   isFading = true;
+  if (auto* help = FindComponentAt<PopupMainHelp>(kPopupMainHelpPath)) help->CloseWithList();
   ReleasePopup(PopupName::kListView);
   PlayEffect("basic_button");
   sceneOut_.Restart();
@@ -316,7 +317,10 @@ void ListView::ClickExit() {
 
 void ListView::ListHidden() {
   ReleasePopup(PopupName::kListView);
-  if (mainScreen) mainScreen->SetBtnStoryShow(true);
+  if (mainScreen) {
+    mainScreen->SetBtnStoryShow(true);
+    mainScreen->ShowWaitingStepHelp();
+  }
   isFading = false;
   gameObject()->SetActive(false);
 }

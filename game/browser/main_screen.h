@@ -69,6 +69,7 @@ class MainScreen : public GameScreen {
   engine::GameObject* goLineDis2 = nullptr;
   bool bStepChangMode = false;
   bool bTweening = false;
+  bool bStepHelpWaiting = false;  // help page 3 is due once the list is closed
   int iNowAni = 0;
   int iTotalSplit = 0;
   int iStepSplit = 0;
@@ -109,6 +110,8 @@ class MainScreen : public GameScreen {
   // The move into the next chapter after its dialog closed; no input guard applies.
   void ChapterHandOver();
   void OpenIntroStory();
+  // Shows help page 3 if it waited for the list to close.
+  void ShowWaitingStepHelp();
 
  private:
   void BuildSequences();

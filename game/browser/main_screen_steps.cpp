@@ -14,6 +14,8 @@
 #include "game/browser/bg_con.h"
 #include "game/browser/browser_paths.h"
 #include "game/browser/main_screen.h"
+
+#include "game/browser/list_view.h"
 #include "game/browser/popup_main_help.h"
 #include "game/browser/step_rules.h"
 #include "game/catalogue/picross_mgr.h"
@@ -213,9 +215,17 @@ void MainScreen::DelayOpenStepAni() {
     return;
   }
   if (engine::PlayerPrefs::GetInt("iPopHow3") == 1) {
-    engine::PlayerPrefs::SetInt("iPopHow3", 0);
-    if (auto* help = FindComponentAt<PopupMainHelp>(kPopupMainHelpPath)) help->ShowHelpNum(3);
+    // The bubble points at the step buttons: with the list over them it waits for the list to close.
+    bStepHelpWaiting = true;
+    if (!listView || !listView->gameObject()->activeSelf()) ShowWaitingStepHelp();
   }
+}
+
+void MainScreen::ShowWaitingStepHelp() {
+  if (!bStepHelpWaiting) return;
+  bStepHelpWaiting = false;
+  engine::PlayerPrefs::SetInt("iPopHow3", 0);
+  if (auto* help = FindComponentAt<PopupMainHelp>(kPopupMainHelpPath)) help->ShowHelpNum(3);
 }
 
 void MainScreen::ChangeStepImage() {

@@ -24,7 +24,7 @@ void PopupLock::Awake() {
   if (!set_) return;
   btnClose->onClick.AddListener([this] { Button_Close(); });
   tSub->text = UiTexts::Get("story.lockMessage");
-  tSub->fontSize = Utility::GetLanguage() == 1 ? 22 : 24;
+  tSub->fontSize = Utility::GetLanguage() == 1 ? 24 : 28;
   sceneIn_ = engine::Sequence::Create();
   AppendShow(sceneIn_);
   sceneIn_

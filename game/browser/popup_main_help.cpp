@@ -39,12 +39,17 @@ void PopupMainHelp::Awake() {
   txtExp2 = engine::FindPart<engine::Text>(goBgtxt2, "txtTitle");
   txtExp3 = engine::FindPart<engine::Text>(goBgtxt3, "txtTitle");
   for (int k = 0; k < 3; ++k) aExp[k] = UiTexts::Get("story.help" + std::to_string(k + 1));
-  const int size = Utility::GetLanguage() == 1 ? 22 : 25;
+  const int size = Utility::GetLanguage() == 1 ? 24 : 28;
   for (engine::Text* text : {txtExp1, txtExp2, txtExp3})
     if (text) text->fontSize = size;
-  for (engine::GameObject* object : {obPage[0], obPage[1] ? obPage[1]->Find("Button") : nullptr})
+  // Page 1: only the ring over the Puzzle button opens the list; a press anywhere else on its
+  // shade just dismisses the bubble, so it never turns a press on another button into the list.
+  for (engine::GameObject* object : {obPage[0] ? obPage[0]->Find("Ring") : nullptr,
+                                     obPage[1] ? obPage[1]->Find("Button") : nullptr})
     if (auto* b = object ? object->GetComponent<engine::Button>() : nullptr)
       b->onClick.AddListener([this] { Button_Close(); });
+  if (auto* shade = obPage[0] ? obPage[0]->GetComponent<engine::Button>() : nullptr)
+    shade->onClick.AddListener([this] { Button_Dismiss(); });
   set_ = canvasGroup && obPage[0] && obPage[1] && obPage[2] && goBgtxt1 && txtExp1 && txtExp2 && txtExp3;
   if (!set_) {
     engine::Log::Warning("PopupMainHelp: the scene does not give every part of the help bubbles");
@@ -106,6 +111,19 @@ void PopupMainHelp::Button_Close() {
     engine::PlayerPrefs::SetInt("iPopHow1", 0);
     if (auto* map = FindComponentAt<MainScreen>(kMainScreenPath)) map->PuzzleButton();
   }
+}
+
+void PopupMainHelp::Button_Dismiss() {
+  if (isFading || !set_) return;
+  PlayEffect("basic_button");
+  if (iNowPage == 1) engine::PlayerPrefs::SetInt("iPopHow1", 0);
+  Close();
+}
+
+void PopupMainHelp::CloseWithList() {
+  if (!gameObject()->activeSelf() || iNowPage != 2) return;
+  engine::PlayerPrefs::SetInt("iPopHow2", 0);
+  Close();
 }
 
 void PopupMainHelp::CloseHelpPop() {

@@ -38,6 +38,10 @@ class PopupMainHelp : public engine::Component {
   void OnDisable() override;
   void ShowHelpNum(int iType);
   void Button_Close();
+  // A press on page 1's shade beside the ring: the bubble goes, nothing opens.
+  void Button_Dismiss();
+  // The list is closing: page 2 points into it, so it goes with it.
+  void CloseWithList();
   void CloseHelpPop();
 
  private:

@@ -1,5 +1,6 @@
 #include "game/browser/popup_open_chapter.h"
 
+#include "engine/core/find_part.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/animator.h"
@@ -33,8 +34,9 @@ void PopupOpenChapter::Awake() {
   set_ = FindParts();
   if (!set_) return;
   btnClose->onClick.AddListener([this] { Button_Close(); });
+  if (btnImg) btnLabel_ = engine::FindPart<engine::Text>(btnImg->gameObject(), "txt");
   tSub->text = UiTexts::Get("story.chapterDone");
-  tSub->fontSize = Utility::GetLanguage() == 1 ? 22 : 24;
+  tSub->fontSize = Utility::GetLanguage() == 1 ? 24 : 28;
   sceneIn_ = engine::Sequence::Create().AppendInterval(0.5f).AppendCallback([this] { PlaySoundEffect(); });
   AppendShow(sceneIn_);
   sceneIn_.AppendInterval(0.5f)
@@ -54,6 +56,7 @@ void PopupOpenChapter::OnEnable() {
   ClaimPopup(PopupName::kPopupOpenChapter);
   if (GameManager* gm = GameManager::Instance()) tChapter->text = "Chapter " + std::to_string(gm->iChapter);
   if (btnImg) btnImg->color.a = 0;
+  if (btnLabel_) btnLabel_->color.a = 0;
   if (aniLockOpen) aniLockOpen->Rebind();
   PrepareShow();
   sceneIn_.Restart();
@@ -89,6 +92,7 @@ void PopupOpenChapter::ParticleFlowerStop() {
 void PopupOpenChapter::OpenAniEnd() {
   isFading = false;
   if (btnImg) engine::tween::Fade(btnImg, 1, 0.4f);
+  if (btnLabel_) engine::tween::Fade(btnLabel_, 1, 0.4f);
 }
 
 void PopupOpenChapter::Button_Close() {

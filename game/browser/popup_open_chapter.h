@@ -35,6 +35,7 @@ class PopupOpenChapter : public MapDialog {
 
  private:
   void Closed();
+  engine::Text* btnLabel_ = nullptr;  // OK on the button: white on the white panel until the button is in
   engine::Sequence sceneIn_;
   engine::Sequence sceneOut_;
   bool set_ = false;

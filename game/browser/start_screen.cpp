@@ -106,6 +106,12 @@ void StartScreen::OnEnable() {
   ShowVariant(IsNightHour(LocalHour()));
 }
 
+void StartScreen::OnDisable() {
+  // Hidden before its entrance ended (a puzzle opened straight away): the entrance would go on
+  // running frames for a title nobody sees; the next showing restarts it.
+  if (sceneIn.IsPlaying()) sceneIn.Pause();
+}
+
 void StartScreen::ShowVariant(bool night) {
   // The other variant stays as the scene left it (hidden).
   if (engine::GameObject* bg = night ? bgNight_ : bgDay_) bg->SetActive(true);

@@ -38,6 +38,7 @@ class StartScreen : public GameScreen {
   void DescribeFields(engine::FieldList& fields) override;
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
   void EscapeButton() override {}  // the back key does nothing on the title
 
   void Button_Start();

@@ -52,7 +52,11 @@ void PicrossMgr::ResetNewChapterClearIdx(int ich) {
 }
 
 std::string PicrossMgr::GetUniqueValue(const Stage& stageInfo, int iBigSplit) const {
-  std::string key = std::to_string(GameManager::Instance()->iChapter) + "_" + std::to_string(stageInfo.index);
+  // Keyed by the atlas rectangle, not by the viewed chapter: pictures of other chapters (the house
+  // ads ask for them) must never land under this chapter's keys.
+  const RectInt rect = StageRect(stageInfo);
+  std::string key = std::to_string(rect.x) + "_" + std::to_string(rect.y) + "_" + std::to_string(rect.width) + "_" +
+                    std::to_string(rect.height);
   if (iBigSplit != -1) key += "_" + std::to_string(iBigSplit);
   return key;
 }

@@ -40,7 +40,8 @@ class PicrossMgr : public engine::Component {
   void LoadChapterData();
   void SetActiveChapter();
   void ResetNewChapterClearIdx(int ich);
-  // Cache key of a stage picture ("3_7") or of one of its sub-puzzles ("3_7_2").
+  // Cache key of what a stage picture shows: its atlas rectangle ("x_y_w_h"), and for one of its
+  // sub-puzzles the piece's number ("x_y_w_h_2").
   std::string GetUniqueValue(const Stage& stageInfo, int iBigSplit) const;
 
   engine::PicturePtr GetStageTexture(const Stage& stageInfo);

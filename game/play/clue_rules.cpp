@@ -59,10 +59,7 @@ std::string ClueLabelText(const std::vector<int>& clue, const std::vector<bool>&
     bool done = i < satisfied.size() && satisfied[i];
     const std::string& color = done ? colors.off : n > 9 ? colors.two : colors.on;
     if (i > 0) text += n > 9 || clue[i - 1] > 9 ? spacing.twoDigitSeparator : spacing.separator;
-    std::string number = std::to_string(n);
-    if (n > 9 && spacing.twoDigitSize > 0)
-      number = "<size=" + std::to_string(spacing.twoDigitSize) + ">" + number + "</size>";
-    text += "<color=" + color + ">" + number + "</color>";
+    text += "<color=" + color + ">" + std::to_string(n) + "</color>";
   }
   return text;
 }

@@ -21,15 +21,13 @@ struct ClueColors {
 };
 
 // How the numbers of one label are set apart. A two-digit number is easily read as two numbers:
-// beside it the separator may be wider, and above a narrow column it may be drawn smaller than
-// the one-digit numbers so it fits the column.
+// beside it the separator may be wider.
 struct ClueSpacing {
   ClueSpacing(const char* between) : separator(between), twoDigitSeparator(between) {}
-  ClueSpacing(std::string_view between, std::string_view besideTwoDigits, int twoDigitSize)
-      : separator(between), twoDigitSeparator(besideTwoDigits), twoDigitSize(twoDigitSize) {}
+  ClueSpacing(std::string_view between, std::string_view besideTwoDigits)
+      : separator(between), twoDigitSeparator(besideTwoDigits) {}
   std::string_view separator;          // " " beside a row, "\n" above a column
   std::string_view twoDigitSeparator;  // between two numbers of which one has two digits
-  int twoDigitSize = 0;                // a <size> for two-digit numbers; 0 for the label's size
 };
 
 // "<color=#..>n</color>" per number joined by the spacing's separators; satisfied[i] turns

@@ -13,6 +13,25 @@
 #include "game/shell/game_screen.h"
 #include "game/shell/screen_mgr.h"
 
+std::string DirectPlayProblem(const std::vector<std::optional<Picross::Chapter>>& chapters, int progress,
+                              int chapter, int stage, int piece) {
+  if (chapter < 1 || chapter > Picross::PicrossMgr::MAX_CHAPTER_COUNT) return "there is no chapter " + std::to_string(chapter);
+  // Clear slots exist only up to the progress chapter; a later one would save into them.
+  if (progress > 0 && chapter > progress)
+    return "chapter " + std::to_string(chapter) + " is locked (the progress chapter is " + std::to_string(progress) + ")";
+  if (chapter > static_cast<int>(chapters.size()) || !chapters[chapter - 1])
+    return "the content has no chapter " + std::to_string(chapter);
+  const Picross::Chapter& found = *chapters[chapter - 1];
+  if (stage < 1 || stage > static_cast<int>(found.stages.size()))
+    return "chapter " + std::to_string(chapter) + " has no stage " + std::to_string(stage);
+  const Picross::Stage& target = found.stages[stage - 1];
+  const int count = static_cast<int>(target.splitInfos.size());
+  if (target.IsBig() && (piece < 0 || piece > count))
+    return "stage " + std::to_string(stage) + " has " + std::to_string(count) + " pieces, not " + std::to_string(piece);
+  if (!target.IsBig() && piece > 1) return "stage " + std::to_string(stage) + " is a single puzzle";
+  return "";
+}
+
 bool OpenPuzzleDirectly(int chapter, int stage, int piece, std::string& error) {
   GameManager* gm = GameManager::Instance();
   Picross::PicrossMgr* catalogue = Picross::PicrossMgr::Instance();
@@ -21,32 +40,14 @@ bool OpenPuzzleDirectly(int chapter, int stage, int piece, std::string& error) {
     error = "the game's managers are not running";
     return false;
   }
-  int progress = engine::PlayerPrefs::GetInt("iChapter");
-  if (chapter < 1 || chapter > Picross::PicrossMgr::MAX_CHAPTER_COUNT) {
-    error = "there is no chapter " + std::to_string(chapter);
-    return false;
-  }
-  // Clear slots exist only up to the progress chapter; a later one would save into them.
-  if (chapter > progress) {
-    error =
-        "chapter " + std::to_string(chapter) + " is locked (the progress chapter is " + std::to_string(progress) + ")";
-    return false;
-  }
+  error = DirectPlayProblem(catalogue->chapters, engine::PlayerPrefs::GetInt("iChapter"), chapter, stage, piece);
+  if (!error.empty()) return false;
   gm->iChapter = chapter;
   catalogue->SetActiveChapter();
-  Picross::Chapter* active = catalogue->ActiveChapter();
-  if (!active) {
-    error = "the content has no chapter " + std::to_string(chapter);
-    return false;
-  }
-  if (stage < 1 || stage > static_cast<int>(active->stages.size())) {
-    error = "chapter " + std::to_string(chapter) + " has no stage " + std::to_string(stage);
-    return false;
-  }
-  Picross::Stage& target = active->stages[stage - 1];
+  Picross::Stage& target = catalogue->ActiveChapter()->stages[stage - 1];
   int columns = target.w, rows = target.h;
   if (target.IsBig()) {
-    int count = static_cast<int>(target.splitInfos.size());
+    const int count = static_cast<int>(target.splitInfos.size());
     if (piece == 0) {
       piece = 1;
       for (int k = 0; k < count; ++k)
@@ -55,17 +56,9 @@ bool OpenPuzzleDirectly(int chapter, int stage, int piece, std::string& error) {
           break;
         }
     }
-    if (piece < 1 || piece > count) {
-      error =
-          "stage " + std::to_string(stage) + " has " + std::to_string(count) + " pieces, not " + std::to_string(piece);
-      return false;
-    }
     target.iSelBigSplit = piece - 1;
     columns = target.splitInfos[piece - 1].w;
     rows = target.splitInfos[piece - 1].h;
-  } else if (piece > 1) {
-    error = "stage " + std::to_string(stage) + " is a single puzzle";
-    return false;
   }
   gm->v2PuzzleSize = {columns, rows};
   gm->iPuzzleSize = columns;

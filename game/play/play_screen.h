@@ -57,6 +57,7 @@ class CompleteScreen;
 class PopupPause;
 class PopupSet;
 class PopupHowtoGame;
+class LifeModeNote;
 
 // What drawDotX draws on one cell.
 enum class Dot { Clear = 1, Cross = 2, Error = 3, Fill = 4 };
@@ -235,6 +236,9 @@ class PlayScreen : public GameScreen {
   engine::Text* textSelNum = nullptr;
   engine::GameObject* goLife = nullptr;
   std::vector<engine::GameObject*> lifes;
+  // A life left and a life lost: the board shows every life it started with, lost ones empty.
+  engine::PicturePtr heartFull, heartEmpty;
+  LifeModeNote* lifeNote = nullptr;  // what a heart is, said once on the first life-mode puzzle
   engine::Text* tHintNum = nullptr;
   engine::Text* tStageNum = nullptr;
   engine::GameObject* goBoard = nullptr;
@@ -301,7 +305,7 @@ class PlayScreen : public GameScreen {
 
   engine::Vec2 selSize_{48, 48};  // the selection rectangle's size, which decides the edited cells
   bool crossPress_ = false;
-  int clueTwoDigitSize_ = 0;  // the size of two-digit numbers above the columns
+  float clueInsetUp_ = 0, clueInsetLeft_ = 0;  // how much narrower a clue label is than its slot
   float strokeScale_ = 0;  // the window's pixels per unit the strokes were fitted to                     // the press
                            // under way crosses (right or middle button)
   float topMenuRestY_ = 0, playBtnsRestY_ = 0;  // where the slide-in animations end

@@ -8,9 +8,8 @@
 #include "game/shell/screen_mgr.h"
 
 void PlayScreen::SetLifeNumReduce(int /*iwrongNum*/) {
-  if (iRemainLife >= 1 && iRemainLife <= static_cast<int>(lifes.size()) && lifes[iRemainLife - 1])
-    lifes[iRemainLife - 1]->SetActive(false);
   --iRemainLife;
+  ShowHearts();  // the lost life stays as an empty heart
   CheckGameEnd(false);
 }
 

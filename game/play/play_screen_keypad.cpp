@@ -5,6 +5,8 @@
 #include "game/play/key_pad_event.h"
 #include "game/play/play_screen.h"
 #include "game/progress/game_manager.h"
+#include "game/results/popup_pause.h"
+#include "game/shell/popup_names.h"
 
 void PlayScreen::MoveCursor(int iDirX, int iDirY) {
   if (iDirX != 0) iMoveX = WrapCursor(iMoveX, iDirX, iRow);
@@ -35,6 +37,12 @@ void PlayScreen::Update() {
       if (up) key->Release();
       break;
     }
+  }
+  // P closes the pause dialog as it opened it.
+  if (engine::Input::GetKeyDown(KeyCode::Pause) && gm && gm->sPopType == PopupName::kPause && popupPause &&
+      popupPause->gameObject()->activeInHierarchy()) {
+    popupPause->Button_Close();
+    return;
   }
   // The board's buttons by keyboard, refused where their buttons could not be pressed.
   if (blocked || (gm && gm->bHowtoMode)) return;

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "game/catalogue/picross_mgr.h"
 #include "game/play/board_geometry.h"
+#include "game/play/life_mode_note.h"
 #include "game/play/play_btns.h"
 #include "game/play/play_screen.h"
 #include "game/play/play_state_text.h"
@@ -77,6 +78,8 @@ void PlayScreen::OnEntranceDone() {
     bReturnSet = false;
   } else if (IsTutorialPuzzle()) {
     StartTutorial();
+  } else if (iLifeMode == 1 && lifeNote) {
+    lifeNote->ShowOnce();
   }
   if (gm && !gm->bHowtoMode) ShowBanner(true);
 }

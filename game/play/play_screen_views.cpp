@@ -15,6 +15,7 @@
 #include "game/catalogue/picross_mgr.h"
 #include "game/play/board_geometry.h"
 #include "game/play/key_pad_event.h"
+#include "game/play/life_mode_note.h"
 #include "game/play/line_clear_effect.h"
 #include "game/play/play_btns.h"
 #include "game/play/play_screen.h"
@@ -60,16 +61,18 @@ T* ChildComponent(const GameObject* root, const std::string& path) {
   return ComponentOf<T>(Child(root, path));
 }
 
-// The largest font size at which any two digits fit the width of a column's clue label, so a
-// two-digit number stands apart from the next column's.
-int TwoDigitSize(engine::Text& label, int maxSize) {
-  float width = label.rectTransform().rect().width;
-  bool bold =
-      label.fontStyle == engine::Text::FontStyle::Bold || label.fontStyle == engine::Text::FontStyle::BoldAndItalic;
-  int size = maxSize;
-  while (size > label.resizeTextMinSize && engine::Fonts::Metrics().Width(label.font, size, bold, false, "88") > width)
-    --size;
-  return size;
+// A clue whose numbers would shrink under the clue size to fit their band (a two-digit number
+// above a narrow column, many numbers beside a row) is laid out wider and drawn narrowed back into
+// its place instead, down to half its width, so its digits keep their height. `inset` is how
+// much narrower than its slot the label is.
+void FitClueWidth(engine::Text& label, float inset) {
+  constexpr float kMostCondensed = 0.5f;
+  engine::RectTransform& rt = label.rectTransform();
+  rt.sizeDelta = {inset, rt.sizeDelta.y};
+  float place = rt.rect().width, natural = label.preferredWidth();
+  float condense = natural > place ? std::max(kMostCondensed, place / natural) : 1;
+  rt.localScale = {condense, 1, 1};
+  rt.sizeDelta = {inset + place / condense - place, rt.sizeDelta.y};
 }
 
 engine::Tween FadeGroup(engine::CanvasGroup* group, float to, float duration) {
@@ -113,6 +116,8 @@ void PlayScreen::BuildViewPools() {
   };
   clueSlots("Board/Topnums", "UpNum", listUpNum, upText);
   clueSlots("Board/Leftnums", "LeftNum", listLeftNum, leftText);
+  if (upText[0]) clueInsetUp_ = upText[0]->rectTransform().sizeDelta.x;
+  if (leftText[0]) clueInsetLeft_ = leftText[0]->rectTransform().sizeDelta.x;
   upFlash.resize(20);
   leftFlash.resize(20);
   auto makeLines = [&](const char* parentPath, std::vector<GameObject*>& lines) {
@@ -138,6 +143,9 @@ void PlayScreen::BuildViewPools() {
   goLife = Child(self, "Life");
   if (goLife)
     for (GameObject* heart : goLife->children()) lifes.push_back(heart);
+  if (auto* first = lifes.empty() ? nullptr : lifes[0]->GetComponent<engine::Image>()) heartFull = first->sprite();
+  heartEmpty = engine::Pictures::Load("ui/play/heart_empty.png");
+  lifeNote = ChildComponent<LifeModeNote>(self, "LifeNote");
 
   goBoardEffect = Child(self, "BoardEffect");
   auto strips = [](GameObject* parent, const char* name, int count, auto& into) {
@@ -203,10 +211,17 @@ void PlayScreen::LayoutViews() {
       rt.anchoredPosition = {rt.anchoredPosition.x, -i * cs};
       rt.SetSizeWithCurrentAnchors(engine::Axis::Vertical, cs);
     }
-    if (top && upText[i]) upText[i]->resizeTextMaxSize = clueMaxFontSize;
-    if (left && leftText[i]) leftText[i]->resizeTextMaxSize = clueMaxFontSize;
+    // The clue size is what a label measures itself at before it fits its band.
+    if (top && upText[i]) upText[i]->resizeTextMaxSize = upText[i]->fontSize = clueMaxFontSize;
+    if (left && leftText[i]) {
+      leftText[i]->resizeTextMaxSize = leftText[i]->fontSize = clueMaxFontSize;
+      // A row's label is as tall as a line of its numbers, over the row's own height, so the
+      // numbers of a small row keep the clue size (the digits stay inside the row).
+      auto& rt = leftText[i]->rectTransform();
+      float line = engine::Fonts::Metrics().LineHeight(leftText[i]->font, static_cast<float>(clueMaxFontSize));
+      rt.sizeDelta = {rt.sizeDelta.x, std::max(0.0f, line - cs)};
+    }
   }
-  clueTwoDigitSize_ = upText[0] ? TwoDigitSize(*upText[0], clueMaxFontSize) : 0;
   if (goBoard) goBoard->rectTransform().SetSize(v2BgSize);
   if (goBoardEffect) goBoardEffect->rectTransform().SetSize(v2BgSize);
   if (completeScreen)
@@ -218,8 +233,17 @@ void PlayScreen::LayoutViews() {
 
   selSize_ = {cs + 4, cs + 4};
   if (rtS) rtS->SetSize(selSize_);
-  if (rtX) rtX->SetSize({cs, 230});
-  if (rtY) rtY->SetSize({132, cs});
+  // The cursor's line highlights reach across the whole clue band beside the board.
+  const GameObject* topBand = Child(gameObject(), "Board/Topnums");
+  const GameObject* leftBand = Child(gameObject(), "Board/Leftnums");
+  if (rtX && topBand) {
+    const engine::RectTransform& band = topBand->rectTransform();
+    rtX->SetSize({cs, band.anchoredPosition.y + band.sizeDelta.y - rtX->anchoredPosition.y});
+  }
+  if (rtY && leftBand) {
+    const engine::RectTransform& band = leftBand->rectTransform();
+    rtY->SetSize({band.sizeDelta.x - band.anchoredPosition.x + rtY->anchoredPosition.x, cs});
+  }
   ShowSelection(false);
 
   for (LineClearEffect* strip : rtLineX) strip->SetStartSize(iCellSize, iCol);
@@ -402,7 +426,9 @@ void PlayScreen::SetClueBackground(bool row, int index, engine::Color color) {
 
 void PlayScreen::SetClueLabel(bool row, int index, const std::string& text) {
   const auto& labels = row ? leftText : upText;
-  if (index >= 0 && index < static_cast<int>(labels.size()) && labels[index]) labels[index]->text = text;
+  if (index < 0 || index >= static_cast<int>(labels.size()) || !labels[index]) return;
+  labels[index]->text = text;
+  FitClueWidth(*labels[index], row ? clueInsetLeft_ : clueInsetUp_);
 }
 
 void PlayScreen::StartEndLineEffect(engine::Image* targetImg) {
@@ -423,7 +449,11 @@ void PlayScreen::StartEndLineEffect(engine::Image* targetImg) {
 }
 
 void PlayScreen::ShowHearts() {
-  for (int i = 0; i < static_cast<int>(lifes.size()); ++i) lifes[i]->SetActive(iRemainLife >= i + 1);
+  const int shown = std::max(iLifeNum, iRemainLife);
+  for (int i = 0; i < static_cast<int>(lifes.size()); ++i) {
+    lifes[i]->SetActive(i < shown);
+    if (auto* heart = lifes[i]->GetComponent<engine::Image>()) heart->SetSprite(i < iRemainLife ? heartFull : heartEmpty);
+  }
 }
 
 void PlayScreen::ShowHintCount() {

@@ -41,6 +41,7 @@ void StoreStartingValues() {
   PlayerPrefs::SetInt("iPopHow1", 1);
   PlayerPrefs::SetInt("iPopHow2", 1);
   PlayerPrefs::SetInt("iPopHow3", 1);
+  PlayerPrefs::SetInt("iPopLife", 1);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ const std::vector<StoredRange>& StoredRanges() {
       {"iPopHow1", 0, 1},
       {"iPopHow2", 0, 1},
       {"iPopHow3", 0, 1},
+      {"iPopLife", 0, 1},
       {"iOneHand", 0, 1},
       {"iGameNum", 0, INT_MAX},
   };

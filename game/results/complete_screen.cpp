@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "engine/core/find_part.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/trail_renderer.h"
 #include "game/catalogue/picross_mgr.h"
+#include "game/catalogue/stage_rects.h"
 #include "game/catalogue/utility.h"
 #include "game/play/play_screen.h"
 #include "game/play/scene_lookup.h"
@@ -91,6 +94,7 @@ void CompleteScreen::Awake() {
   v2Start = {420, 790, -1};
   v2End = {-550, 255, -1};
   if (completeImage) completeImage->gameObject()->SetActive(true);
+  imgWhole = engine::FindPart<engine::RawImage>(gameObject(), "Picture/WholeImage");
   if (!groupCont || !completeImage || !btns1 || !btns2 || !cgTitle || !imgFill || !goBigFill || !rtStar)
     engine::Log::Warning("CompleteScreen: " + gameObject()->Path() + " lacks some of its parts; those stay still");
   BuildSequences();
@@ -167,6 +171,7 @@ void CompleteScreen::InitializeClear() {
 void CompleteScreen::ShowClearScreen() {
   Invoke("ShootStar", 0, [this] { ShootStar(); });
   if (goBigFill) goBigFill->SetActive(false);
+  if (imgWhole) imgWhole->gameObject()->SetActive(false);
   if (completeImage) {
     engine::RectTransform* rt = &completeImage->rectTransform();
     engine::tween::Kill(rt);
@@ -251,17 +256,54 @@ void CompleteScreen::EndParticle() {
   if (targetCg) engine::tween::Fade(targetCg, 1, 0.4f);
   SlideIn(rtTarget, rtTarget == rtB1 ? rtB1Rest_ : rtB2Rest_ - engine::Vec2{0, exitDrop_}, 20, 0.4f);
   SlideIn(rtTitle, rtTitleRest_, -20, 0.4f);
+  bool joining = false;
   if (bigStage_) {
     if (goBigFill) goBigFill->SetActive(true);
     if (imgFill) engine::tween::FillAmount(imgFill, fRatioClear, 0.4f);
     if (tNameBig) engine::tween::Fade(tNameBig, 1, 0.4f);
     if (tBigStageName) engine::tween::Fade(tBigStageName, 1, 0.4f);
     GameManager* gm = GameManager::Instance();
-    if (gm && gm->bCompleteBigStage) PlayEfx("New clear");
+    if (gm && gm->bCompleteBigStage) {
+      PlayEfx("New clear");
+      JoinWholePicture();
+      joining = true;
+    }
   } else if (nameText) {
     engine::tween::Fade(nameText, 1, 0.2f);
   }
-  Invoke("CheckIntertialAd", 0.5f, [this] { CheckIntertialAd(); });
+  // An ad waits for the title, the name and a whole picture's joining to be fully shown.
+  Invoke("CheckIntertialAd", joining ? kJoinTime + 0.3f : 0.5f, [this] { CheckIntertialAd(); });
+}
+
+void CompleteScreen::JoinWholePicture() {
+  auto* catalogue = Picross::PicrossMgr::Instance();
+  Picross::Stage* stage = catalogue ? catalogue->ActiveStage() : nullptr;
+  if (!imgWhole || !completeImage || !stage || !stage->IsBig()) return;
+  const std::optional<RectInt> piece = Picross::SplitRect(*stage, stage->iSelBigSplit);
+  engine::PicturePtr whole = catalogue->GetStageTexture(*stage);
+  if (!piece || !whole || stage->w <= 0 || stage->h <= 0) return;
+  // The whole picture takes the square the piece was shown in, its cells point-sampled.
+  engine::RectTransform& pieceRt = completeImage->rectTransform();
+  const engine::Vec2 box = pieceRt.sizeDelta * pieceRt.localScale.x;
+  const float scale = std::min(box.x / stage->w, box.y / stage->h);
+  const engine::Vec2 size{stage->w * scale, stage->h * scale};
+  const engine::Vec2 origin = engine::Vec2{v3OriPos.x, v3OriPos.y} + (box - size) / 2;
+  engine::RectTransform& wholeRt = imgWhole->rectTransform();
+  wholeRt.pivot = {0, 0};
+  wholeRt.anchoredPosition = origin;
+  wholeRt.sizeDelta = size;
+  imgWhole->SetTexture(whole);
+  imgWhole->color.a = 0;
+  imgWhole->gameObject()->SetActive(true);
+  const engine::Vec2 target = origin + engine::Vec2{(piece->x - stage->x) * scale, (piece->y - stage->y) * scale};
+  const float pieceScale = piece->width * scale / std::max(pieceRt.sizeDelta.x, 1.0f);
+  namespace tw = engine::tween;
+  tw::Kill(&pieceRt);
+  engine::Sequence::Create()
+      .Append(tw::MoveAnchored(&pieceRt, target, kJoinTime))
+      .Join(tw::Scale(&pieceRt, pieceScale, kJoinTime))
+      .Join(tw::Fade(imgWhole, 1, kJoinTime))
+      .SetLink(gameObject());
 }
 
 void CompleteScreen::CheckIntertialAd() {

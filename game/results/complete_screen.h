@@ -82,6 +82,11 @@ class CompleteScreen : public GameScreen {
   void ParticleFlowerStop();
 
   bool IsBigStage() const { return bigStage_; }
+  // After the last piece of a big stage: the whole picture grows in around the piece, which
+  // settles into its place in it.
+  void JoinWholePicture();
+  static constexpr float kJoinTime = 0.8f;
+  engine::RawImage* imgWhole = nullptr;  // "Picture/WholeImage"
 
  private:
   void BuildSequences();

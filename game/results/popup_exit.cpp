@@ -14,10 +14,13 @@ void PopupExit::Awake() {
   WireButton(*this, "Content/BtnBack", [this] { BackButton(); });
   WireButton(*this, "Content/BtnExit", [this] { ExitButton(); });
   WireButton(*this, "Content/BtnReview", [this] { ReviewButton(); });
+  btnReview_ = gameObject()->Find("Content/BtnReview");
 }
 
 void PopupExit::OnEnable() {
   ClaimPopup(PopupName::kPopExit);
+  const GooglePlayManager* store = GooglePlayManager::Instance();
+  if (btnReview_) btnReview_->SetActive(store && store->HasStorePage());
   PopupDialog::OnEnable();
 }
 

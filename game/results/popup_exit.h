@@ -1,5 +1,6 @@
 #pragma once
-// The exit dialog of the chapter map: quit, open the game's store page, or stay.
+// The exit dialog of the chapter map: quit, open the game's store page, or stay. Without a store
+// page for this platform there is no REVIEW button; EXIT keeps its place.
 #include "game/results/popup_dialog.h"
 
 class PopupExit : public PopupDialog {
@@ -18,4 +19,7 @@ class PopupExit : public PopupDialog {
 
  protected:
   void Closed() override;
+
+ private:
+  engine::GameObject* btnReview_ = nullptr;
 };

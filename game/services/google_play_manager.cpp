@@ -15,7 +15,8 @@ constexpr const char* kServiceConfig = "config/services.json";
 
 void GooglePlayManager::Awake() {
   instance_ = this;
-  REVIEW_URL = services::LoadServiceConfig(engine::AssetPath(kServiceConfig)).review.REVIEW_URL;
+  REVIEW_URL =
+      services::LoadServiceConfig(engine::AssetPath(kServiceConfig)).review.StorePage(engine::Platform::Name());
 }
 
 void GooglePlayManager::OnDestroy() {

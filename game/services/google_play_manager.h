@@ -21,8 +21,9 @@ class GooglePlayManager : public engine::Component {
   void LaunchReview();
   // Opens REVIEW_URL with the platform's URL opener.
   void OpenUrl();
+  bool HasStorePage() const { return !REVIEW_URL.empty(); }
 
-  std::string REVIEW_URL;  // from the service configuration
+  std::string REVIEW_URL;  // this platform's store page from the service configuration; "" for none
 
  private:
   static inline GooglePlayManager* instance_ = nullptr;

@@ -1,5 +1,6 @@
 #include "game/services/house_ad_creatives.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/gfx/picture.h"
@@ -40,9 +41,13 @@ std::vector<services::HouseAdCreative> HouseAdCreatives() {
     const Picross::Stage* stage = SolvedStage(*chapter, progressChapter);
     creative.picture = stage ? catalogue->GetStageTexture(*stage) : engine::Pictures::Load(kEmblem);
     creative.title = chapter->name[language];
-    // A finished chapter has nothing left to uncover: the line says it is done instead.
+    // The line counts the pictures still to uncover; a finished chapter has none left, so it says
+    // how many it holds instead.
     const bool finished = chapter->index < progressChapter || chapter->IsCompleted();
-    creative.line = WithCount(UiTexts::Get(finished ? "ads.chapterDone" : "ads.chapterLine"), chapter->stages.size());
+    const size_t left = std::count_if(chapter->stages.begin(), chapter->stages.end(),
+                                      [](const Picross::Stage& s) { return !s.completed; });
+    creative.line = finished ? WithCount(UiTexts::Get("ads.chapterDone"), chapter->stages.size())
+                             : WithCount(UiTexts::Get("ads.chapterLine"), left);
     creatives.push_back(std::move(creative));
   }
   return creatives;

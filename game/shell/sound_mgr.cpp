@@ -1,11 +1,13 @@
 #include "game/shell/sound_mgr.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/player_prefs.h"
 #include "game/shell/sound_tables.h"
@@ -105,8 +107,21 @@ void SoundMgr::PlayEfxUsingPitch(const std::string& _name) {
   PlayEfxAt(_name, engine::Random::Range(lowPitchRange, highPitchRange));
 }
 
+// One tap can reach two handlers in the same frame (a help bubble and the button under it); the
+// effect sounds once rather than twice as loud.
+bool SoundMgr::StartedThisFrame(const std::string& name) {
+  long frame = engine::Time::frameCount();
+  if (frame != efxFrame_) {
+    efxFrame_ = frame;
+    efxThisFrame_.clear();
+  }
+  if (std::find(efxThisFrame_.begin(), efxThisFrame_.end(), name) != efxThisFrame_.end()) return true;
+  efxThisFrame_.push_back(name);
+  return false;
+}
+
 void SoundMgr::PlayEfxAt(const std::string& name, float pitch) {
-  if (!useEfxSound) return;
+  if (!useEfxSound || StartedThisFrame(name)) return;
   for (engine::AudioSource* source : efxSources) {
     if (source->isPlaying()) continue;
     source->pitch = pitch;

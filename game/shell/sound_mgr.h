@@ -91,5 +91,9 @@ class SoundMgr : public MonoSingleton<SoundMgr> {
   void LoadClips();
   void PlayEfxAt(const std::string& name, float pitch);
   engine::AudioClipPtr BgmClip(int position) const;
+  bool StartedThisFrame(const std::string& name);
   void PlayLooping(engine::AudioSource* source, const engine::AudioClipPtr& clip, float volume);
+
+  long efxFrame_ = -1;
+  std::vector<std::string> efxThisFrame_;  // effects started in frame efxFrame_
 };

@@ -123,6 +123,29 @@ TEST(Ravelune, HelpAndBadFlags) {
   EXPECT_NE(broken.err.find("missing.json"), std::string::npos) << broken.err;
 }
 
+// A --play that names no puzzle is refused before the window opens, even when the script would end
+// before the logo does; nothing is written into the data folder.
+TEST(Ravelune, APlayThatNamesNoPuzzleIsRefusedAtOnce) {
+  struct Case {
+    const char* target;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"1:99", "chapter 1 has no stage 99"},
+      {"11:1", "there is no chapter 11"},
+      {"1:1:2", "stage 1 is a single puzzle"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    WriteText(dir / "run.txt", "wait 1\n");
+    Outcome run = Ravelune(dir, std::string("--headless --play ") + c.target + " --data-dir '" + (dir / "data").string() +
+                                    "' --script '" + (dir / "run.txt").string() + "'");
+    EXPECT_EQ(run.status, 2) << c.target << "\n" << run.err;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "data" / "prefs.json")) << c.target;
+  }
+}
+
 // The saved play state of the puzzle the run left (the board saves after every action).
 std::string SavedBoard(const TempDir& dir) {
   nlohmann::json prefs = nlohmann::json::parse(ReadText(dir / "data" / "prefs.json"), nullptr, false);

@@ -46,6 +46,7 @@ TEST(Options, ReadsEveryFlagInBothSpellings) {
   EXPECT_TRUE(o.frameStats);
   EXPECT_EQ(o.sceneFile, "x.json");
   EXPECT_EQ(ParseOptions({"--play", "1:2"}).options.play->piece, 0);
+  EXPECT_TRUE(ParseOptions({"--version"}).options.version);
   EXPECT_EQ(ParseOptions({"--window-size", "1920x1080"}).options.windowSize, std::make_pair(1920, 1080));
 }
 
@@ -59,6 +60,7 @@ TEST(Options, RejectsWhatItCannotUse) {
                                                                              {"--play", "0:1"},
                                                                              {"--play", "a:b"},
                                                                              {"--window-size", "100x100"},
+                                                                             {"--window-size", "1200x420"},
                                                                              {"--window-size", "800"},
                                                                              {"--window-size", "800x-5"},
                                                                              {"--script"},

@@ -117,7 +117,7 @@ TEST(AdsRun, RewardedContinueThenClearsWithPacedInterstitials) {
                        kNext + "wait 300\n" + Solve(third) +
                        "wait 3.4\n"
                        "shot third_clear_ad\n";
-  auto run = Ravelune(dir, script, "--play 1:9:1");
+  auto run = Ravelune(dir, script, "--play 1:9:1 --ads house");
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(run.log.find("error:"), std::string::npos) << run.log;
   EXPECT_NE(run.log.find("ads: house ads, mode house"), std::string::npos);
@@ -148,11 +148,31 @@ TEST(AdsRun, TheBackKeyClosesAnInterstitialOnceItCanBeClosed) {
                        "wait 3.4\nkey back\nwait 0.5\nshot held\n"
                        "wait 5\nkey back\nwait 0.5\nshot closed\n" +
                        kNext + "wait 2\n";
-  auto run = Ravelune(dir, script, "--play 1:9:1");
+  auto run = Ravelune(dir, script, "--play 1:9:1 --ads house");
   ASSERT_EQ(run.status, 0) << "NEXT is there: the back key left the clear screen alone\n" << run.log;
   EXPECT_EQ(Count(run.log, "interstitial 68a29a0d347301ef closed"), 1u) << run.log;
   EXPECT_GT(CardCorner(dir, "held").r, 200) << "the ad is still up during its countdown";
   EXPECT_LT(CardCorner(dir, "closed").r, 100);
+}
+
+// By default only the rewarded ad fills: the continue works, while the interstitial after a clear
+// and the banner under the board get no fill, as from a network without inventory.
+TEST(AdsRun, ByDefaultOnlyTheRewardedAdFills) {
+  TempDir dir;
+  const Piece first = ReadPiece(0);
+  std::string script = "wait 6\nshot board\n" + Lose(first) + "wait 2.5\ntap " + kFail +
+                       "BtnAd\nwait 17\n" + Solve(first) + "wait 6\nshot clear\n";
+  auto run = Ravelune(dir, script, "--play 1:9:1");
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_NE(run.log.find("ads: house ads, mode rewarded"), std::string::npos) << run.log;
+  EXPECT_NE(run.log.find("ran to its end; reward granted"), std::string::npos) << run.log;
+  EXPECT_NE(run.log.find("interstitial 68a29a0d347301ef failed to load (mode rewarded)"), std::string::npos);
+  EXPECT_NE(run.log.find("has no ad to show (mode rewarded)"), std::string::npos);
+  EXPECT_EQ(Count(run.log, "interstitial 68a29a0d347301ef shown"), 0u) << run.log;
+  EXPECT_EQ(run.log.find("ads: banner shown"), std::string::npos);
+  EXPECT_LT(CardCorner(dir, "clear").r, 100) << "the clear screen, no ad over it";
+  const std::string clears = nlohmann::json::parse(ReadText(dir / "data/prefs.json"))["string"]["sClearInfo"];
+  EXPECT_EQ(Count(clears, "1"), 1u) << clears;
 }
 
 TEST(AdsRun, WithoutAnAdTheFailScreenSaysSoAndStays) {

@@ -95,7 +95,7 @@ TEST(BrowserRun, FirstStartTellsTheStoryAndLeadsIntoTheTutorialPuzzle) {
                                   "wait 9.5\nshot intro_text\n"
                                   "tap Screen/UIResolution/IntroStory/Content/BtnExit\n"
                                   "wait 1.5\nshot help1\n"
-                                  "tap Popup/UIResolution/PopupMainHelp/Content/Page_1\n"
+                                  "tap Popup/UIResolution/PopupMainHelp/Content/Page_1/Ring\n"
                                   "wait 1.5\nshot help2\n"
                                   "tap Popup/UIResolution/PopupMainHelp/Content/Page_2/Button\n"
                                   "wait 3\nshot tutorial\n");

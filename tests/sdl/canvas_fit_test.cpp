@@ -1,6 +1,9 @@
 #include "engine/sdl/canvas_fit.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include "tests/sdl/headless_runtime.h"
 
 namespace engine {
 namespace {
@@ -31,6 +34,21 @@ TEST(CanvasFit, TheCanvasIsTheWholeWindowInUnitsAtTheScaleThatFitsTheDesign) {
     EXPECT_NEAR(back.x, 100, 1e-3);
     EXPECT_NEAR(back.y, 200, 1e-3);
   }
+}
+
+// A window squeezed short and wide (1200 x 420 once made the fail screen's texts 7 px tall) stops
+// at the smallest size, where the design keeps the scale its texts were sized for.
+TEST(CanvasFit, TheWindowStopsAtTheSizeWhereTextsStayReadable) {
+  test::HeadlessRuntime headless;
+  ASSERT_TRUE(headless.started());
+  SdlWindow& window = headless.runtime.window();
+  SDL_SetWindowSize(window.window(), 1200, 420);
+  window.UpdateFit();
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window.window(), &w, &h);
+  EXPECT_GE(w, kMinWindowWidth);
+  EXPECT_GE(h, kMinWindowHeight);
+  EXPECT_GE(window.fit().scale, FitCanvas(kMinWindowWidth, kMinWindowHeight).scale - 1e-4f);
 }
 
 }  // namespace

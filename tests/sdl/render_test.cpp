@@ -185,5 +185,29 @@ TEST_F(ShowcaseTest, AWideWindowShowsMoreCanvasAndDrawsWhatLiesThere) {
   EXPECT_TRUE(Near(h.At(*shot, {design.x + 140, design.y + 1120}), 255, 0, 0)) << "red rect in the design area";
 }
 
+// A band of plain tiles side by side (the board's clue band) shows no seam at a fractional scale.
+TEST_F(ShowcaseTest, TilesSideBySideLeaveNoSeamAtAnyScale) {
+  h.runtime.window().SetSize(533, 866);  // 0.694 pixels a unit
+  GameObject* band = GameObject::Create("Band", screen);
+  RectTransform& whole = band->rectTransform();
+  whole.anchorMin = {0, 0};
+  whole.anchorMax = {1, 1};
+  whole.sizeDelta = {0, 0};
+  for (int k = 0; k < 10; ++k) {
+    GameObject* tile = GameObject::Create("Tile" + std::to_string(k), band);
+    RectTransform& rt = tile->rectTransform();
+    rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
+    rt.anchoredPosition = {100 + 33.3f * k, 300};
+    rt.sizeDelta = {33.3f, 40};
+    tile->AddComponent<Image>()->color = {1, 1, 1, 1};
+  }
+  world.Step(1.0f / 30);
+  PicturePtr shot = h.Shot(world, "band");
+  ASSERT_TRUE(shot);
+  const Extent white = Find(h, *shot, {100, 300, 333, 40}, [](Color32 c) { return c.r > 250 && c.g > 250 && c.b > 250; });
+  const Extent all = Find(h, *shot, {100, 300, 333, 40}, [](Color32) { return true; });
+  EXPECT_EQ(white.pixels, all.pixels) << "every pixel of the band is a tile's";
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -72,14 +72,15 @@ class HouseAdsTest : public ::testing::Test {
 TEST_F(HouseAdsTest, EachModeLoadsAsItSays) {
   struct Case {
     HouseAdMode mode;
-    bool ready;
+    bool interstitialReady, rewardedReady;
     std::vector<std::string> events;
     std::string logLine;
   };
   const Case cases[] = {
-      {HouseAdMode::House, true, {"interstitial loaded", "rewarded loaded"}, "mode house"},
-      {HouseAdMode::None, false, {}, "no ad will ever be ready"},
-      {HouseAdMode::Failing, false, {"interstitial failed", "rewarded failed"}, "every load fails"},
+      {HouseAdMode::Rewarded, false, true, {"interstitial failed", "rewarded loaded"}, "only rewarded ads fill"},
+      {HouseAdMode::House, true, true, {"interstitial loaded", "rewarded loaded"}, "mode house"},
+      {HouseAdMode::None, false, false, {}, "no ad will ever be ready"},
+      {HouseAdMode::Failing, false, false, {"interstitial failed", "rewarded failed"}, "every load fails"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(services::HouseAdModeName(c.mode));
@@ -89,8 +90,11 @@ TEST_F(HouseAdsTest, EachModeLoadsAsItSays) {
     LoadBoth();
     Wait(60);
     EXPECT_EQ(seen, c.events);
-    EXPECT_EQ(ads->IsInterstitialReady(kUnit), c.ready);
-    EXPECT_EQ(ads->IsRewardedAdReady(kUnit), c.ready);
+    EXPECT_EQ(ads->IsInterstitialReady(kUnit), c.interstitialReady);
+    EXPECT_EQ(ads->IsRewardedAdReady(kUnit), c.rewardedReady);
+    ads->CreateBanner(kUnit, {});
+    ads->ShowBanner(kUnit);
+    EXPECT_EQ(ads->IsBannerShown(kUnit), c.mode == HouseAdMode::House) << "only house mode fills the banner";
     EXPECT_TRUE(log.Contains(c.logLine));
   }
 }
@@ -113,6 +117,12 @@ TEST_F(HouseAdsTest, InterstitialBlocksTheGameAndClosesOnlyAfterItsCountdown) {
   EXPECT_FALSE(CloseShown());
   Wait(0.6f);
   ASSERT_TRUE(CloseShown());
+  auto box = [&](const char* path) {
+    engine::Vec2 c[4];
+    Find(path)->rectTransform().GetCanvasCorners(c);
+    return std::pair{c[0], c[2]};
+  };
+  EXPECT_EQ(box("FullScreen/BtnClose"), box("FullScreen/Countdown")) << "CLOSE takes the countdown's place and size";
   EXPECT_TRUE(ads->IsShowingFullScreenAd()) << "an interstitial waits for its close button";
   Tap(Centre("FullScreen/BtnClose"));
   EXPECT_FALSE(ads->IsShowingFullScreenAd());

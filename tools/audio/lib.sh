@@ -5,7 +5,18 @@ RATE=44100
 FMT=(-r "$RATE" -b 32 -e float)
 SOUNDFONT=/usr/share/sounds/sf2/FluidR3_GM.sf2
 
-sx() { sox -R -V1 "$@"; }
+# sx ARGS...: sox with its warnings shown. A clipped sample anywhere on the way is a fault of the
+# recipe (a crackle in the shipped sound), so it ends the render of that sound.
+sx() {
+  local warnings status=0
+  { warnings=$(sox -R -V2 "$@" 2>&1 1>&3 3>&-); } 3>&1 || status=$?
+  [[ -n $warnings ]] && echo "$warnings" >&2
+  if grep -q clipped <<<"$warnings"; then
+    echo "clipped samples in: sox $*" >&2
+    exit 1
+  fi
+  return "$status"
+}
 
 # A small portable random source (bash's own $RANDOM differs between versions), so every run
 # places the same birds and drops at the same times.
@@ -20,11 +31,16 @@ rand() {
 sec() { printf '%d.%03d' $(($1 / 1000)) $(($1 % 1000)); }
 
 # noise KIND SECONDS OFFSET OUT [effects...]: mono KIND noise (white, pink, brown). sox seeds every
-# run alike, so layers that must not be the same noise take it from different offsets.
+# run alike, so layers that must not be the same noise take it from different offsets. Everything
+# under 30 Hz is taken out: brown noise keeps most of its energy there, where no speaker plays it
+# and it only eats the headroom of the part that is heard. The filter settles in a second that is
+# cut off; the noise is made 6 dB under full scale, where its peaks would clip in the filters, and
+# gets those 6 dB back after the effects.
 noise() {
   local kind=$1 len=$2 off=$3 out=$4
   shift 4
-  sx -n "${FMT[@]}" -c 1 "$out" synth $((len + off)) "$kind"noise trim "$off" "$@"
+  sx -r "$RATE" -n "${FMT[@]}" -c 1 "$out" synth $((len + off + 1)) "$kind"noise gain -6 \
+    highpass 30 highpass 30 trim $((off + 1)) "$@" gain 6
 }
 
 # silence MS OUT: a stereo gap.
@@ -87,12 +103,18 @@ scatter() {
   rm -rf "$t"
 }
 
-# mix OUT IN...: the sum of the inputs (sox -m would divide by their number).
+# mix [-g DB] OUT IN...: the sum of the inputs (sox -m would divide by their number), each first
+# turned by DB where the sum would pass full scale.
 mix() {
-  local out=$1 args=()
+  local volume=1 out args=()
+  if [[ $1 == -g ]]; then
+    volume=$(awk "BEGIN{print 10 ^ ($2 / 20)}")
+    shift 2
+  fi
+  out=$1
   shift
-  for f in "$@"; do args+=(-v 1 "$f"); done
-  if (($# == 1)); then sx "$1" "$out"; else sx -m "${args[@]}" "$out"; fi
+  for f in "$@"; do args+=(-v "$volume" "$f"); done
+  if (($# == 1)); then sx -v "$volume" "$1" "$out"; else sx -m "${args[@]}" "$out"; fi
 }
 
 # db_of FILE WHAT: RMS or peak level of FILE in dBFS (WHAT is "RMS" or "Maximum").
@@ -107,6 +129,28 @@ master() {
   peak=$(db_of "$in" Maximum)
   gain=$(awk "BEGIN{a = $3 - $rms; b = $4 - $peak; print a < b ? a : b}")
   sx "$in" "$out" gain "$gain"
+}
+
+# master_limited IN OUT RMS_DB PEAK_DB: master, with the peaks that stand further over the RMS than
+# PEAK_DB over RMS_DB first held down by a limiter, so a loud loop (one the game plays at a low
+# volume) comes near its RMS. The limiter only ever turns down, so it cannot clip; it looks 4 ms
+# ahead, so a bird's quick onset is held too. Its envelope lets the sharpest peaks through, so the
+# ceiling comes down by what is still missing while that still gains; a dense bed of noise keeps
+# the peaks of its own grain and stays a little under RMS_DB.
+master_limited() {
+  local in=$1 out=$2 ceiling short last=99 round
+  sx "$in" "$out.norm.wav" gain -n -1
+  ceiling=$(awk "BEGIN{c = $(db_of "$out.norm.wav" RMS) + $4 - $3; print c < -1 ? c : -1}")
+  for round in 1 2 3 4 5 6; do
+    sx "$out.norm.wav" "$out.held.wav" compand 0.002,0.03 3:-90,-90,"$ceiling","$ceiling",0,"$ceiling" 0 -90 0.004
+    master "$out.held.wav" "$out.try.wav" "$3" "$4"
+    short=$(awk "BEGIN{print $3 - $(db_of "$out.try.wav" RMS)}")
+    awk "BEGIN{exit !($short < $last)}" && mv "$out.try.wav" "$out"
+    awk "BEGIN{exit !($short < 0.3 || $short > $last - 0.2)}" && break
+    last=$short
+    ceiling=$(awk "BEGIN{print $ceiling - 2 * $short}")
+  done
+  rm -f "$out.norm.wav" "$out.held.wav" "$out.try.wav"
 }
 
 # encode IN OUT QUALITY: Ogg Vorbis with a fixed stream serial, so the same sound gives the same bytes.
@@ -125,9 +169,9 @@ stereo_noise() {
   local kind=$1 len=$2 off=$3 out=$4 t
   shift 4
   t=$(mktemp -d)
-  noise "$kind" "$len" "$off" "$t/l.wav"
-  noise "$kind" "$len" $((off + 37)) "$t/r.wav"
-  sx -M "$t/l.wav" "$t/r.wav" "$out" "$@"
+  noise "$kind" "$len" "$off" "$t/l.wav" "$@"
+  noise "$kind" "$len" $((off + 37)) "$t/r.wav" "$@"
+  sx -M "$t/l.wav" "$t/r.wav" "$out"
   rm -rf "$t"
 }
 
@@ -166,8 +210,9 @@ scatter_loop() {
   rm -f "$out.long.wav" "$out.loop.wav"
 }
 
-# bands OUT SECONDS KIND OFFSET "CENTRE WIDTH RATE DEPTH"...: stereo noise bands summed, each
-# swelling at its own rate: running water, a murmur of voices.
+# bands OUT SECONDS KIND OFFSET "CENTRE WIDTH RATE DEPTH"...: stereo noise bands summed 3 dB under
+# their full sum (where they swell together), each swelling at its own rate: running water, a
+# murmur of voices.
 bands() {
   local out=$1 len=$2 kind=$3 off=$4 i=0 parts=() band
   shift 4
@@ -177,7 +222,7 @@ bands() {
     parts+=("$out.$i.wav")
     i=$((i + 1))
   done
-  mix "$out" "${parts[@]}"
+  mix -g -3 "$out" "${parts[@]}"
   rm -f "${parts[@]}"
 }
 
@@ -205,4 +250,14 @@ quiet_start() {
   sx "$out.a.wav" "$out.b.wav" "$out"
   rm -f "$out.a.wav" "$out.b.wav"
   [[ $(soxi -s "$out") == "$len" ]]
+}
+
+# loop_highpass IN OUT: a loop without DC or rumble under 20 Hz. The loop goes three times through
+# the filter and the middle time is kept, so the filter starts settled on the loop's own end.
+loop_highpass() {
+  local len
+  len=$(soxi -s "$1")
+  sx "$1" "$1" "$1" "$2.thrice.wav" highpass 20 highpass 20
+  sx "$2.thrice.wav" "$2" trim "${len}s" "${len}s"
+  rm -f "$2.thrice.wav"
 }

@@ -26,10 +26,13 @@ trap 'rm -rf "$work"' EXIT
 export SOX_OPTS=-R
 
 # score ABC OUT: the score played by the General MIDI soundfont, with everything that rings on.
+# Some of the soundfont's samples sit off the zero line; the high-pass takes that offset out.
 score() {
   local mid="$work/$(basename "$1" .abc).mid"
   abc2midi "$1" -o "$mid" -silent >/dev/null
-  fluidsynth -ni -q -g 0.5 -r "$RATE" -O float -T wav -F "$2" "$SOUNDFONT" "$mid" >/dev/null
+  fluidsynth -ni -q -g 0.5 -r "$RATE" -O float -T wav -F "$2.synth.wav" "$SOUNDFONT" "$mid" >/dev/null
+  sx "$2.synth.wav" "$2" highpass 10
+  rm -f "$2.synth.wav"
 }
 
 # A piece that loops names its length in seconds ("%%loop-seconds N"); the others end on their last
@@ -47,7 +50,7 @@ music() {
     sx "$t/played.wav" "$t/trimmed.wav" reverse silence 1 0.01 0.002 reverse
     sx "$t/trimmed.wav" "$t/shaped.wav" fade q 0 -0 1.5
   fi
-  master "$t/shaped.wav" "$t/final.wav" -20 -2
+  master "$t/shaped.wav" "$t/final.wav" -21 -2
   encode "$t/final.wav" "$dst/bgm/$name.ogg" 2
 }
 
@@ -59,13 +62,18 @@ scored_effect() {
   mkdir -p "$t"
   score "$abc" "$t/played.wav"
   sx "$t/played.wav" "$t/trimmed.wav" silence 1 0.002 0.0005 reverse silence 1 0.01 0.005 reverse
-  sx "$t/trimmed.wav" "$t/short.wav" trim 0 4
+  if (($(soxi -s "$t/trimmed.wav") > 4 * RATE)); then
+    sx "$t/trimmed.wav" "$t/short.wav" trim 0 4
+  else
+    mv "$t/trimmed.wav" "$t/short.wav"
+  fi
   sx "$t/short.wav" "$t/final.wav" fade q 0.002 -0 0.6 gain -n -4
   encode "$t/final.wav" "$dst/efx/$name.ogg" 4
 }
 
 # A sox recipe: a file of commands that leaves its sound in $raw, and may set PEAK (effects) or RMS
-# (loops) for its mastering.
+# (loops) for its mastering. A loop's RMS is where it sits about 12 dB under the music (at -21 dBFS)
+# at the volume the game plays it with: -13 at 0.1, -19 at 0.2, -31 at 0.8.
 recipe() {
   local file=$1 kind=$2 name
   name=$(basename "$file" .sh)
@@ -86,7 +94,8 @@ recipe() {
       ambience)
         folder=nature
         [[ $name == rain ]] && folder=rain
-        master "$raw" "$t/loud.wav" "$RMS" -1.5
+        loop_highpass "$raw" "$t/clean.wav"
+        master_limited "$t/clean.wav" "$t/loud.wav" "$RMS" -1.5
         quiet_start "$t/loud.wav" "$t/final.wav"
         encode "$t/final.wav" "$dst/$folder/$name.ogg" 3
         ;;

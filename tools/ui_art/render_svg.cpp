@@ -1,14 +1,17 @@
-// Renders one SVG drawing of the interface to a PNG of the drawing's own pixel size.
-//   render_svg IN.svg OUT.png
+// Renders one SVG drawing of the interface to a PNG of the drawing's own pixel size, or WIDTH
+// pixels wide (the height in proportion).
+//   render_svg IN.svg OUT.png [WIDTH]
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: render_svg IN.svg OUT.png\n");
+  const int wanted = argc == 4 ? std::atoi(argv[3]) : 0;
+  if ((argc != 3 && argc != 4) || (argc == 4 && wanted <= 0)) {
+    std::fprintf(stderr, "usage: render_svg IN.svg OUT.png [WIDTH]\n");
     return 2;
   }
   GError* error = nullptr;
@@ -21,6 +24,10 @@ int main(int argc, char** argv) {
   if (!rsvg_handle_get_intrinsic_size_in_pixels(svg, &width, &height)) {
     std::fprintf(stderr, "%s: the drawing needs width and height in pixels\n", argv[1]);
     return 1;
+  }
+  if (wanted) {
+    height = height * wanted / width;
+    width = wanted;
   }
   cairo_surface_t* surface =
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, (int)std::ceil(width), (int)std::ceil(height));

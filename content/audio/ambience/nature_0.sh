@@ -1,6 +1,6 @@
 # A starlit night: crickets close by and far off, a tree frog, an owl now and then, still air.
 LOOP=40
-stereo_noise brown $((LOOP + 3)) 0 air_long.wav lowpass 220 gain -6
+stereo_noise brown $((LOOP + 3)) 0 air_long.wav lowpass 220 gain -2
 loop_crossfade air_long.wav air.wav $LOOP 3
 
 layers=()
@@ -22,5 +22,5 @@ sx hoot2.wav hoot.wav hoot3.wav
 to_stereo hoot3.wav owl.wav 0.45 0.65
 scatter_loop far.wav $LOOP 6000 14000 2 frog_s.wav owl.wav
 sx far.wav far_q.wav reverb 50 50 80
-mix "$raw" air.wav "${layers[@]}" far_q.wav
-RMS=-20
+mix -g -6 "$raw" air.wav "${layers[@]}" far_q.wav
+RMS=-31

@@ -30,3 +30,4 @@ for n in 1 2 3 4 5 6; do
 done
 scatter_loop birds.wav $LOOP 400 2200 -2 "${calls[@]}"
 mix "$raw" bed.wav birds.wav
+RMS=-13

@@ -2,9 +2,9 @@
 LOOP=40
 bands water_raw.wav $((LOOP + 3)) white 0 "900 1.2q 5.3 55" "1500 1.5q 7.7 60" "2400 2q 11.1 50" "600 1q 3.1 45"
 sx water_raw.wav water.wav lowpass 3200 lowpass 4500
-stereo_noise brown $((LOOP + 3)) 300 rumble.wav lowpass 250 gain -3
+stereo_noise brown $((LOOP + 3)) 300 rumble.wav lowpass 250 gain -4
 stereo_noise pink $((LOOP + 3)) 400 leaves.wav highpass 3000 tremolo 0.09 70 gain -14
-mix bed_long.wav water.wav rumble.wav leaves.wav
+mix -g -2 bed_long.wav water.wav rumble.wav leaves.wav
 loop_crossfade bed_long.wav bed.wav $LOOP 3
 
 calls=()
@@ -25,6 +25,7 @@ for n in 1 2 3; do
   place thrush$n.wav call_thrush$n.wav
   calls+=(call_thrush$n.wav)
 done
-scatter_loop birds.wav $LOOP 1400 4200 -1 "${calls[@]}"
+scatter_loop birds.wav $LOOP 1400 4200 -3 "${calls[@]}"
 sx birds.wav birds_far.wav reverb 40 50 70
-mix "$raw" bed.wav birds_far.wav
+mix -g -3 "$raw" bed.wav birds_far.wav
+RMS=-13

@@ -20,7 +20,8 @@ done
 tone plop.wav 40 sine 950-420
 to_stereo plop.wav plop_s.wav 0.75 0.35
 scatter_loop gutter.wav $LOOP 500 1600 0 plop_s.wav
-mix drops_all.wav "${layers[@]}"
-sx drops_all.wav drops_q.wav gain 2
-sx gutter.wav gutter_q.wav gain -2
-mix "$raw" bed.wav drops_q.wav gutter_q.wav
+# The parts come 6 dB under their balance, so their sum stays under full scale.
+mix -g -4 drops_q.wav "${layers[@]}"
+sx gutter.wav gutter_q.wav gain -8
+sx bed.wav bed_q.wav gain -6
+mix "$raw" bed_q.wav drops_q.wav gutter_q.wav

@@ -255,16 +255,42 @@ TEST(PointerInput, KeysGoDownForOneFrame) {
   Fixture f;
   f.input.KeyDown(KeyCode::Escape);
   f.input.KeyUp(KeyCode::Escape);  // pressed and released between two frames
-  f.input.KeyDown(KeyCode::LeftArrow);
   f.Frame();
   EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
   EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
-  EXPECT_TRUE(Input::GetKey(KeyCode::LeftArrow));
   EXPECT_FALSE(Input::GetKeyDown(KeyCode::Fill));
+  f.input.KeyDown(KeyCode::LeftArrow);
   f.Frame();
   EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::LeftArrow));
+  f.Frame();
   EXPECT_FALSE(Input::GetKeyDown(KeyCode::LeftArrow));
   EXPECT_TRUE(Input::GetKey(KeyCode::LeftArrow));
+}
+
+// Presses faster than the frame rate: each one is a frame's press, in the order they came, and a
+// pointer press fed after them waits its turn.
+TEST(PointerInput, PressesFasterThanAFrameEachGetAFrameInOrder) {
+  Fixture f;
+  f.Target("Area", nullptr, 0, 0, 100, 100);
+  for (int k = 0; k < 3; ++k) {
+    f.input.KeyDown(KeyCode::UpArrow);
+    f.input.KeyUp(KeyCode::UpArrow);
+  }
+  f.input.KeyDown(KeyCode::Fill);
+  f.input.PointerDown({10, 10});
+  std::vector<std::string> frames;
+  for (int frame = 0; frame < 5; ++frame) {
+    f.Frame();
+    std::string seen;
+    if (Input::GetKeyDown(KeyCode::UpArrow)) seen += "up";
+    if (Input::GetKeyDown(KeyCode::Fill)) seen += "fill";
+    frames.push_back(seen);
+    if (frame == 2) EXPECT_TRUE(Take().empty()) << "the press waits behind the keys";
+  }
+  EXPECT_EQ(frames, (std::vector<std::string>{"up", "up", "up", "fill", ""}));
+  EXPECT_EQ(Take(), (std::vector<std::string>{"Area.Enter", "Area.Down"})) << "the press came after the keys";
+  EXPECT_TRUE(Input::GetKey(KeyCode::Fill));
 }
 
 TEST(PointerInput, DestroyedPressTargetsAreForgotten) {

@@ -56,31 +56,38 @@ TEST_F(Slide, HiddenMidwayIsLeftInPlaceAndSlidesAgainWhenShown) {
   EXPECT_EQ(At().y, 200);
 }
 
-TEST(ButtonPunch, EveryPressStartsTheSameShakeFromScaleOne) {
-  engine::World world;
-  GameObject* button = GameObject::Create("Button");
-  auto* effect = button->AddComponent<ButtonEffect>();
-  engine::PointerEventData press;
-  auto scale = [&] { return button->rectTransform().localScale; };
+// A left page arrow is the right one mirrored (scale x -1): a press must not unmirror it.
+TEST(ButtonPunch, EveryPressStartsTheSameShakeFromTheButtonsOwnScale) {
+  for (engine::Vec3 own : {engine::Vec3{1, 1, 1}, engine::Vec3{-1, 1, 1}, engine::Vec3{0.8f, 0.8f, 1}}) {
+    SCOPED_TRACE(::testing::Message() << "scale " << own.x << " " << own.y);
+    engine::World world;
+    GameObject* button = GameObject::Create("Button");
+    button->rectTransform().localScale = own;
+    auto* effect = button->AddComponent<ButtonEffect>();
+    engine::PointerEventData press;
+    auto scale = [&] { return button->rectTransform().localScale; };
 
-  effect->OnPointerDown(press);
-  std::vector<float> shake;
-  for (int i = 0; i < 4; ++i) {
-    world.Step(kFrame);
-    shake.push_back(scale().x);
-  }
-  EXPECT_NE(shake.back(), 1);
+    effect->OnPointerDown(press);
+    std::vector<float> shake;
+    for (int i = 0; i < 4; ++i) {
+      world.Step(kFrame);
+      shake.push_back(scale().x);
+      EXPECT_GT(scale().x * own.x, 0) << "the shake keeps the mirroring";
+    }
+    EXPECT_NE(shake.back(), own.x);
 
-  effect->OnPointerDown(press);  // mid-shake
-  EXPECT_EQ(scale().x, 1);
-  EXPECT_EQ(scale().y, 1);
-  for (float expected : shake) {
-    world.Step(kFrame);
-    EXPECT_FLOAT_EQ(scale().x, expected);
+    effect->OnPointerDown(press);  // mid-shake
+    EXPECT_EQ(scale().x, own.x);
+    EXPECT_EQ(scale().y, own.y);
+    for (float expected : shake) {
+      world.Step(kFrame);
+      EXPECT_FLOAT_EQ(scale().x, expected);
+    }
+    for (int i = 0; i < 10; ++i) world.Step(kFrame);
+    EXPECT_EQ(scale().x, own.x);
+    EXPECT_EQ(scale().y, own.y);
+    EXPECT_EQ(scale().z, own.z);
   }
-  for (int i = 0; i < 10; ++i) world.Step(kFrame);
-  EXPECT_EQ(scale().x, 1);
-  EXPECT_EQ(scale().y, 1);
 }
 
 class Letterbox : public ::testing::Test {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/grid_layout_group.h"
+#include "game/catalogue/stage_rects.h"
+#include "game/services/house_ad_creatives.h"
 #include "game/shell/popup_names.h"
 #include "tests/game/browser/map_fixture.h"
 
@@ -125,7 +127,7 @@ TEST_F(StageList, ABigStageOfThreeRowsAndFiveColumns) {
     EXPECT_EQ(item.line_r[k]->gameObject()->activeSelf(), k < 4) << "column line " << k + 1;
     EXPECT_FLOAT_EQ(item.line_r[k]->anchoredPosition.x, k < 4 ? 70.0f * (k + 1) : 0);
   }
-  EXPECT_EQ(Text(ListPart("ListType_2/BigStageBtn1/TxtInfo")), "12  <size=20>[10x10]</size>");
+  EXPECT_EQ(Text(ListPart("ListType_2/BigStageBtn1/TxtInfo")), "12  [10x10]");
 }
 
 TEST_F(StageList, OpeningACellSetsUpItsPuzzleAndHidesTheMap) {
@@ -228,6 +230,59 @@ TEST_F(StageList, AClearReachedWithoutTheListOpensItOnThatStage) {
   EXPECT_EQ(list->iSelIdx, 0) << "stage 10 is the first big item of page 4";
   EXPECT_FLOAT_EQ(Alpha(Cell(1, 1, "StageImage")), 1);
   EXPECT_FALSE(gm->bCompleteStage);
+}
+
+// Two big stages on a page: the first one's name and the second one's number keep apart.
+TEST_F(StageList, StackedBigStagesKeepTheirLabelsApart) {
+  Start({.chapter = 2, .viewed = 1});
+  OpenList();
+  Page(4);  // stages 10 and 11
+  ASSERT_TRUE(ListPart("ListType_2/BigStageBtn2")->activeSelf());
+  engine::Vec2 name[4], info[4];
+  ListPart("ListType_2/BigStageBtn1/TxtName")->rectTransform().GetCanvasCorners(name);
+  ListPart("ListType_2/BigStageBtn2/TxtInfo")->rectTransform().GetCanvasCorners(info);
+  EXPECT_GE(name[0].y - info[1].y, 16) << "room between the two labels";
+}
+
+// The house ads ask for the last picture of every chapter behind the player while another chapter
+// is viewed; every chapter's list must still show its own pictures.
+TEST_F(StageList, EveryClearedItemShowsItsOwnPictureWhateverTheAdsAskedFor) {
+  Start({.chapter = 11});
+  auto showsRect = [&](engine::Image* image, std::optional<RectInt> rect, const std::string& what) {
+    ASSERT_TRUE(rect) << what;
+    ASSERT_NE(image->sprite(), nullptr) << what;
+    EXPECT_EQ(image->sprite()->pixels(), catalogue->CreateTexture(*rect, true)->pixels()) << what;
+  };
+  for (int chapter = 10; chapter >= 1; --chapter) {
+    ASSERT_EQ(gm->iChapter, chapter);
+    HouseAdCreatives();
+    OpenList();
+    int page = gm->iNowPage;
+    for (;;) {
+      const std::string at = "chapter " + std::to_string(chapter) + " page " + std::to_string(page);
+      for (NormalInfo& item : list->listType_1)
+        if (item.host->activeSelf() && item.stageInfo)
+          showsRect(item.stageImage, Picross::StageRect(*item.stageInfo), at + " " + item.stageInfo->name);
+      for (Bignfo& item : list->listType_2) {
+        if (!item.rtBig->gameObject()->activeSelf() || !item.stageInfo) continue;
+        showsRect(item.completedImage, Picross::StageRect(*item.stageInfo), at + " " + item.stageInfo->name);
+        for (SplitInfo& cell : item.stageBtnList)
+          if (cell.goHost->activeSelf())
+            showsRect(cell.stageImage, Picross::SplitRect(*item.stageInfo, cell.iSplitIdx),
+                      at + " " + item.stageInfo->name + " piece " + std::to_string(cell.iSplitIdx));
+      }
+      if (!list->btnR->interactable) break;
+      list->ClickPageMove("R");
+      Wait(0.9f);
+      ++page;
+    }
+    list->ClickExit();
+    Wait(0.6f);
+    if (chapter > 1) {
+      Tap(MapPart("Content/Ui2/Page/BtnL"));
+      Wait(3.1f);
+    }
+  }
 }
 
 }  // namespace

@@ -183,4 +183,39 @@ TEST_F(MapScreen, AHelpBubbleGivesTheKeyBackAndDoesNotOutliveTheMap) {
   EXPECT_FALSE(help->gameObject()->activeSelf());
 }
 
+// Page 3 points at the step buttons, which the open list covers: it waits for the list to close.
+TEST_F(MapScreen, TheStepHelpWaitsUntilTheListIsClosed) {
+  Start({.cleared = 7, .popHow3 = 1});
+  OpenList();
+  ClearSlot(7);
+  map->ChangeProgressStep();
+  Wait(7);
+  EXPECT_FALSE(map->isFading);
+  EXPECT_FALSE(help->gameObject()->activeSelf()) << "not over the list";
+  EXPECT_EQ(gm->sPopType, PopupName::kListView);
+  list->ClickExit();
+  Wait(0.6f);
+  EXPECT_TRUE(help->gameObject()->activeSelf());
+  EXPECT_EQ(help->iNowPage, 3);
+  EXPECT_EQ(gm->sPopType, PopupName::kMainHelp);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("iPopHow3"), 0);
+}
+
+// Page 2 points into the list: closing the list with its cross takes the bubble with it.
+TEST_F(MapScreen, TheListHelpLeavesWithTheList) {
+  Start({.popHow2 = 1});
+  OpenList();
+  ASSERT_TRUE(help->gameObject()->activeSelf());
+  ASSERT_EQ(help->iNowPage, 2);
+  Tap(ListPart("BtnExit"));
+  Wait(0.6f);
+  EXPECT_FALSE(list->gameObject()->activeSelf());
+  EXPECT_FALSE(help->gameObject()->activeSelf()) << "no bubble left over the map";
+  EXPECT_EQ(gm->sPopType, "");
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("iPopHow2"), 0);
+  OpenList();
+  EXPECT_FALSE(help->gameObject()->activeSelf());
+  EXPECT_EQ(gm->sPopType, PopupName::kListView);
+}
+
 }  // namespace

@@ -72,6 +72,20 @@ class Title {
   float shownAt = 0;
 };
 
+// A puzzle opened straight away hides the title during its entrance: the entrance must not keep
+// a still game running frames for the hidden title.
+TEST(StartScreen, AHiddenTitleStopsItsEntrance) {
+  Title t(12);
+  t.RunUntil(0.5f);
+  ASSERT_TRUE(t.title->isFading);
+  EXPECT_EQ(t.world.NextFrameIn(), 0) << "the entrance runs";
+  t.title->gameObject()->SetActive(false);
+  t.world.Step(shell_test::kFrame);
+  EXPECT_GT(t.world.NextFrameIn(), 0) << "nothing visible moves";
+  t.title->gameObject()->SetActive(true);
+  EXPECT_EQ(t.world.NextFrameIn(), 0) << "shown again, it enters again";
+}
+
 TEST(StartScreen, DayFrom8To18NightOtherwise) {
   struct Case {
     int hour;

@@ -80,12 +80,24 @@ TEST_F(Story, TheFirstCloseShowsHelpPageOneOnlyToANewPlayer) {
   EXPECT_EQ(help->iNowPage, 1);
   EXPECT_EQ(gm->sPopType, PopupName::kMainHelp);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("iPopHowMain"), 1);
-  Tap(Object("Popup/UIResolution/PopupMainHelp/Content/Page_1"));
+  Tap(Object("Popup/UIResolution/PopupMainHelp/Content/Page_1/Ring"));
   EXPECT_TRUE(help->gameObject()->activeSelf()) << "the bubble waits for its fade-in";
   Wait(0.5f);
-  Tap(Object("Popup/UIResolution/PopupMainHelp/Content/Page_1"));
+  Tap(Object("Popup/UIResolution/PopupMainHelp/Content/Page_1/Ring"));
   Wait(0.6f);
-  EXPECT_TRUE(list->gameObject()->activeSelf()) << "closing page 1 opens the list";
+  EXPECT_TRUE(list->gameObject()->activeSelf()) << "the ring over the Puzzle button opens the list";
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("iPopHow1"), 0);
+}
+
+TEST_F(Story, APressBesidePageOnesRingOnlyDismissesTheBubble) {
+  Start({.popIntro = 0, .popHowMain = 0});
+  ReadAndClose();
+  Wait(0.5f);
+  Tap(MapPart("Content/Ui1/BtnSetting"));
+  Wait(0.6f);
+  EXPECT_FALSE(help->gameObject()->activeSelf());
+  EXPECT_FALSE(list->gameObject()->activeSelf()) << "a press on the gear never opens the list";
+  EXPECT_EQ(gm->sPopType, "");
   EXPECT_EQ(engine::PlayerPrefs::GetInt("iPopHow1"), 0);
 }
 
@@ -178,11 +190,17 @@ TEST_F(Story, TheChapterDialogClosesFromTwoPointSevenSecondsAndHandsOverToTheNex
   ASSERT_TRUE(dialog->gameObject()->activeSelf());
   EXPECT_EQ(dialog->tChapter->text, "Chapter 1");
   EXPECT_EQ(gm->sPopType, PopupName::kPopupOpenChapter);
-  Wait(2.5f);
+  auto* okLabel = Object("Popup/UIResolution/PopupOpenChapter/Content/BtnClose/txt")->GetComponent<engine::Text>();
+  Wait(1.5f);
+  EXPECT_FLOAT_EQ(okLabel->color.a, 0) << "the label waits for its button";
+  EXPECT_FLOAT_EQ(dialog->btnImg->color.a, 0);
+  Wait(1.0f);  // 2.5 s
   PressBack();
   Tap(Object("Popup/UIResolution/PopupOpenChapter/Content/BtnClose"));
   EXPECT_TRUE(dialog->gameObject()->activeSelf()) << "not closable before 2.7 s";
   Wait(0.3f);  // 2.8 s
+  EXPECT_GT(okLabel->color.a, 0) << "the label fades in with its button";
+  EXPECT_FLOAT_EQ(okLabel->color.a, dialog->btnImg->color.a);
   PressBack();
   bool keyKept = true;
   IntroStory* intro = Intro();

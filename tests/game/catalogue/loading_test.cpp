@@ -160,10 +160,16 @@ TEST(Catalogue, PictureKeysAndActiveChapter) {
   Game game;
   Picross::Stage stage;
   stage.index = 7;
+  stage.x = 40;
+  stage.y = 15;
+  stage.w = stage.h = 20;
   game.gm->iChapter = 3;
-  EXPECT_EQ(game.picross->GetUniqueValue(stage, -1), "3_7");
-  EXPECT_EQ(game.picross->GetUniqueValue(stage, 2), "3_7_2");
-  EXPECT_EQ(game.picross->GetUniqueValue(stage, 0), "3_7_0");
+  EXPECT_EQ(game.picross->GetUniqueValue(stage, -1), "40_15_20_20");
+  EXPECT_EQ(game.picross->GetUniqueValue(stage, 2), "40_15_20_20_2");
+  EXPECT_EQ(game.picross->GetUniqueValue(stage, 0), "40_15_20_20_0");
+  game.gm->iChapter = 5;
+  EXPECT_EQ(game.picross->GetUniqueValue(stage, -1), "40_15_20_20") << "the viewed chapter plays no part";
+  game.gm->iChapter = 3;
 
   game.picross->SetActiveChapter();
   EXPECT_EQ(game.picross->ActiveChapter(), &game.Chapter(3));

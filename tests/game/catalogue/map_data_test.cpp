@@ -74,8 +74,8 @@ TEST(StagePictures, CutsTheRightPixelsAndCachesThem) {
   EXPECT_EQ(whole->GetPixel(0, 9), fixture::SplitColor(2, 1, 0));   // top-left
   EXPECT_EQ(whole->GetPixel(14, 0), fixture::SplitColor(2, 1, 5));  // bottom-right
   EXPECT_EQ(game.picross->GetStageTexture(hill), whole);
-  EXPECT_EQ(game.picross->cachingedStageTextures.count("2_1"), 1u);
-  EXPECT_EQ(game.picross->cachingedStageTextures.count("2_1_5"), 1u);
+  EXPECT_EQ(game.picross->cachingedStageTextures.count(game.picross->GetUniqueValue(hill, -1)), 1u);
+  EXPECT_EQ(game.picross->cachingedStageTextures.count(game.picross->GetUniqueValue(hill, 5)), 1u);
 
   game.picross->totalTexture->Fill({});  // a cached picture stays as it was cut
   EXPECT_EQ(game.picross->GetStageTexture(hill, 0)->GetPixel(0, 0), fixture::SplitColor(2, 1, 0));

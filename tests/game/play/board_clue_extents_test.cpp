@@ -1,5 +1,6 @@
 // Clue numbers measured as the real fonts draw them: on a 20 x 20 board every number stands
-// apart from its neighbours, in its own line and beside the next line's, and stays readable.
+// apart from its neighbours, in its own line and beside the next line's, and stays readable: a
+// two-digit number or a long row as tall as anything else.
 #include <algorithm>
 
 #include "board_fixture.h"
@@ -45,8 +46,10 @@ std::vector<std::string> TwentyWithTwoDigitClues() {
   return rows;
 }
 
-constexpr float kGap = 4;        // design units between two numbers (2.5 pixels in the default window)
-constexpr float kReadable = 14;  // smallest digit size in design units (about 9 pixels there)
+constexpr float kGap = 4;  // design units between two numbers (2.5 pixels in the default window)
+// Digits at least 12 pixels tall in the default window (0.625 pixels a unit; a digit stands 0.7
+// of the font size).
+constexpr float kTall = 12 / 0.625f / 0.7f;
 
 }  // namespace
 
@@ -57,7 +60,7 @@ TEST_F(BoardTest, TwoDigitCluesStandApartAndStayReadable) {
   for (int c = 0; c + 1 < 20; ++c) {
     auto left = NumberExtents(board->upText[c]), right = NumberExtents(board->upText[c + 1]);
     for (const Extent& a : left) {
-      EXPECT_GE(a.size, kReadable) << "column " << c;
+      EXPECT_GE(a.size, kTall) << "column " << c;
       for (const Extent& b : right)
         if (a.bottom < b.top && b.bottom < a.top) {
           EXPECT_GE(b.left - a.right, kGap) << "columns " << c << ", " << c + 1;
@@ -69,7 +72,7 @@ TEST_F(BoardTest, TwoDigitCluesStandApartAndStayReadable) {
     ASSERT_GE(numbers.size(), 4u);
     for (std::size_t i = 0; i + 1 < numbers.size(); ++i)
       EXPECT_GE(numbers[i + 1].left - numbers[i].right, kGap) << "row " << r << ", numbers " << i << ", " << i + 1;
-    for (const Extent& n : numbers) EXPECT_GE(n.size, kReadable) << "row " << r;
+    for (const Extent& n : numbers) EXPECT_GE(n.size, kTall) << "row " << r;
   }
   // Beside a row's two-digit number the gap is clearly wider than between one-digit numbers,
   // so 11 3 never reads as 1 1 3.

@@ -72,6 +72,13 @@ TEST_F(BoardDesktopTest, BoardControlsByKeyboard) {
   EXPECT_EQ(board->iRemainHint, 2);
   EXPECT_EQ(board->history.aBack.size(), 2u);
   EXPECT_FALSE(board->history.bNowBack);
+  Wait(0.6f);
+  Stroke(engine::KeyCode::Pause);  // P again closes it
+  Wait(0.8f);
+  EXPECT_FALSE(Object("/Popup/UIResolution/PopupPause")->activeSelf());
+  EXPECT_EQ(gm->sPopType, "");
+  Tap(1, 0);
+  EXPECT_EQ(Marks()[1], "#.........") << "play resumed";
 }
 
 TEST_F(BoardDesktopTest, APopupEndsHeldKeysAndALateReleaseStillCounts) {

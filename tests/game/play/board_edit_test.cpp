@@ -51,8 +51,7 @@ TEST_F(BoardTest, LifeModeRefusesAWrongFillAndCostsALife) {
   Drag(0, 0, 0, 4);  // the third cell of the run is wrong: nothing is filled
   EXPECT_EQ(Marks()[0], "..!..");
   EXPECT_EQ(board->iRemainLife, 2);
-  EXPECT_FALSE(board->lifes[2]->activeSelf());
-  EXPECT_TRUE(board->lifes[1]->activeSelf());
+  EXPECT_EQ(Hearts(), "##o") << "a lost life leaves an empty heart";
   // Correct fills cannot be removed; crosses do not touch filled cells.
   Tap(2, 0);
   Tap(2, 0);

@@ -131,8 +131,7 @@ TEST_F(BoardTest, RewardedContinueKeepsTheBoardWithThreeLives) {
   EXPECT_FALSE(board->bEnd);
   EXPECT_EQ(Marks()[0].substr(0, 7), "!!!!!!.");
   EXPECT_EQ(Marks()[1][1], '#');
-  int shown = 0;
-  for (auto* heart : board->lifes) shown += heart->activeSelf();
-  EXPECT_EQ(shown, 3);
+  EXPECT_EQ(Hearts().substr(0, 3), "###");
+  EXPECT_EQ(Hearts().find('#', 3), std::string::npos) << "three lives again";
   EXPECT_EQ(Saved().substr(0, 6), "3_3_1_");
 }

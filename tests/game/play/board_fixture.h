@@ -187,6 +187,15 @@ class BoardTest : public ::testing::Test {
     return rows;
   }
 
+  // The hearts shown as "full" and "empty" ('#' a life left, 'o' a life lost), left to right.
+  std::string Hearts() const {
+    std::string hearts;
+    for (engine::GameObject* heart : board->lifes)
+      if (heart->activeSelf())
+        hearts += heart->GetComponent<engine::Image>()->sprite() == board->heartFull ? '#' : 'o';
+    return hearts;
+  }
+
   std::string Saved(int slot = 7) const { return engine::PlayerPrefs::GetString("sSaveData_" + std::to_string(slot)); }
 
   // The board's sounds have no files in the tests; their warnings stay here.

@@ -39,8 +39,7 @@ TEST_F(BoardTest, LifeModeResumesErrorMarksAndTheStoredLives) {
   EXPECT_EQ(Marks()[0], "..!..");
   EXPECT_EQ(Marks()[2], "#####");
   EXPECT_EQ(board->iRemainLife, 1);
-  EXPECT_TRUE(board->lifes[0]->activeSelf());
-  EXPECT_FALSE(board->lifes[1]->activeSelf());
+  EXPECT_EQ(Hearts(), "#oo");
   EXPECT_EQ(board->aLe[2], 1);
   EXPECT_EQ(board->iRcount, 6);
 }

@@ -1,6 +1,7 @@
 // Views laid out per board size, clue labels and completion marks, the tutorial's line check.
 #include "board_fixture.h"
 #include "engine/core/rect_transform.h"
+#include "game/play/life_mode_note.h"
 #include "game/results/popup_howto_game.h"
 
 using namespace boardtest;
@@ -178,4 +179,29 @@ TEST_F(BoardTest, CrossesAndGridLinesStayAPixelWideInASmallWindow) {
     }
   }
   engine::Canvas::SetPixelsPerUnit(1);
+}
+
+// A newcomer's first life-mode puzzle says once what the hearts are; it goes at the first touch
+// and takes nothing from it. The hearts start at the board's left edge.
+TEST_F(BoardTest, TheFirstLifeModePuzzleExplainsTheHeartsOnce) {
+  engine::PlayerPrefs::SetInt("iPopLife", 1);
+  Open(kFive);
+  EXPECT_FALSE(board->lifeNote->gameObject()->activeSelf()) << "not without lives";
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("iPopLife"), 1);
+
+  Open(kFive, {.lifeMode = 1});
+  ASSERT_TRUE(board->lifeNote->gameObject()->activeSelf());
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("iPopLife"), 0);
+  EXPECT_NE(board->lifeNote->txtNote->text.find("CHECK ANSWER"), std::string::npos) << "where to switch it off";
+  engine::Vec2 heart[4], grid[4];
+  board->lifes[0]->rectTransform().GetCanvasCorners(heart);
+  Object("Board")->rectTransform().GetCanvasCorners(grid);
+  EXPECT_NEAR(heart[0].x, grid[0].x, 0.5f);
+  Tap(0, 0);
+  EXPECT_EQ(Marks()[0], "#....") << "the touch still plays";
+  Wait(LifeModeNote::kFadeTime + 0.1f);
+  EXPECT_FALSE(board->lifeNote->gameObject()->activeSelf());
+
+  Open(kFive, {.lifeMode = 1});
+  EXPECT_FALSE(board->lifeNote->gameObject()->activeSelf()) << "once only";
 }

@@ -41,11 +41,9 @@ TEST(ClueRules, LabelText) {
   EXPECT_EQ(ClueLabelText({12, 1}, {false, true}, colors, "\n"), "<color=#FFF504>12</color>\n<color=#797979>1</color>");
   EXPECT_EQ(ClueLabelText({12}, {true}, colors, " "), "<color=#797979>12</color>");
   EXPECT_EQ(ClueLabelText({}, {}, colors, " "), "<color=#797979>0</color>");
-  // Beside a row a two-digit number gets a wider gap; above a column a size of its own.
-  EXPECT_EQ(ClueLabelText({11, 3, 1}, {}, colors, ClueSpacing(" ", "  ", 0)),
+  // Beside a row a two-digit number gets a wider gap.
+  EXPECT_EQ(ClueLabelText({11, 3, 1}, {}, colors, ClueSpacing(" ", "  ")),
             "<color=#FFF504>11</color>  <color=#FFFFFF>3</color> <color=#FFFFFF>1</color>");
-  EXPECT_EQ(ClueLabelText({1, 14}, {}, colors, ClueSpacing("\n", "\n", 15)),
-            "<color=#FFFFFF>1</color>\n<color=#FFF504><size=15>14</size></color>");
 }
 
 TEST(BoardGeometry, SizeTableByWidth) {

@@ -17,6 +17,7 @@ const char* const kFirstRunInts[][2] = {
     {"iChapter", "1"},    {"iAutoX", "1"},   {"iCheckError", "1"}, {"iBColor", "0"},
     {"iBgm", "1"},        {"iSound", "1"},   {"iGameNum", "0"},    {"iPopIntro", "0"},
     {"iPopHowMain", "0"}, {"iPopHow1", "1"}, {"iPopHow2", "1"},    {"iPopHow3", "1"},
+    {"iPopLife", "1"},
 };
 
 std::string Zeros(int count) { return JoinClearList(EmptyClearList(count)); }

@@ -8,6 +8,7 @@
 
 #include "engine/platform/system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "game/results/complete_screen.h"
 #include "services/house_ads.h"
@@ -139,6 +140,31 @@ TEST_F(ClearScreenTest, BigStageShowsThePieceTheCountAndABarThatGrows) {
     complete->BackButton();
     Wait(2);
   }
+}
+
+// The last piece: the whole picture grows in where the piece was shown, and the piece settles
+// into its own quarter of it (piece 4 of 2 x 2: the lower right one).
+TEST_F(ClearScreenTest, TheLastPieceJoinsTheWholePicture) {
+  SolveBigPiece({0, 1}, 2);
+  Wait(1.9f);  // before the interstitial
+  EXPECT_FALSE(complete->imgWhole->gameObject()->activeSelf()) << "a piece with others still to solve";
+  complete->BackButton();
+  Wait(2);
+
+  SolveBigPiece({0, 1, 2}, 3);
+  Wait(1.5f + CompleteScreen::kJoinTime + 0.2f);
+  ASSERT_TRUE(complete->imgWhole->gameObject()->activeSelf());
+  EXPECT_EQ(complete->imgWhole->texture(), catalogue->GetStageTexture(*catalogue->ActiveStage()));
+  EXPECT_FLOAT_EQ(complete->imgWhole->color.a, 1);
+  engine::Vec2 whole[4], piece[4];
+  complete->imgWhole->rectTransform().GetCanvasCorners(whole);
+  complete->completeImage->rectTransform().GetCanvasCorners(piece);
+  const engine::Vec2 middle = (whole[0] + whole[2]) / 2;
+  EXPECT_NEAR(piece[0].x, middle.x, 0.5f);
+  EXPECT_NEAR(piece[0].y, whole[0].y, 0.5f);
+  EXPECT_NEAR(piece[2].x, whole[2].x, 0.5f);
+  EXPECT_NEAR(piece[2].y, middle.y, 0.5f);
+  EXPECT_GT(whole[2].x - whole[0].x, 280) << "as large as the piece was shown";
 }
 
 TEST_F(ClearScreenTest, SmallStageShowsItsNameInThePlayersLanguageAndExitOnly) {

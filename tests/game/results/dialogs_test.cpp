@@ -81,6 +81,7 @@ TEST_F(DialogsTest, AChoiceIsPassedOnOnceAfterTheFadeOut) {
 TEST_F(DialogsTest, ReviewOpensTheStorePageEachTimeAndTheDialogStays) {
   std::vector<std::string> opened;
   engine::Platform::SetUrlOpener([&](std::string_view url) { opened.emplace_back(url); });
+  GooglePlayManager::Instance()->REVIEW_URL = "https://store.example/ravelune";  // a platform with a store page
   OpenExit();
   Wait(0.5f);
   for (int i = 0; i < 3; ++i) {
@@ -95,6 +96,23 @@ TEST_F(DialogsTest, ReviewOpensTheStorePageEachTimeAndTheDialogStays) {
   TapAt(kExit + "/Content/BtnExit");
   Wait(0.1f);
   EXPECT_TRUE(engine::Platform::QuitRequested());
+}
+
+// The shipped desktop build has no store page: no REVIEW, and EXIT stays where it is.
+TEST_F(DialogsTest, WithoutAStorePageTheExitDialogHasNoReview) {
+  ASSERT_FALSE(GooglePlayManager::Instance()->HasStorePage());
+  const engine::Vec2 exitAt = Object(kExit + "/Content/BtnExit")->rectTransform().anchoredPosition;
+  OpenExit();
+  Wait(0.5f);
+  EXPECT_FALSE(Object(kExit + "/Content/BtnReview")->activeSelf());
+  EXPECT_EQ(Object(kExit + "/Content/BtnExit")->rectTransform().anchoredPosition, exitAt);
+  GooglePlayManager::Instance()->REVIEW_URL = "https://store.example/ravelune";
+  PressBack();
+  Wait(0.7f);
+  ASSERT_FALSE(Active(kExit));
+  OpenExit();
+  Wait(0.5f);
+  EXPECT_TRUE(Object(kExit + "/Content/BtnReview")->activeSelf()) << "shown again once there is a page";
 }
 
 TEST_F(DialogsTest, TheBackKeyResumesPauseClosesExitAndWaitsOnTheResetNotice) {
@@ -130,14 +148,18 @@ TEST_F(DialogsTest, TheBackKeyResumesPauseClosesExitAndWaitsOnTheResetNotice) {
 }
 
 // Under its box the pause dialog lists the desktop keys: each key beside its action, every text
-// whole in its slot as the real fonts draw it, in both languages, and clear of the box's buttons.
+// whole in its slot as the real fonts draw it and at least 12 pixels tall in the default window
+// (0.625 pixels a unit; capitals stand 0.7 of the font size, Hangul 0.8), in both languages, and
+// clear of the box's buttons.
 TEST_F(DialogsTest, PauseListsTheKeysBesideTheirActionsInBothLanguages) {
   engine::test::RealFonts fonts;
   const engine::SystemLanguage before = engine::Platform::Language();
   Open(boardtest::kFive);
   const std::string keys = kPause + "/Content/Keys/";
   for (auto language : {engine::SystemLanguage::English, engine::SystemLanguage::Korean}) {
-    SCOPED_TRACE(language == engine::SystemLanguage::Korean ? "Korean" : "English");
+    const bool korean = language == engine::SystemLanguage::Korean;
+    SCOPED_TRACE(korean ? "Korean" : "English");
+    const float tall = 12 / 0.625f / (korean ? 0.8f : 0.7f);
     engine::Platform::SetLanguage(language);
     TapAt("TopMenu/BtnPause");
     Wait(0.6f);
@@ -152,11 +174,14 @@ TEST_F(DialogsTest, PauseListsTheKeysBesideTheirActionsInBothLanguages) {
       EXPECT_EQ(a->layout().lineCount, 5) << action;
       EXPECT_TRUE(k->layout().fits) << k->text;
       EXPECT_TRUE(a->layout().fits) << a->text;
+      EXPECT_GE(k->shownFontSize(), tall) << key;
+      EXPECT_GE(a->shownFontSize(), tall) << action;
       EXPECT_LE(Box(keys + key)[2], Box(keys + action)[0]) << key;
     }
     engine::Text* more = label("More");
     EXPECT_FALSE(more->text.empty());
-    EXPECT_TRUE(more->layout().fits && more->layout().lineCount == 1) << more->text;
+    EXPECT_TRUE(more->layout().fits && more->layout().lineCount <= 2) << more->text;
+    EXPECT_GE(more->shownFontSize(), tall);
     TapAt(kPause + "/Content/BtnBack");
     Wait(0.8f);
   }

@@ -177,7 +177,7 @@ TEST_F(TutorialTest, TheExplanationLeavesTheLineTheCluesAndTheControlsClear) {
   const std::array<float, 4> board = Box("Board/BgColor");
   const std::array<float, 4> keypad = Box("PlayBtns");
   const std::array<float, 4> pause = Box("TopMenu/BtnPause"), options = Box("TopMenu/BtnOption");
-  for (int page = 0; page <= PopupHowtoGame::kLastPage; ++page) {
+  for (int page = 0; page < PopupHowtoGame::kLastPage; ++page) {
     ASSERT_EQ(tutorial->currentPage, page);
     const std::string base = std::string(kPopup) + "/Container/Page" + std::to_string(page);
     const std::array<float, 4> card = Box(base + "/Card");
@@ -200,9 +200,23 @@ TEST_F(TutorialTest, TheExplanationLeavesTheLineTheCluesAndTheControlsClear) {
                                 {"explanation", card}})
         EXPECT_FALSE(Overlap(button, area)) << "page " << page << ": NEXT covers the " << what;
     }
-    if (page == PopupHowtoGame::kLastPage) break;
     tutorial->OpenNextPage();
   }
+}
+
+// The closing page shows over the clear screen: "CLEAR!", the picture's name, the picture and EXIT
+// stay in view.
+TEST_F(TutorialTest, TheClosingCardLeavesTheClearScreenInView) {
+  StartTutorial();
+  while (tutorial->currentPage < PopupHowtoGame::kLastPage) tutorial->OpenNextPage();
+  const std::string base = std::string(kPopup) + "/Container/Page" + std::to_string(PopupHowtoGame::kLastPage);
+  const std::array<float, 4> card = Box(base + "/Card"), next = Box(base + "/BtnNext");
+  const std::string clear = "/Screen/UIResolution/CompleteScreen/Content/";
+  for (const char* part : {"Title/Clear", "Title/Name", "Line", "PlayBtnExit"}) {
+    EXPECT_FALSE(Overlap(card, Box(clear + part))) << "the card covers " << part;
+    EXPECT_FALSE(Overlap(next, Box(clear + part))) << "NEXT covers " << part;
+  }
+  EXPECT_FALSE(Overlap(next, card));
 }
 
 TEST_F(TutorialTest, TheBackKeyWaitsForTheSolvedPicture) {

@@ -39,6 +39,25 @@ TEST(StoreLink, OnlyAnHttpsAddressIsTakenFromTheConfiguration) {
   EXPECT_EQ(shipped.rfind("https://", 0), 0u) << shipped;
 }
 
+// Each platform has its own store page; the phone's address is no page for a desktop or the web.
+TEST(StoreLink, TheStorePageIsChosenByPlatform) {
+  shell_test::Services svc;
+  auto file = svc.temp / "services.json";
+  engine::test::WriteText(file, R"({"review": {"REVIEW_URL": "https://play.example/app",
+      "storePages": {"web": "https://store.example/web", "desktop": "", "linux": "ftp://x", "mac": 3}}})");
+  const services::ReviewConfig review = services::LoadServiceConfig(file).review;
+  EXPECT_EQ(review.StorePage("android"), "https://play.example/app");
+  EXPECT_EQ(review.StorePage("web"), "https://store.example/web");
+  EXPECT_EQ(review.StorePage("desktop"), "");
+  EXPECT_EQ(review.StorePage("linux"), "") << "not an https address";
+  EXPECT_EQ(review.StorePage("mac"), "");
+  EXPECT_EQ(review.StorePage("other"), "") << "a platform not listed has none";
+  EXPECT_TRUE(svc.log.Contains(engine::LogLevel::Warning, "review.storePages.linux must be an https address"));
+  EXPECT_TRUE(svc.log.Contains(engine::LogLevel::Warning, "review.storePages.mac must be an https address"));
+  const services::ReviewConfig shipped = services::LoadServiceConfig(engine::AssetPath("config/services.json")).review;
+  EXPECT_EQ(shipped.StorePage("desktop"), "") << "the desktop build has no store page yet";
+}
+
 TEST(StoreLink, OpenUrlGoesThroughThePlatformsOpener) {
   shell_test::Services svc;
   engine::World world;
@@ -46,6 +65,7 @@ TEST(StoreLink, OpenUrlGoesThroughThePlatformsOpener) {
   engine::Platform::SetUrlOpener([&](std::string_view url) { opened.emplace_back(url); });
   auto* manager = engine::GameObject::Create("GooglePlayManager")->AddComponent<GooglePlayManager>();
   ASSERT_EQ(GooglePlayManager::Instance(), manager);
+  manager->REVIEW_URL = "https://play.google.com/store/apps/details?id=com.ravelune.game";
   manager->OpenUrl();
   manager->REVIEW_URL = "";
   manager->OpenUrl();

@@ -23,15 +23,16 @@ Picross::Chapter ChapterOf(int index, std::vector<bool> solved) {
 }
 
 // Chapter 1 is behind the player, chapter 2 is the current one, chapter 3 is still locked; the
-// current chapter counts as finished once its last stage is solved (the last chapter of all stays
-// the progress chapter when it is done).
+// current chapter counts what is left to uncover, and as finished once its last stage is solved
+// (the last chapter of all stays the progress chapter when it is done).
 TEST_F(HouseAdCreativesTest, AFinishedChapterIsNotOfferedAsPicturesToUncover) {
   struct Case {
     std::vector<bool> current;
     const char* currentLine;
   };
   const Case cases[] = {
-      {{true, false, false}, "3 pictures to uncover in this chapter"},
+      {{false, false, false}, "Pictures still to uncover: 3"},
+      {{true, false, true}, "Pictures still to uncover: 1"},
       {{true, true, true}, "All 3 pictures of this chapter uncovered"},
   };
   engine::PlayerPrefs::SetInt("iChapter", 2);

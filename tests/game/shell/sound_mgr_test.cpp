@@ -196,7 +196,10 @@ TEST_F(Sound, NatureAmbienceOnlyOnTheMapByChapter) {
 
 TEST_F(Sound, ThirteenEffectPlayersThenEffectsAreDropped) {
   ASSERT_EQ(sound->efxSources.size(), 13u);
-  for (int i = 0; i < 14; ++i) sound->PlayEfx("basic_button");
+  for (int i = 0; i < 14; ++i) {
+    sound->PlayEfx("basic_button");
+    world.Step(shell_test::kFrame);
+  }
   EXPECT_EQ(PlayingEffects(), 13);
   EXPECT_EQ(sound->efxSources.size(), 13u) << "no player is made while the game runs";
   sound->StopEfx("basic_button");
@@ -213,6 +216,18 @@ TEST_F(Sound, ThirteenEffectPlayersThenEffectsAreDropped) {
   EXPECT_FLOAT_EQ(sound->efxSources[0]->pitch, 1);
   sound->StopEfx();
   EXPECT_EQ(PlayingEffects(), 0);
+}
+
+TEST_F(Sound, AnEffectStartedTwiceInOneFrameSoundsOnce) {
+  sound->PlayEfx("basic_button");
+  sound->PlayEfxUsingPitch("basic_button");
+  sound->PlayEfx("wrong");
+  EXPECT_EQ(PlayingEffects(), 2) << "the second basic_button of the frame is not played";
+  world.Step(shell_test::kFrame);
+  sound->PlayEfx("basic_button");
+  EXPECT_EQ(PlayingEffects(), 3) << "a new frame plays it again";
+  sound->PlayEfx("basic_button");
+  EXPECT_EQ(PlayingEffects(), 3);
 }
 
 TEST_F(Sound, MissingNamesWarnAndStaySilent) {
