@@ -20,4 +20,8 @@ CanvasFit FitCanvas(int pixelWidth, int pixelHeight) {
   return fit;
 }
 
+WindowSize MinimumWindowSize(int usableWidth, int usableHeight) {
+  return {std::clamp(usableWidth, 1, kMinWindowWidth), std::clamp(usableHeight, 1, kMinWindowHeight)};
+}
+
 }  // namespace engine

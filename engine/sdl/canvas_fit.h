@@ -25,4 +25,12 @@ CanvasFit FitCanvas(int pixelWidth, int pixelHeight);
 inline constexpr int kMinWindowWidth = 480;
 inline constexpr int kMinWindowHeight = 780;
 
+// The smallest window on a display whose usable area, less the window's frame, is this large:
+// the readable size, or what fits when the display is smaller, since a window taller than its
+// screen would be worse than smaller text.
+struct WindowSize {
+  int width = 0, height = 0;
+};
+WindowSize MinimumWindowSize(int usableWidth, int usableHeight);
+
 }  // namespace engine

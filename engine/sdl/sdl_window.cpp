@@ -41,6 +41,17 @@ void FitLargestDisplay(int& width, int& height) {
   if (mostHeight > 0) height = std::min(height, mostHeight);
 }
 
+void ApplyMinimumSize(SDL_Window* window) {
+  WindowSize least{kMinWindowWidth, kMinWindowHeight};
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) == 0) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    least = MinimumWindowSize(usable.w - left - right, usable.h - top - bottom);
+  }
+  SDL_SetWindowMinimumSize(window, least.width, least.height);
+}
+
 }  // namespace
 
 SdlWindow::~SdlWindow() {
@@ -96,7 +107,7 @@ bool SdlWindow::Open(const WindowSettings& settings, std::string& error) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     return false;
   }
-  SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
+  ApplyMinimumSize(window_);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     error = std::string("cannot create a renderer: ") + SDL_GetError();

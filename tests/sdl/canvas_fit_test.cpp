@@ -44,11 +44,34 @@ TEST(CanvasFit, TheWindowStopsAtTheSizeWhereTextsStayReadable) {
   SdlWindow& window = headless.runtime.window();
   SDL_SetWindowSize(window.window(), 1200, 420);
   window.UpdateFit();
-  int w = 0, h = 0;
+  int w = 0, h = 0, leastW = 0, leastH = 0;
   SDL_GetWindowSize(window.window(), &w, &h);
-  EXPECT_GE(w, kMinWindowWidth);
-  EXPECT_GE(h, kMinWindowHeight);
-  EXPECT_GE(window.fit().scale, FitCanvas(kMinWindowWidth, kMinWindowHeight).scale - 1e-4f);
+  SDL_GetWindowMinimumSize(window.window(), &leastW, &leastH);
+  EXPECT_GE(w, leastW);
+  EXPECT_GE(h, leastH);
+  SDL_Rect usable;
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+  const WindowSize least = MinimumWindowSize(usable.w, usable.h);
+  EXPECT_EQ(leastW, least.width);
+  EXPECT_EQ(leastH, least.height);
+  EXPECT_GE(window.fit().scale, FitCanvas(least.width, least.height).scale - 1e-4f);
+}
+
+// Only a display too small for the readable window makes the least window smaller.
+TEST(CanvasFit, TheLeastWindowFitsTheDisplay) {
+  struct Case {
+    int usableW, usableH, w, h;
+  } cases[] = {
+      {1920, 1050, 480, 780},  // room to spare
+      {1366, 706, 480, 706},   // a laptop's 768 rows less a panel and a title bar
+      {400, 600, 400, 600},    // smaller both ways
+      {0, -5, 1, 1},           // a display that reports nothing usable
+  };
+  for (const Case& c : cases) {
+    const WindowSize least = MinimumWindowSize(c.usableW, c.usableH);
+    EXPECT_EQ(least.width, c.w) << c.usableW << "x" << c.usableH;
+    EXPECT_EQ(least.height, c.h) << c.usableW << "x" << c.usableH;
+  }
 }
 
 }  // namespace
