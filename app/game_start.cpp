@@ -16,6 +16,7 @@
 #include "engine/core/world.h"
 #include "engine/gfx/picture.h"
 #include "engine/platform/assets.h"
+#include "engine/platform/clipboard.h"
 #include "engine/platform/data_folder_lock.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/resources.h"
@@ -123,6 +124,8 @@ bool StartGame(const Options& options, engine::World& world) {
       services::SetPlayGamesPlatform(std::make_shared<services::FolderPlayGames>(options.cloudDir));
     if (!world.scenes().LoadScene(kSplashScene)) return false;
   }
+  // The title's WORKSHOP entry takes it, as it takes a file dropped on the window.
+  if (!options.importFile.empty()) engine::Platform::DropFile(options.importFile);
   if (options.play) ScheduleDirectPlay(options.play->chapter, options.play->stage, options.play->piece);
   return true;
 }

@@ -68,6 +68,7 @@ const std::map<std::string, ValueSetter>& ValueFlags() {
       {"--script", Text(&Options::scriptFile)},
       {"--screenshot-dir", Text(&Options::screenshotDir)},
       {"--scene", Text(&Options::sceneFile)},
+      {"--import", Text(&Options::importFile)},
       {"--seed",
        [](Options& o, const std::string& v) {
          unsigned long long n = 0;
@@ -174,6 +175,7 @@ const char* HelpText() {
   --seed N                repeatable randomness
   --play CHAPTER:STAGE[:PIECE]
                           open that puzzle directly
+  --import FILE           open the workshop with a picture (PNG, JPEG) or a puzzle code file
   --window-size WxH       open the window at W x H points (default: as it was left,
                           or 480x780)
   --check-content         check the content files, report problems, exit

@@ -18,7 +18,8 @@ struct PlayTarget {
 
 struct Options {
   std::string lang;       // "en", "ko" or empty (the system's language)
-  std::string dataDir;    // empty: the user's data folder
+  std::string dataDir;
+  std::string importFile;  // a picture or code file for the workshop; empty: none    // empty: the user's data folder
   std::string cloudDir;   // empty: <data folder>/cloud
   std::string assetsDir;  // empty: the assets folder that ships with the game
   AdsMode ads = AdsMode::Rewarded;

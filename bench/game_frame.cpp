@@ -2,9 +2,13 @@
 // drawn by the software renderer in an offscreen window:
 //   BM_GameIdleBoard20  nothing changes: world step and drawing (a window does not run these
 //                       frames: `sleeps` is 1 when the world says it needs none)
-//   BM_GameDragBoard20  the pointer held down and dragged along a row, one cell a frame
-//   BM_GameFrameBig     the same drag in a 1080 x 1920 window
-// and, on the same board, one hit test without a frame:
+//   BM_GameDragBoard20  right-button drags along a row, one cell a frame, let go at each end: one
+//                       sweep crosses the row's cells, the next one clears them again
+//   BM_GameFrameBig     the same drags in a 1080 x 1920 window
+// and, on the same board, the draw list alone with nothing changing:
+//   BM_GameKeptListBoard20   the runtime's kept list brought up to date
+//   BM_GameBuiltListBoard20  the list built afresh, as every frame did before it was kept
+// and one hit test without a frame:
 //   BM_GameRaycastBesideBoard20  on row 13's left clues, which take no pointer, so the test passes
 //                       everything drawn above them, the board's cells too
 // Counters: step_ms and draw_ms per frame, rss_MB of the process with the board up.
@@ -13,6 +17,7 @@
 #include "app/options.h"
 #include "bench/offscreen_game.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/draw_list_builder.h"
 #include "engine/ui/pointer_input.h"
 
 namespace {
@@ -42,24 +47,33 @@ struct GameOnScreen : bench::OffscreenGame {
 
   void Frame() { Frames(1); }
 
-  // A design point (top-left origin) of the board's row 13, cell 0..19.
+  // A design point (top-left origin) at the middle of the board's row 11, cell 0..19 (the board
+  // spans x 224..714, y 408..898).
   static engine::Vec2 RowCell(int cell) {
-    return engine::Canvas::DesignPointToCanvas({240 + 23.5f * static_cast<float>(cell), 700});
+    return engine::Canvas::DesignPointToCanvas({236.25f + 24.5f * static_cast<float>(cell), 689.75f});
   }
 };
 
+// A right press on a crossed cell clears the run it starts, on an empty one crosses it: each sweep
+// (after the first) turns the whole row over when it is let go.
 void Drag(benchmark::State& state, GameOnScreen& game) {
   auto& input = game.world->Get<engine::PointerInput>();
-  input.PointerDown(GameOnScreen::RowCell(0));
+  constexpr int kFirst = 1, kLast = 19, kSweep = kLast - kFirst;
+  input.PointerDown(GameOnScreen::RowCell(kFirst), engine::PointerButton::Right);
   game.Frame();
   game.ResetTiming();
   int step = 0;
   for (auto _ : state) {
-    int phase = ++step % 38;
-    input.PointerMove(GameOnScreen::RowCell(phase < 19 ? phase : 38 - phase));
+    int phase = ++step % (2 * kSweep);
+    int cell = phase <= kSweep ? kFirst + phase : kLast - (phase - kSweep);
+    input.PointerMove(GameOnScreen::RowCell(cell));
+    if (cell == kFirst || cell == kLast) {  // the end of a sweep: its cells change
+      input.PointerUp(GameOnScreen::RowCell(cell));
+      input.PointerDown(GameOnScreen::RowCell(cell), engine::PointerButton::Right);
+    }
     game.Frame();
   }
-  input.PointerUp(GameOnScreen::RowCell(0));
+  input.PointerUp(GameOnScreen::RowCell(kFirst));
   game.Report(state);
 }
 
@@ -85,6 +99,25 @@ void BM_GameFrameBig(benchmark::State& state) {
   Drag(state, game);
 }
 BENCHMARK(BM_GameFrameBig)->Unit(benchmark::kMillisecond);
+
+void BM_GameKeptListBoard20(benchmark::State& state) {
+  GameOnScreen game;
+  if (!game.ok) return state.SkipWithError("the game did not reach the board");
+  engine::DrawListBuilder builder;
+  engine::DrawList list;
+  for (auto _ : state) builder.Update(*game.world, list);
+  state.counters["items"] = static_cast<double>(list.items.size());
+}
+BENCHMARK(BM_GameKeptListBoard20)->Unit(benchmark::kMicrosecond);
+
+void BM_GameBuiltListBoard20(benchmark::State& state) {
+  GameOnScreen game;
+  if (!game.ok) return state.SkipWithError("the game did not reach the board");
+  engine::DrawList list;
+  for (auto _ : state) engine::BuildDrawList(*game.world, list);
+  state.counters["items"] = static_cast<double>(list.items.size());
+}
+BENCHMARK(BM_GameBuiltListBoard20)->Unit(benchmark::kMicrosecond);
 
 void BM_GameRaycastBesideBoard20(benchmark::State& state) {
   GameOnScreen game;

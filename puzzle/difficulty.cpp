@@ -40,12 +40,15 @@ Difficulty MeasureDifficulty(const Clues& clues) {
   std::vector<int8_t> board(n, kUnknown), next;
   while (std::find(board.begin(), board.end(), kUnknown) != board.end()) {
     if (!SolveRound(clues, board, next) || next == board) return d;
+    int settled = 0;
+    for (size_t i = 0; i < n; ++i) settled += board[i] != next[i];
+    if (settled < std::min(clues.width, clues.height)) ++d.narrow_rounds;
     board.swap(next);
     ++d.depth;
   }
   d.solvable = true;
   d.multi_line = 1.0 - FirstPassRatio(clues);
-  d.score = d.depth * (0.5 + d.multi_line);
+  d.score = (d.depth + d.narrow_rounds) * (0.5 + d.multi_line);
   return d;
 }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Figures of the windowed game under Xvfb, each run in a fresh data folder:
-#   CPU over 10 s idle at the title (figures moving, then resting) and on a 20 x 20 board, over 10 s of dragging along a row
-#   of that board (480 x 780 and 1080 x 1920, with the game's own --frame-stats line), the first
-#   frame after start and the anonymous resident memory at the title.
+#   CPU over 10 s idle at the title (figures moving, then resting) and on a 20 x 20 board, over 10 s of
+#   right-button drags along a row of that board that change its cells (480 x 780 and 1080 x 1920,
+#   with the game's own --frame-stats line), the first frame after start and the anonymous resident
+#   memory at the title. Xvfb runs on a display it finds free, so no click reaches another X server.
 # Usage: scripts/measure-game.sh [path/to/ravelune]   (installs xvfb and xdotool when missing)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,18 +19,26 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 work=$(mktemp -d)
-display=":$((90 + RANDOM % 400))"
-Xvfb "$display" -screen 0 1200x2000x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 game_pid=""
+xvfb=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+# Xvfb takes a display number no other server holds and writes it out once it listens there, so
+# no click can reach another X server.
+Xvfb -displayfd 3 -screen 0 1200x2000x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb" 2>/dev/null || break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "measure-game: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+xdotool getmouselocation >/dev/null 2>&1 || { echo "measure-game: no X server answers on $DISPLAY" >&2; exit 1; }
 
 # CPU time of every thread of the process, in milliseconds.
 cpu_ms() {
@@ -74,22 +83,25 @@ over_10s() {
   echo $((after - before))
 }
 
-# Presses at the board's left edge and moves along a row back and forth for 22 s; the
-# window's size in pixels is $1 x $2 (the board spans the design's x 224..714, y 408..898).
+# Right-button drags along a row, one cell a frame, let go at each end for 22 s: a press on a
+# crossed cell clears the run, on an empty one crosses it, so every sweep (after the first) turns
+# the row over. The window's size in pixels is $1 x $2 (the board spans the design's x 224..714,
+# y 408..898; the sweeps run over columns 1..19 of row 11).
 drag_row() {
   local w=$1 h=$2
   local scale x0 x1 y
   scale=$(awk -v w="$w" -v h="$h" 'BEGIN { s = w / 768; if (h / 1248 < s) s = h / 1248; print s }')
   read -r x0 x1 y < <(awk -v s="$scale" -v w="$w" -v h="$h" 'BEGIN {
     ox = (w - 768 * s) / 2; oy = (h - 1248 * s) / 2
-    printf "%d %d %d\n", ox + 240 * s, ox + 700 * s, oy + 700 * s }')
+    printf "%d %d %d\n", ox + 260.75 * s, ox + 701.75 * s, oy + 689.75 * s }')
   local moves=() t
-  for t in $(seq 0 659); do
-    local phase=$((t % 60))
-    [ $phase -ge 30 ] && phase=$((60 - phase))
-    moves+=(mousemove --window "$window" $((x0 + (x1 - x0) * phase / 30)) "$y" sleep 0.0333)
+  for t in $(seq 1 660); do
+    local phase=$((t % 36))
+    [ $phase -ge 18 ] && phase=$((36 - phase))
+    moves+=(mousemove --window "$window" $((x0 + (x1 - x0) * phase / 18)) "$y" sleep 0.0333)
+    [ $((t % 18)) -eq 0 ] && moves+=(mouseup 3 mousedown 3)
   done
-  xdotool mousemove --window "$window" "$x0" "$y" mousedown 1 "${moves[@]}" mouseup 1
+  xdotool mousemove --window "$window" "$x0" "$y" mousedown 3 "${moves[@]}" mouseup 3
 }
 
 # The --frame-stats line of the period with the most frames drawn (one inside the drag).

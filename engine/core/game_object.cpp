@@ -1,6 +1,7 @@
 #include "engine/core/game_object.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
@@ -9,7 +10,10 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+GameObject::GameObject(std::string name) : name_(std::move(name)) {
+  static std::atomic<uint64_t> made{0};
+  serial_ = ++made;
+}
 
 GameObject::~GameObject() {
   // Components and children go while every member (world_ among them) is still alive.
@@ -48,6 +52,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  world_->impl().ShapeChanged();
   // Nothing below changes state while an ancestor is inactive.
   if (parent_ && !parent_->activeInHierarchy()) return;
   world_->impl().ReconcileTree(this);
@@ -138,6 +143,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
   raw->owner_ = this;
   componentView_.push_back(raw);
   components_.push_back(std::move(c));
+  world_->impl().ShapeChanged();
   world_->impl().Reconcile(raw);
   return raw;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Scene objects: a name, an active flag, a parent with ordered children, a RectTransform and
 // components. Objects are owned by their parent, or by the world when they are roots.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -70,6 +71,8 @@ class GameObject {
 
   World* world() const { return world_; }
   std::string Path() const;  // "Root/Child/Grandchild", for log lines
+  // Told apart from every other object made in this run, even one later made at the same address.
+  uint64_t serial() const { return serial_; }
 
  private:
   friend class World;
@@ -77,6 +80,7 @@ class GameObject {
   Component* AttachComponent(std::unique_ptr<Component> c);
 
   std::string name_;
+  uint64_t serial_;
   bool activeSelf_ = true;
   bool destroyed_ = false;
   GameObject* parent_ = nullptr;

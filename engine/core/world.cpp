@@ -102,6 +102,8 @@ void World::NoteInput() {
   w.lastInput = w.clock.unscaledTime;
 }
 
+uint64_t World::shapeGeneration() const { return impl_->shapeGeneration; }
+
 std::vector<GameObject*> World::roots() const {
   std::vector<GameObject*> out;
   for (GameObject* r : impl_->rootView)

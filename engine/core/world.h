@@ -67,6 +67,9 @@ class World {
 
   // Roots of the loaded scene(s) and of the objects kept across scene changes, in order.
   std::vector<GameObject*> roots() const;
+  // Changes whenever an object is made, moved, reordered, freed, shown or hidden, or gets a
+  // component: while it stays, a walk may take the tree's shape as it last saw it.
+  uint64_t shapeGeneration() const;
   GameObject* FindRoot(std::string_view name, bool activeOnly = true) const;
   // Finds by "Root/Child/..." path from a root.
   GameObject* FindByPath(std::string_view path) const;

@@ -40,6 +40,7 @@ struct World::Impl {
   // (sorted again before the frame's updates when the tree or the list changed).
   std::vector<Component*> updaters;
   bool updatersInOrder = true;
+  uint64_t shapeGeneration = 0;
   std::vector<Component*> startQueue;
   std::unordered_set<const Component*> startQueued;
   std::vector<GameObject*> destroyQueue;
@@ -61,7 +62,11 @@ struct World::Impl {
 
   void AddUpdater(Component* c);
   void RemoveUpdater(const Component* c);
-  void TreeChanged() { updatersInOrder = false; }  // objects added, moved or reordered
+  void TreeChanged() {  // objects added, moved, reordered or freed
+    updatersInOrder = false;
+    ShapeChanged();
+  }
+  void ShapeChanged() { ++shapeGeneration; }  // that, or an object shown, hidden or given a component
   void SortUpdaters();
   void RunStarts();
   void RunUpdates();

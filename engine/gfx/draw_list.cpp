@@ -1,6 +1,25 @@
 #include "engine/gfx/draw_list.h"
 
+#include <algorithm>
+
 namespace engine {
+namespace {
+
+bool SameVertex(const DrawVertex& a, const DrawVertex& b) {
+  return a.position == b.position && a.uv == b.uv && a.color == b.color;
+}
+
+bool SameRun(const DrawList& la, const TextRun& a, const DrawList& lb, const TextRun& b) {
+  return a.bold == b.bold && a.italic == b.italic && a.size == b.size && a.color == b.color &&
+         a.baseline == b.baseline && a.width == b.width && la.RunText(a) == lb.RunText(b) &&
+         la.RunFont(a) == lb.RunFont(b);
+}
+
+bool SameTransform(const Affine2& s, const Affine2& t) {
+  return s.a == t.a && s.b == t.b && s.c == t.c && s.d == t.d && s.tx == t.tx && s.ty == t.ty;
+}
+
+}  // namespace
 
 void DrawList::Clear() {
   items.clear();
@@ -84,6 +103,23 @@ void DrawList::EndText() {
   DrawItem& item = items.back();
   item.count = static_cast<uint32_t>(runs.size()) - item.first;
   if (item.count == 0) items.pop_back();
+}
+
+bool SameItemContent(const DrawList& a, const DrawItem& x, const DrawList& b, const DrawItem& y) {
+  if (x.kind != y.kind || x.picture != y.picture || x.filter != y.filter || x.count != y.count) return false;
+  switch (x.kind) {
+    case DrawKind::Quad:
+      return x.color == y.color && x.uv == y.uv && std::equal(x.corners, x.corners + 4, y.corners);
+    case DrawKind::Triangles:
+      return std::equal(a.vertices.begin() + x.first, a.vertices.begin() + x.first + x.count,
+                        b.vertices.begin() + y.first, SameVertex);
+    case DrawKind::Text:
+      if (!SameTransform(x.transform, y.transform)) return false;
+      for (uint32_t i = 0; i < x.count; ++i)
+        if (!SameRun(a, a.runs[x.first + i], b, b.runs[y.first + i])) return false;
+      return true;
+  }
+  return false;
 }
 
 }  // namespace engine

@@ -81,4 +81,7 @@ class DrawList {
   void EndText();  // drops the item when it received no run
 };
 
+// Whether two items draw the same thing (vertices and runs compared by content).
+bool SameItemContent(const DrawList& a, const DrawItem& x, const DrawList& b, const DrawItem& y);
+
 }  // namespace engine

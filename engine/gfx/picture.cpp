@@ -116,6 +116,23 @@ PicturePtr Load(const std::string& relative) {
   return picture;
 }
 
+PicturePtr LoadFile(const std::filesystem::path& file, std::string* error, std::size_t maxPixels) {
+  State& s = state();
+  if (!s.loader) {
+    if (error) *error = "no picture loader is installed";
+    return nullptr;
+  }
+  std::string why;
+  PicturePtr picture = s.loader->Load(file, &why);
+  if (picture && static_cast<std::size_t>(picture->width()) * picture->height() > maxPixels) {
+    why = std::to_string(picture->width()) + " x " + std::to_string(picture->height()) + " pixels is too large";
+    picture = nullptr;
+  }
+  if (picture && !picture->DecodeNow(&why)) picture = nullptr;
+  if (!picture && error) *error = why.empty() ? "unknown error" : why;
+  return picture;
+}
+
 void Release(const std::string& relative) { state().cache.erase(AssetPath(relative).lexically_normal().string()); }
 
 void ClearCache() { state().cache.clear(); }

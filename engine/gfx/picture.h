@@ -1,5 +1,6 @@
 #pragma once
 // RGBA pictures with the origin at the bottom-left pixel (row 0 is the bottom row).
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -73,6 +74,10 @@ void SetLoader(std::unique_ptr<PictureLoader> loader);
 bool HasLoader();
 // Loads AssetRoot()/relative once and caches it; nullptr with a warning line on failure.
 PicturePtr Load(const std::string& relative);
+// Loads any file (a player's own picture) through the installed loader, uncached and decoded now;
+// nullptr with the reason in error when there is no loader, the file is no picture or it has
+// more than maxPixels pixels (refused before a deferred picture is decoded).
+PicturePtr LoadFile(const std::filesystem::path& file, std::string* error, std::size_t maxPixels);
 // Drops the cached copy, so the picture is freed once its last user lets go (large pictures
 // that are shown one group at a time).
 void Release(const std::string& relative);

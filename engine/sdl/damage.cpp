@@ -31,20 +31,6 @@ PixelBox Union(const PixelBox& a, const PixelBox& b) {
   return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
-bool SameVertex(const DrawVertex& a, const DrawVertex& b) {
-  return a.position == b.position && a.uv == b.uv && a.color == b.color;
-}
-
-bool SameRun(const DrawList& la, const TextRun& a, const DrawList& lb, const TextRun& b) {
-  return a.bold == b.bold && a.italic == b.italic && a.size == b.size && a.color == b.color &&
-         a.baseline == b.baseline && a.width == b.width && la.RunText(a) == lb.RunText(b) &&
-         la.RunFont(a) == lb.RunFont(b);
-}
-
-bool SameTransform(const Affine2& s, const Affine2& t) {
-  return s.a == t.a && s.b == t.b && s.c == t.c && s.d == t.d && s.tx == t.tx && s.ty == t.ty;
-}
-
 }  // namespace
 
 PixelBox ItemBounds(const DrawList& list, const DrawItem& item, const CanvasFit& fit) {
@@ -92,25 +78,9 @@ ShownItems Describe(const DrawList& list, const CanvasFit& fit,
   return out;
 }
 
-bool SameItemContent(const DrawList& a, const DrawItem& x, const DrawList& b, const DrawItem& y) {
-  if (x.kind != y.kind || x.picture != y.picture || x.filter != y.filter || x.count != y.count) return false;
-  switch (x.kind) {
-    case DrawKind::Quad:
-      return x.color == y.color && x.uv == y.uv && std::equal(x.corners, x.corners + 4, y.corners);
-    case DrawKind::Triangles:
-      return std::equal(a.vertices.begin() + x.first, a.vertices.begin() + x.first + x.count,
-                        b.vertices.begin() + y.first, SameVertex);
-    case DrawKind::Text:
-      if (!SameTransform(x.transform, y.transform)) return false;
-      for (uint32_t i = 0; i < x.count; ++i)
-        if (!SameRun(a, a.runs[x.first + i], b, b.runs[y.first + i])) return false;
-      return true;
-  }
-  return false;
-}
-
 std::vector<PixelBox> Damage(const DrawList& shown, const ShownItems& shownItems, const DrawList& next,
-                             const ShownItems& nextItems, const CanvasFit& fit, size_t maxBoxes) {
+                             const ShownItems& nextItems, const CanvasFit& fit, size_t maxBoxes,
+                             ListChange* change) {
   // An item is unchanged when it draws the same and its picture has not been written since.
   auto same = [&](size_t i, size_t j) {
     const DrawItem& x = shown.items[i];
@@ -122,6 +92,12 @@ std::vector<PixelBox> Damage(const DrawList& shown, const ShownItems& shownItems
   while (start < n && start < m && same(start, start)) ++start;
   size_t endShown = n, endNext = m;
   while (endShown > start && endNext > start && same(endShown - 1, endNext - 1)) --endShown, --endNext;
+  // The kept bottom: mapped where the walk below first reaches its end in the shown list.
+  ListChange kept;
+  if (change) kept.keptShown = change->keptShown;
+  kept.firstChanged = start;
+  bool mapped = kept.keptShown <= start;
+  if (mapped) kept.keptNext = kept.keptShown;
 
   std::vector<PixelBox> boxes;
   auto add = [&](const PixelBox& b) {
@@ -136,11 +112,16 @@ std::vector<PixelBox> Damage(const DrawList& shown, const ShownItems& shownItems
   };
   size_t i = start, j = start;
   while (i < endShown || j < endNext) {
+    if (!mapped && i >= kept.keptShown) {
+      kept.keptNext = j;
+      mapped = true;
+    }
+    if (i < endShown && j < endNext && same(i, j)) {
+      ++i, ++j;
+      continue;
+    }
+    if (!mapped) kept.keptChanged = true;
     if (i < endShown && j < endNext) {
-      if (same(i, j)) {
-        ++i, ++j;
-        continue;
-      }
       const GameObject* was = shown.items[i].source;
       const GameObject* is = next.items[j].source;
       if (was != is) {
@@ -163,6 +144,9 @@ std::vector<PixelBox> Damage(const DrawList& shown, const ShownItems& shownItems
       add(nextItems.bounds[j++]);
     }
   }
+
+  if (!mapped) kept.keptNext = kept.keptShown - endShown + endNext;  // it ends in the common end
+  if (change) *change = kept;
 
   // Clip to the window, then merge overlapping boxes, and the pair that grows least while too many.
   // A picture quad or a label cut by a box's edge would be sampled differently than when drawn

@@ -37,12 +37,20 @@ ShownItems Describe(const DrawList& list, const CanvasFit& fit,
 // once to its size on screen, which a damage box can cut like a plain fill.
 bool CopiedAtItsSize(const DrawItem& item, const CanvasFit& fit);
 
-// Whether two items draw the same thing (vertices and runs compared by content).
-bool SameItemContent(const DrawList& a, const DrawItem& x, const DrawList& b, const DrawItem& y);
+// How the shown list became the next one, seen from its bottom items, which the renderer keeps
+// composed apart (keptShown, given): where those items are in the next list, and whether any of
+// them changed (then their composition is out of date inside the damaged boxes only).
+struct ListChange {
+  size_t keptShown = 0;
+  size_t keptNext = 0;
+  bool keptChanged = false;
+  size_t firstChanged = 0;  // items before it are the same in both lists
+};
 
 // The changed regions, clipped to the window and merged into at most maxBoxes boxes; empty when
-// the new list draws what the shown one does.
+// the new list draws what the shown one does. change, when given, is filled in.
 std::vector<PixelBox> Damage(const DrawList& shown, const ShownItems& shownItems, const DrawList& next,
-                             const ShownItems& nextItems, const CanvasFit& fit, size_t maxBoxes = 6);
+                             const ShownItems& nextItems, const CanvasFit& fit, size_t maxBoxes = 6,
+                             ListChange* change = nullptr);
 
 }  // namespace engine

@@ -20,7 +20,8 @@ constexpr double kPartialAreaLimit = 0.6;
 DrawListRenderer::DrawListRenderer(SdlWindow& window, SdlFonts& fonts)
     : window_(window),
       textures_(window.renderer(), window.rendererName() == "software"),
-      text_(window.renderer(), fonts) {}
+      text_(window.renderer(), fonts),
+      base_(window.window(), window.renderer()) {}
 
 DrawListRenderer::~DrawListRenderer() = default;
 
@@ -34,33 +35,28 @@ bool DrawListRenderer::Render(const DrawList& list, bool force) {
   bool sameWindow = haveShown_ && fit.pixelWidth == shownFit_.pixelWidth && fit.pixelHeight == shownFit_.pixelHeight &&
                     fit.scale == shownFit_.scale && list.canvasSize == shown_.canvasSize;
   std::vector<PixelBox> damage;
-  if (!force && sameWindow) {
-    damage = Damage(shown_, shownItems_, list, next, fit);
-    if (damage.empty()) return false;  // the window shows this already
+  ListChange change;
+  change.keptShown = base_.items();
+  if (sameWindow && (!force || change.keptShown > 0)) {  // forced: only to tell whether the base stays
+    damage = Damage(shown_, shownItems_, list, next, fit, 6, &change);
+    if (damage.empty() && !force) return false;  // the window shows this already
     long area = 0;
     for (const PixelBox& b : damage) area += b.area();
-    if (area > kPartialAreaLimit * fit.pixelWidth * fit.pixelHeight) damage.clear();
+    if (force || area > kPartialAreaLimit * fit.pixelWidth * fit.pixelHeight) damage.clear();
   }
   SDL_Renderer* r = window_.renderer();
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);  // the letterbox margin
   if (damage.empty()) {
+    // A base that the change leaves alone stays for the next frames.
+    if (!sameWindow || base_.Follow(change)) base_.Drop();
     SDL_RenderClear(r);
     for (const DrawItem& item : list.items) Draw(list, item);
     lastDamage_ = {{0, 0, fit.pixelWidth, fit.pixelHeight}};
   } else {
-    // Only the changed boxes, each from black up with every item that reaches into it; the
-    // rest of the window keeps the last frame's pixels.
     lastDamage_ = damage;
-    for (const PixelBox& box : damage) {
-      SDL_Rect clip{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
-      SDL_RenderSetClipRect(r, &clip);
-      SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-      SDL_RenderFillRect(r, &clip);
-      for (size_t i = 0; i < list.items.size(); ++i)
-        if (next.bounds[i].Overlaps(box)) Draw(list, list.items[i]);
-    }
-    SDL_RenderSetClipRect(r, nullptr);
+    DrawBoxes(list, next, damage, change);
+    ComposeBase(list, base_.Wanted(change.firstChanged));
   }
   // Labels shown are kept by Describe's look at them; a picture shown but not redrawn for a while
   // is uploaded again when it is.
@@ -72,6 +68,55 @@ bool DrawListRenderer::Render(const DrawList& list, bool force) {
   haveShown_ = true;
   drewLast_ = true;
   return true;
+}
+
+// Only the changed boxes, each from the base layer (or black) up with every item above it that
+// reaches into the box; the rest of the window keeps the last frame's pixels.
+void DrawListRenderer::DrawBoxes(const DrawList& list, const ShownItems& next, const std::vector<PixelBox>& damage,
+                                 const ListChange& change) {
+  SDL_Renderer* r = window_.renderer();
+  bool stale = base_.Follow(change);
+  size_t bottom = base_.items();
+  auto fill = [&](const PixelBox& box, size_t from, size_t to) {
+    SDL_Rect clip{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+    SDL_RenderSetClipRect(r, &clip);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderFillRect(r, &clip);
+    for (size_t i = from; i < to; ++i)
+      if (next.bounds[i].Overlaps(box)) Draw(list, list.items[i]);
+  };
+  for (const PixelBox& box : damage) {
+    if (bottom > 0) {
+      SDL_Rect rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+      if (stale) {
+        SDL_SetRenderTarget(r, base_.texture());
+        fill(box, 0, bottom);
+        SDL_SetRenderTarget(r, nullptr);
+      }
+      SDL_RenderSetClipRect(r, &rect);
+      SDL_RenderCopy(r, base_.texture(), &rect, &rect);
+      for (size_t i = bottom; i < list.items.size(); ++i)
+        if (next.bounds[i].Overlaps(box)) Draw(list, list.items[i]);
+    } else {
+      fill(box, 0, list.items.size());
+    }
+  }
+  SDL_RenderSetClipRect(r, nullptr);
+}
+
+// The bottom items of the list, into a new base layer (when the frames asked for one).
+void DrawListRenderer::ComposeBase(const DrawList& list, size_t items) {
+  if (items == 0) return;
+  const CanvasFit& fit = window_.fit();
+  SDL_Texture* target = base_.Target(fit.pixelWidth, fit.pixelHeight);
+  if (!target) return;
+  SDL_Renderer* r = window_.renderer();
+  SDL_SetRenderTarget(r, target);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  for (size_t i = 0; i < items && i < list.items.size(); ++i) Draw(list, list.items[i]);
+  SDL_SetRenderTarget(r, nullptr);
+  base_.Composed(std::min(items, list.items.size()));
 }
 
 void DrawListRenderer::Draw(const DrawList& list, const DrawItem& item) {

@@ -2,12 +2,14 @@
 // Draws the engine's draw list into the window: quads and triangle lists, solid or with a
 // picture, and text. Only what changed since the frame drawn last is drawn again (see damage.h):
 // a frame identical to it (same items, same picture versions) costs no drawing at all, and a
-// small change redraws only the boxes it touches.
+// small change redraws only the boxes it touches, from a copy of the layers under it that recent
+// frames left alone (see base_layer.h).
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "engine/gfx/draw_list.h"
+#include "engine/sdl/base_layer.h"
 #include "engine/sdl/damage.h"
 #include "engine/sdl/sdl_fonts.h"
 #include "engine/sdl/sdl_window.h"
@@ -35,9 +37,14 @@ class DrawListRenderer {
   TextRenderer& text() { return text_; }
   // The boxes the last drawn frame redrew (the whole window for a whole frame).
   const std::vector<PixelBox>& lastDamage() const { return lastDamage_; }
+  // How many items at the bottom of the list the base layer holds (0: none).
+  size_t baseItems() const { return base_.items(); }
 
  private:
   void Draw(const DrawList& list, const DrawItem& item);
+  void DrawBoxes(const DrawList& list, const ShownItems& next, const std::vector<PixelBox>& damage,
+                 const ListChange& change);
+  void ComposeBase(const DrawList& list, size_t items);
   void DrawQuad(const DrawItem& item);
   bool DrawPictureRect(const DrawItem& item, SDL_Texture* texture, const Vec2 corners[4]);
   void DrawTriangles(const DrawList& list, const DrawItem& item);
@@ -45,6 +52,7 @@ class DrawListRenderer {
   SdlWindow& window_;
   TextureCache textures_;
   TextRenderer text_;
+  BaseLayer base_;
   std::vector<SDL_Vertex> scratch_;
   DrawList shown_;
   ShownItems shownItems_;

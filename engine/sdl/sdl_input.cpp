@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "engine/core/world.h"
+#include "engine/platform/clipboard.h"
+#include "engine/platform/text_entry.h"
 #include "engine/ui/pointer_input.h"
 
 namespace engine {
@@ -87,6 +89,15 @@ void HandleEvent(const SDL_Event& e, SdlWindow& window, World& world, EventOutco
     case SDL_QUIT:
       outcome.quit = true;
       break;
+    case SDL_TEXTINPUT:
+      Platform::TypeText(e.text.text);
+      break;
+    case SDL_DROPFILE:
+      if (e.drop.file) {
+        Platform::DropFile(e.drop.file);
+        SDL_free(e.drop.file);
+      }
+      break;
     // What a phone reports when the game goes to the background and comes back.
     case SDL_APP_WILLENTERBACKGROUND:
       world.NotifyApplicationPause(true);
@@ -154,6 +165,11 @@ void HandleEvent(const SDL_Event& e, SdlWindow& window, World& world, EventOutco
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+      // While a name is typed, Backspace and Enter edit it (held Backspace keeps erasing).
+      if (e.type == SDL_KEYDOWN && Platform::TextEntryActive()) {
+        if (e.key.keysym.sym == SDLK_BACKSPACE) Platform::EraseText();
+        if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) Platform::SubmitText();
+      }
       if (e.key.repeat) break;  // the game repeats held keys itself
       // Each physical key is released as what it went down as, whatever the modifiers are by
       // then: Ctrl let go before Z must not leave an undo or a fill held.

@@ -1,9 +1,12 @@
 #include "engine/sdl/sdl_runtime.h"
 
+#include <SDL.h>
+
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/gfx/picture.h"
+#include "engine/platform/clipboard.h"
 #include "engine/sdl/sdl_audio_backend.h"
 #include "engine/sdl/sdl_font_metrics.h"
 #include "engine/sdl/sdl_picture_loader.h"
@@ -17,6 +20,7 @@ SdlRuntime::~SdlRuntime() {
   if (metricsInstalled_) Fonts::SetMetrics(nullptr);
   if (soundInstalled_) Audio::SetBackend(nullptr);
   if (loaderInstalled_) Pictures::SetLoader(nullptr);
+  if (clipboardInstalled_) Platform::SetClipboard(nullptr, nullptr);
   list_.Clear();
   renderer_.reset();
 }
@@ -41,6 +45,17 @@ bool SdlRuntime::Start(const RuntimeSettings& settings, std::string& error) {
       soundFailed_ = true;
     }
   }
+  // The offscreen driver of headless runs has no clipboard; the in-process one serves them.
+  if (!settings.window.headless) {
+    Platform::SetClipboard([](std::string_view text) { SDL_SetClipboardText(std::string(text).c_str()); },
+                           [] {
+                             char* text = SDL_GetClipboardText();
+                             std::string copy = text ? text : "";
+                             SDL_free(text);
+                             return copy;
+                           });
+    clipboardInstalled_ = true;
+  }
   renderer_ = std::make_unique<DrawListRenderer>(window_, fonts_);
   return true;
 }
@@ -56,16 +71,14 @@ double SdlRuntime::WaitForEvent(double seconds) {
 }
 
 bool SdlRuntime::DrawFrame(World& world, bool force) {
-  list_.Clear();
-  BuildDrawList(world, list_);
+  builder_.Update(world, list_);
   bool drew = renderer_->Render(list_, force);
   renderer_->Present();
   return drew;
 }
 
 bool SdlRuntime::SaveScreenshot(World& world, const std::filesystem::path& file, std::string& error) {
-  list_.Clear();
-  BuildDrawList(world, list_);
+  builder_.Update(world, list_);
   renderer_->Render(list_, true);
   bool ok = window_.SavePng(file, error);
   renderer_->Present();

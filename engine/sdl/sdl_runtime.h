@@ -11,6 +11,7 @@
 #include "engine/sdl/sdl_fonts.h"
 #include "engine/sdl/sdl_input.h"
 #include "engine/sdl/sdl_window.h"
+#include "engine/ui/draw_list_builder.h"
 
 namespace engine {
 
@@ -37,7 +38,7 @@ class SdlRuntime {
   // Sleeps until a window event is pending or seconds have passed; the real seconds slept. The
   // first sleep also lets go of a sound system whose device did not open.
   double WaitForEvent(double seconds);
-  // Builds the world's draw list and shows it (unless it shows what is on screen already and
+  // Brings the world's draw list up to date and shows it (unless it shows what is on screen already and
   // force is false). Returns whether it drew.
   bool DrawFrame(World& world, bool force = false);
   // Draws the world afresh and writes the window's pixels as a PNG file.
@@ -52,11 +53,13 @@ class SdlRuntime {
   SdlWindow window_;
   SdlFonts fonts_;
   std::unique_ptr<DrawListRenderer> renderer_;
-  DrawList list_;
+  DrawListBuilder builder_;
+  DrawList list_;  // kept by builder_ from frame to frame
   bool metricsInstalled_ = false;
   bool soundInstalled_ = false;
   bool soundFailed_ = false;
   bool loaderInstalled_ = false;
+  bool clipboardInstalled_ = false;
 };
 
 }  // namespace engine

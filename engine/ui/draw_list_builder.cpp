@@ -1,11 +1,12 @@
 #include "engine/ui/draw_list_builder.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
-#include "engine/ui/rect_space.h"
 
 namespace engine {
 
@@ -28,6 +29,23 @@ void Walk(GameObject* object, const RectSpace& parent, float alpha, DrawList& ou
   for (GameObject* child : object->children()) Walk(child, space, alpha, out);
 }
 
+float GroupAlpha(const std::vector<CanvasGroup*>& groups, float alpha) {
+  for (CanvasGroup* group : groups)
+    if (group->enabled()) alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
+  return alpha;
+}
+
+bool SameSpace(const RectSpace& a, const RectSpace& b) {
+  const Affine2 &s = a.toCanvas, &t = b.toCanvas;
+  return a.rect == b.rect && s.a == t.a && s.b == t.b && s.c == t.c && s.d == t.d && s.tx == t.tx && s.ty == t.ty;
+}
+
+// Vertices, runs and text a rewritten item could not take in place go to the end of the list;
+// once they outgrow what the last whole build made, the list is made whole again.
+size_t Bytes(const DrawList& list) {
+  return list.vertices.size() * sizeof(DrawVertex) + list.runs.size() * sizeof(TextRun) + list.text.size();
+}
+
 }  // namespace
 
 void BuildDrawList(World& world, DrawList& out) {
@@ -35,6 +53,153 @@ void BuildDrawList(World& world, DrawList& out) {
   out.canvasSize = Canvas::size();
   world.Get<LayoutSystem>().ApplyIfStale();
   for (GameObject* root : world.roots()) Walk(root, CanvasSpace(), 1, out);
+}
+
+DrawListBuilder::Placement DrawListBuilder::PlacementOf(const GameObject& object) {
+  const RectTransform& t = object.rectTransform();
+  return {{t.anchorMin.x, t.anchorMin.y, t.anchorMax.x, t.anchorMax.y, t.pivot.x, t.pivot.y, t.anchoredPosition.x,
+           t.anchoredPosition.y, t.sizeDelta.x, t.sizeDelta.y, t.localScale.x, t.localScale.y, t.localScale.z,
+           t.localEulerAngles.x, t.localEulerAngles.y, t.localEulerAngles.z}};
+}
+
+void DrawListBuilder::Update(World& world, DrawList& list) {
+  rewritten_.clear();
+  world.Get<LayoutSystem>().ApplyIfStale();
+  std::vector<GameObject*> roots = world.roots();
+  bool kept = list_ == &list && world_ == &world && canvas_ == Canvas::size() && list.items.size() == builtItems_ &&
+              roots.size() == roots_.size() && Bytes(list) <= 2 * builtBytes_ + 4096;
+  sameShape_ = kept && shape_ == world.shapeGeneration();
+  for (size_t i = 0; kept && i < roots.size(); ++i) kept = Refresh(roots_[i], roots[i], CanvasSpace(), false, 1, list);
+  whole_ = !kept;
+  shape_ = world.shapeGeneration();
+  if (kept) return;
+  rewritten_.clear();
+  list.Clear();
+  list.canvasSize = canvas_ = Canvas::size();
+  roots_.assign(roots.size(), Node{});
+  for (size_t i = 0; i < roots.size(); ++i) Build(roots_[i], roots[i], CanvasSpace(), 1, list);
+  list_ = &list;
+  world_ = &world;
+  builtItems_ = list.items.size();
+  builtBytes_ = Bytes(list);
+}
+
+void DrawListBuilder::Build(Node& node, GameObject* object, const RectSpace& parent, float alpha, DrawList& list) {
+  node.object = object;
+  node.serial = object->serial();
+  node.active = object->activeSelf();
+  if (!node.active) return;
+  node.placement = PlacementOf(*object);
+  node.space = ChildSpace(object->rectTransform(), parent);
+  const auto& components = object->components();
+  node.components = components.size();
+  for (Component* c : components) {
+    if (auto* group = dynamic_cast<CanvasGroup*>(c)) node.groups.push_back(group);
+    if (auto* g = dynamic_cast<Graphic*>(c)) node.slots.push_back(Slot{.graphic = g});
+  }
+  alpha = GroupAlpha(node.groups, alpha);
+  node.shows = alpha > 0;
+  if (!node.shows) return;  // nothing below can show
+  for (Slot& slot : node.slots) {
+    slot.item = static_cast<uint32_t>(list.items.size());
+    Repopulate(slot, node.space, alpha, list);
+    slot.items = static_cast<uint32_t>(list.items.size()) - slot.item;
+  }
+  const auto& children = object->children();
+  node.children.resize(children.size());
+  for (size_t i = 0; i < children.size(); ++i) Build(node.children[i], children[i], node.space, alpha, list);
+}
+
+// The graphic's state and context taken down, and its items appended to list. False when they
+// are what it made last time.
+bool DrawListBuilder::Repopulate(Slot& slot, const RectSpace& space, float alpha, DrawList& list) {
+  Graphic* g = slot.graphic;
+  bool enabled = g->enabled();
+  state_.Clear();
+  bool known = enabled && g->WriteDrawState(state_);
+  bool same = known && slot.known && enabled == slot.enabled && alpha == slot.alpha && slot.rect == space.rect &&
+              SameSpace({slot.rect, slot.toCanvas}, space) && state_.bytes() == slot.state;
+  if (same) return false;
+  slot.enabled = enabled;
+  slot.known = known;
+  state_.Swap(slot.state);
+  slot.toCanvas = space.toCanvas;
+  slot.rect = space.rect;
+  slot.alpha = alpha;
+  if (enabled) {
+    DrawContext context{list, space.toCanvas, space.rect, alpha};
+    g->Populate(context);
+  }
+  return true;
+}
+
+bool DrawListBuilder::Refresh(Node& node, GameObject* object, const RectSpace& parent, bool parentMoved, float alpha,
+                              DrawList& list) {
+  if (node.object != object || node.serial != object->serial()) return false;
+  if (!sameShape_) {
+    if (object->activeSelf() != node.active) return false;
+    if (!node.active) return true;
+    if (object->components().size() != node.components) return false;
+  }
+  bool moved = parentMoved;
+  if (Placement placement = PlacementOf(*object); moved || !(placement == node.placement)) {
+    node.placement = placement;
+    RectSpace space = ChildSpace(object->rectTransform(), parent);
+    moved = !SameSpace(space, node.space);
+    node.space = space;
+  }
+  alpha = GroupAlpha(node.groups, alpha);
+  if ((alpha > 0) != node.shows) return false;
+  if (!node.shows) return true;
+  for (Slot& slot : node.slots) {
+    scratch_.Clear();
+    if (!Repopulate(slot, node.space, alpha, scratch_)) continue;
+    if (scratch_.items.size() != slot.items) return false;
+    for (uint32_t k = 0; k < slot.items; ++k) Rewrite(list, slot.item + k, scratch_.items[k]);
+  }
+  // The same shape: hidden objects stay hidden, and the children are the ones last seen.
+  if (sameShape_) {
+    for (Node& child : node.children)
+      if (child.active && !Refresh(child, child.object, node.space, moved, alpha, list)) return false;
+    return true;
+  }
+  const auto& children = object->children();
+  if (children.size() != node.children.size()) return false;
+  for (size_t i = 0; i < children.size(); ++i)
+    if (!Refresh(node.children[i], children[i], node.space, moved, alpha, list)) return false;
+  return true;
+}
+
+// Writes item (of scratch_) over list's item index unless it draws the same; its vertices, runs
+// and text go in place when they fit, else at the end.
+void DrawListBuilder::Rewrite(DrawList& list, uint32_t index, const DrawItem& item) {
+  DrawItem& old = list.items[index];
+  if (SameItemContent(list, old, scratch_, item)) {
+    old.source = item.source;
+    return;
+  }
+  rewritten_.push_back(index);
+  uint32_t first = old.first;
+  bool fits = old.kind == item.kind && old.count == item.count;
+  old = item;
+  if (item.kind == DrawKind::Triangles) {
+    if (!fits) first = static_cast<uint32_t>(list.vertices.size()), list.vertices.resize(first + item.count);
+    std::copy_n(scratch_.vertices.begin() + item.first, item.count, list.vertices.begin() + first);
+  } else if (item.kind == DrawKind::Text) {
+    if (!fits) first = static_cast<uint32_t>(list.runs.size()), list.runs.resize(first + item.count);
+    for (uint32_t i = 0; i < item.count; ++i) {
+      TextRun& run = list.runs[first + i];
+      const TextRun& made = scratch_.runs[item.first + i];
+      std::string_view text = scratch_.RunText(made);
+      uint32_t offset = fits && run.textLength == made.textLength ? run.textOffset : static_cast<uint32_t>(list.text.size());
+      run = made;
+      run.font = list.FontIndex(scratch_.RunFont(made));
+      run.textOffset = offset;
+      if (offset == list.text.size()) list.text.append(text);
+      else list.text.replace(offset, text.size(), text);
+    }
+  }
+  old.first = first;
 }
 
 }  // namespace engine

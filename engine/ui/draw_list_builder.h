@@ -3,12 +3,81 @@
 // first (parents before children, later siblings on top), CanvasGroup alpha multiplied down.
 // Layout groups are applied first (unless they already ran this frame). Fully transparent items
 // are left out, and so is everything below a CanvasGroup whose alpha makes it invisible.
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "engine/gfx/draw_list.h"
+#include "engine/ui/draw_state.h"
+#include "engine/ui/rect_space.h"
 
 namespace engine {
 
+class CanvasGroup;
+class GameObject;
+class Graphic;
 class World;
 
 void BuildDrawList(World& world, DrawList& out);
+
+// A draw list kept from frame to frame. Update leaves the list as BuildDrawList would make it,
+// but asks a graphic for its items again only when its place, its groups' opacity or its draw
+// state changed (or it cannot tell its state), and writes them over its old ones. What changes
+// the list's shape (an object shown, hidden, added, removed or moved among its siblings, a
+// component added, a graphic's item count) makes the whole list again.
+class DrawListBuilder {
+ public:
+  // list must be written by this builder alone.
+  void Update(World& world, DrawList& list);
+  // Whether the last Update made the whole list, and else which items it wrote over.
+  bool builtWhole() const { return whole_; }
+  const std::vector<uint32_t>& rewritten() const { return rewritten_; }
+
+ private:
+  // The RectTransform fields its space is made from.
+  struct Placement {
+    float values[16];
+    bool operator==(const Placement&) const = default;
+  };
+  struct Slot {  // one graphic and the items it made
+    Graphic* graphic = nullptr;
+    bool enabled = false, known = false;
+    std::string state;
+    Affine2 toCanvas;
+    Rect rect;
+    float alpha = 0;
+    uint32_t item = 0, items = 0;
+  };
+  struct Node {  // one object as last drawn
+    GameObject* object = nullptr;  // only compared: it may be gone
+    uint64_t serial = 0;
+    bool active = false, shows = false;
+    size_t components = 0;
+    Placement placement{};
+    RectSpace space;
+    std::vector<CanvasGroup*> groups;
+    std::vector<Slot> slots;
+    std::vector<Node> children;
+  };
+
+  static Placement PlacementOf(const GameObject& object);
+  void Build(Node& node, GameObject* object, const RectSpace& parent, float alpha, DrawList& list);
+  bool Refresh(Node& node, GameObject* object, const RectSpace& parent, bool parentMoved, float alpha,
+               DrawList& list);
+  bool Repopulate(Slot& slot, const RectSpace& space, float alpha, DrawList& list);
+  void Rewrite(DrawList& list, uint32_t index, const DrawItem& item);
+
+  std::vector<Node> roots_;
+  const DrawList* list_ = nullptr;
+  const World* world_ = nullptr;
+  uint64_t shape_ = 0;      // the world's shape as last seen
+  bool sameShape_ = false;  // this Update: still that shape
+  Vec2 canvas_;
+  size_t builtItems_ = 0, builtBytes_ = 0;  // as the last whole build left the list
+  DrawList scratch_;
+  DrawState state_;
+  bool whole_ = true;
+  std::vector<uint32_t> rewritten_;
+};
 
 }  // namespace engine

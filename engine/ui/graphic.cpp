@@ -17,4 +17,18 @@ Color Graphic::FinalColor(float groupAlpha) const {
   return c;
 }
 
+void Graphic::WriteColourState(DrawState& state) const {
+  for (const Color& c : {color, tint, material ? material->color : Color::White()})
+    for (float v : {c.r, c.g, c.b, c.a}) state.Add(v);
+  state.Add(material.get());
+}
+
+void Graphic::WritePictureState(DrawState& state, const PicturePtr& picture) {
+  state.Add(picture.get());
+  if (!picture) return;
+  state.Add(picture->width());
+  state.Add(picture->height());
+  state.Add(picture->filterMode);
+}
+
 }  // namespace engine

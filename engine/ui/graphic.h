@@ -6,6 +6,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/math.h"
 #include "engine/gfx/draw_list.h"
+#include "engine/ui/draw_state.h"
 #include "engine/ui/material.h"
 
 namespace engine {
@@ -31,8 +32,17 @@ class Graphic : public Component {
   Color FinalColor(float groupAlpha) const;
   // Appends this frame's items.
   virtual void Populate(DrawContext& context) = 0;
+  // Writes everything Populate reads besides the context; false when the graphic cannot tell
+  // (its items are then made again on every frame and compared).
+  virtual bool WriteDrawState(DrawState& /*state*/) const { return false; }
   // Whether a point in the object's own space hits this graphic (default: inside the rect).
   virtual bool HitTest(Vec2 local, const Rect& rect) const { return rect.Contains(local); }
+
+ protected:
+  // What FinalColor reads: colour, tint and the material's colour.
+  void WriteColourState(DrawState& state) const;
+  // A picture as the items show it: which one, its size and its sampling.
+  static void WritePictureState(DrawState& state, const PicturePtr& picture);
 };
 
 }  // namespace engine

@@ -59,6 +59,20 @@ std::string Image::FieldProblem() const {
   return {};
 }
 
+bool Image::WriteDrawState(DrawState& s) const {
+  WriteColourState(s);
+  WritePictureState(s, sprite_);
+  for (float v : {spriteRect.x, spriteRect.y, spriteRect.width, spriteRect.height, fillAmount, border.left,
+                  border.bottom, border.right, border.top})
+    s.Add(v);
+  s.Add(type);
+  s.Add(fillMethod);
+  s.Add(fillOrigin);
+  s.Add(fillClockwise);
+  s.Add(preserveAspect);
+  return true;
+}
+
 void Image::Populate(DrawContext& c) {
   Color color = FinalColor(c.groupAlpha);
   if (color.a <= 0) return;

@@ -49,6 +49,7 @@ class Image : public Graphic {
   // A border belongs to a sliced picture: on a simple one it would be stretched instead.
   std::string FieldProblem() const override;
   void Populate(DrawContext& context) override;
+  bool WriteDrawState(DrawState& state) const override;
 
  private:
   void AddSimple(DrawContext& c, const PicturePtr& pic, Color color);

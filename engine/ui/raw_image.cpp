@@ -8,6 +8,13 @@ void RawImage::DescribeFields(FieldList& f) {
   f.Add("uvRect", uvRect);
 }
 
+bool RawImage::WriteDrawState(DrawState& s) const {
+  WriteColourState(s);
+  WritePictureState(s, texture_);
+  for (float v : {uvRect.x, uvRect.y, uvRect.width, uvRect.height}) s.Add(v);
+  return true;
+}
+
 void RawImage::Populate(DrawContext& c) {
   Color color = FinalColor(c.groupAlpha);
   if (color.a <= 0) return;

@@ -21,6 +21,7 @@ class RawImage : public Graphic {
 
   void DescribeFields(FieldList& fields) override;
   void Populate(DrawContext& context) override;
+  bool WriteDrawState(DrawState& state) const override;
 
  private:
   PicturePtr texture_;

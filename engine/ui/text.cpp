@@ -99,6 +99,22 @@ float Text::preferredHeight() {
   return LayoutText(Parsed(), s, Fonts::Metrics()).extent.y;
 }
 
+bool Text::WriteDrawState(DrawState& s) const {
+  WriteColourState(s);
+  s.Add(text);
+  s.Add(font);
+  for (int v : {fontSize, resizeTextMinSize, resizeTextMaxSize}) s.Add(v);
+  s.Add(fontStyle);
+  s.Add(lineSpacing);
+  s.Add(alignment);
+  s.Add(richText);
+  s.Add(resizeTextForBestFit);
+  s.Add(horizontalOverflow);
+  s.Add(verticalOverflow);
+  s.Add(Fonts::MetricsGeneration());
+  return true;
+}
+
 void Text::Populate(DrawContext& c) {
   Color base = FinalColor(c.groupAlpha);
   if (base.a <= 0) return;

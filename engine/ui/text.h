@@ -43,6 +43,7 @@ class Text : public Graphic {
 
   void DescribeFields(FieldList& fields) override;
   void Populate(DrawContext& context) override;
+  bool WriteDrawState(DrawState& state) const override;
 
  private:
   // The inputs the cached layout was made from.

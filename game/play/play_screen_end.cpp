@@ -9,6 +9,7 @@
 #include "game/results/complete_screen.h"
 #include "game/results/popup_howto_game.h"
 #include "game/shell/screen_mgr.h"
+#include "game/workshop/workshop_play.h"
 
 void PlayScreen::CheckGameEnd(bool bHint) {
   if (gm && gm->bHowtoMode) {
@@ -77,6 +78,7 @@ void PlayScreen::GameEndDelay() {
 }
 
 void PlayScreen::RecordClear() {
+  if (workshop::WorkshopPlay::Active()) return workshop::WorkshopPlay::MarkSolved();
   auto* catalogue = Picross::PicrossMgr::Instance();
   Picross::Stage* stage = catalogue ? catalogue->ActiveStage() : nullptr;
   if (gm && stage && gm->iChapter == engine::PlayerPrefs::GetInt("iChapter")) {

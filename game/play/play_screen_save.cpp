@@ -13,17 +13,21 @@
 #include "game/shell/popup_claim.h"
 #include "game/shell/popup_names.h"
 #include "game/shell/screen_mgr.h"
+#include "game/workshop/workshop_play.h"
 
 using engine::PlayerPrefs;
 
 void PlayScreen::SavePlayingGame() {
   if ((gm && gm->bHowtoMode) || !bSaveMode || !gm) return;
+  if (workshop::WorkshopPlay::Active())
+    return workshop::WorkshopPlay::SavePlayState(FormatPlayState(iRemainLife, iRemainHint, iLifeMode, aD));
   PlayerPrefs::SetString("sSaveData_" + std::to_string(gm->iSaveIndex),
                          FormatPlayState(iRemainLife, iRemainHint, iLifeMode, aD));
 }
 
 void PlayScreen::RemoveSaveGame() {
   if (!bSaveMode || !gm) return;
+  if (workshop::WorkshopPlay::Active()) return workshop::WorkshopPlay::SavePlayState("");
   PlayerPrefs::DeleteKey("sSaveData_" + std::to_string(gm->iSaveIndex));
 }
 
@@ -74,7 +78,8 @@ void PlayScreen::ReturnPause(const std::string& sType) {
     bReturnSet = false;
     CancelInvoke();
     bEnd = true;
-    if (screens) screens->ShowScreenById(ScreenMgr::ScreenId::Main, false, 0.5f);
+    const auto back = workshop::WorkshopPlay::Active() ? ScreenMgr::ScreenId::Workshop : ScreenMgr::ScreenId::Main;
+    if (screens) screens->ShowScreenById(back, false, 0.5f);
     isFading = true;
     RestartExit();
   }

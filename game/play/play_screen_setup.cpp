@@ -22,6 +22,7 @@
 #include "game/results/popup_set.h"
 #include "game/shell/popup_claim.h"
 #include "game/shell/popup_names.h"
+#include "game/workshop/workshop_play.h"
 
 using engine::PlayerPrefs;
 
@@ -59,6 +60,7 @@ void PlayScreen::OnEnable() {
 }
 
 bool PlayScreen::IsTutorialPuzzle() const {
+  if (workshop::WorkshopPlay::Active()) return false;
   auto* catalogue = Picross::PicrossMgr::Instance();
   if (!catalogue || !catalogue->ActiveChapter() || !catalogue->ActiveStage()) return false;
   const auto& stage = *catalogue->ActiveStage();
@@ -190,8 +192,10 @@ void PlayScreen::StartGame() {
   iRemainHint = kHintsPerPuzzle;
   ClearBoardViews();
 
+  // A puzzle of the player's own keeps its play state in its own file.
+  const workshop::WorkshopPuzzle* own = workshop::WorkshopPlay::Active();
   int slot = gm ? gm->iSaveIndex : -1;
-  std::string saved = slot != -1 ? PlayerPrefs::GetString("sSaveData_" + std::to_string(slot)) : "";
+  std::string saved = own ? own->playState : slot != -1 ? PlayerPrefs::GetString("sSaveData_" + std::to_string(slot)) : "";
   if (!saved.empty()) {
     ApplyResume(saved);
   } else if (gm && gm->bClearMode) {
@@ -205,7 +209,7 @@ void PlayScreen::StartGame() {
     gm->bClearMode = false;
     ShowButtonBar(false);
   }
-  bSaveMode = slot != -1;
+  bSaveMode = own || slot != -1;
 
   ShowHintCount();
   if (playBtns) playBtns->CheckHintStatus(iRemainHint > 0);

@@ -27,6 +27,7 @@
 #include "game/services/max_ad_manager.h"
 #include "game/shell/sound_mgr.h"
 #include "game/shell/ui_texts.h"
+#include "game/workshop/workshop_play.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -461,6 +462,10 @@ void PlayScreen::ShowHintCount() {
 }
 
 void PlayScreen::SetStageTitle() {
+  if (tStageNum && workshop::WorkshopPlay::Active()) {
+    tStageNum->text = workshop::WorkshopPlay::Title();
+    return;
+  }
   auto* catalogue = Picross::PicrossMgr::Instance();
   const Picross::Stage* stage = catalogue ? catalogue->ActiveStage() : nullptr;
   if (!tStageNum || !stage) return;

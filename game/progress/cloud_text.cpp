@@ -1,5 +1,7 @@
 #include "game/progress/cloud_text.h"
 
+#include <algorithm>
+
 #include "game/catalogue/text_tokens.h"
 #include "game/progress/clear_list.h"
 
@@ -7,8 +9,8 @@ namespace {
 constexpr int kLastProgressChapter = 11;  // chapter 10 solved
 }
 
-std::string MakeCloudText(int progressChapter, std::string_view clearInfo) {
-  return std::to_string(progressChapter) + "_" + std::string(clearInfo) + "_0";
+std::string MakeCloudText(int progressChapter, std::string_view clearInfo, int contentVersion) {
+  return std::to_string(progressChapter) + "_" + std::string(clearInfo) + "_" + std::to_string(contentVersion);
 }
 
 std::optional<CloudProgress> ParseCloudText(std::string_view text, int maxSplit, std::string* rejection) {
@@ -25,7 +27,9 @@ std::optional<CloudProgress> ParseCloudText(std::string_view text, int maxSplit,
   if (static_cast<int>(tokens.size()) < maxSplit)
     return reject("clear list has " + std::to_string(tokens.size()) + " entries, fewer than " +
                   std::to_string(maxSplit));
-  CloudProgress progress{*chapter, {}};
+  std::optional<int> version = ParseDecimal(parts[2]);
+  if (!version) return reject("content version \"" + std::string(parts[2].substr(0, 16)) + "\" is not a number");
+  CloudProgress progress{*chapter, {}, std::max(*version, kFirstContentVersion)};
   progress.clearList.reserve(maxSplit);
   for (int i = 0; i < maxSplit; ++i) {
     if (tokens[i] != "0" && tokens[i] != "1")

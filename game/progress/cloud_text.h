@@ -1,20 +1,25 @@
 #pragma once
-// The cloud copy of the progress: progress chapter, clear list and a reserved "0", joined by "_".
+// The cloud copy of the progress: progress chapter, clear list and the version of the content
+// the list's slots belong to, joined by "_". Copies written before content versions hold "0"
+// there, which stands for the first version.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-std::string MakeCloudText(int progressChapter, std::string_view clearInfo);
+#include "game/progress/content_versions.h"
+
+std::string MakeCloudText(int progressChapter, std::string_view clearInfo, int contentVersion);
 
 struct CloudProgress {
   int chapter = 0;                     // 1 to 11
   std::vector<std::string> clearList;  // maxSplit tokens of "0" or "1"
+  int contentVersion = 1;              // whose slots the list counts
 };
 
 // nullopt, with the reason in rejection, unless the text has exactly three fields, a decimal
-// chapter from 1 to 11 and at least maxSplit clear-list entries, the first maxSplit of them
-// "0" or "1" (later entries are not read).
+// chapter from 1 to 11, at least maxSplit clear-list entries, the first maxSplit of them
+// "0" or "1" (later entries are not read), and a decimal content version.
 std::optional<CloudProgress> ParseCloudText(std::string_view text, int maxSplit, std::string* rejection);
 
 enum class CloudMerge {

@@ -1,6 +1,7 @@
 #include "game/progress/game_manager.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/core/log.h"
 #include "engine/platform/player_prefs.h"
@@ -63,8 +64,11 @@ void GameManager::Awake() {
   blockColors = {Rgb(180, 230, 230), Rgb(221, 97, 149), Rgb(242, 112, 74),
                  Rgb(149, 209, 158), Rgb(20, 126, 114), Rgb(98, 127, 195)};
   if (!MaxSplitFitsContent()) return;
+  contentVersions_ = LoadContentVersions();
+  for (const std::string& problem : contentVersions_.problems) engine::Log::Warning("content: " + problem);
   if (!PlayerPrefs::HasKey("iGameNum")) WriteFirstRunPreferences();
   LoadStoredProgress();
+  CarryProgressToCurrentContent();
 }
 
 // The clear list is cut or grown to iMaxSplit entries when it is read, so a value that cannot
@@ -83,6 +87,81 @@ void GameManager::WriteFirstRunPreferences() {
   StoreStartingValues();
   PlayerPrefs::SetInt("iGameNum", 0);
   PlayerPrefs::SetString("sClearInfo", JoinClearList(EmptyClearList(iMaxSplit)));
+  if (ContentVersion()) PlayerPrefs::SetInt(kContentVersionKey, ContentVersion());
+}
+
+// Stored progress counts the slots of the content it was made on. When this game ships another
+// version, the progress chapter's clears and saved boards follow their pieces to the new slots,
+// all in one replace of the stored file.
+void GameManager::CarryProgressToCurrentContent() {
+  const int current = ContentVersion();
+  if (!current) return;
+  const int stored =
+      PlayerPrefs::HasKey(kContentVersionKey) ? PlayerPrefs::GetInt(kContentVersionKey) : kFirstContentVersion;
+  if (stored == current) return;
+  const std::string file = PlayerPrefs::Store().file().string();
+  const auto from = contentVersions_.layouts.find(stored);
+  if (from == contentVersions_.layouts.end()) {
+    engine::Log::Warning("preferences " + file + ": progress stored on content version " + std::to_string(stored) +
+                         ", which this game does not know (it ships version " + std::to_string(current) +
+                         "); the progress is kept as it is");
+    return;
+  }
+  engine::PrefsBatch batch;
+  const int progressChapter = PlayerPrefs::GetInt("iChapter");
+  std::vector<int> saved;
+  for (int slot = 0; slot < iMaxSplit; ++slot)
+    if (!PlayerPrefs::GetString(SaveKey(slot)).empty()) saved.push_back(slot);
+  const MappedProgress mapped = MapProgress(from->second, contentVersions_.layouts.at(current), progressChapter,
+                                            clearInfoList, saved, iMaxSplit);
+  std::map<int, std::string> boards;
+  for (const auto& [old_slot, new_slot] : mapped.savesMoved) boards[new_slot] = PlayerPrefs::GetString(SaveKey(old_slot));
+  for (int slot : saved) PlayerPrefs::DeleteKey(SaveKey(slot));
+  for (const auto& [slot, board] : boards) PlayerPrefs::SetString(SaveKey(slot), board);
+  clearInfoList = mapped.clearList;
+  StoreClearList();
+  PlayerPrefs::SetInt(kContentVersionKey, current);
+  engine::Log::Info("preferences " + file + ": progress of chapter " + std::to_string(progressChapter) +
+                    " carried from content version " + std::to_string(stored) + " to " + std::to_string(current) +
+                    ": " + std::to_string(mapped.kept) + " clears and " + std::to_string(boards.size()) +
+                    " saved boards kept, " + std::to_string(mapped.dropped.size()) + " left behind");
+  for (const std::string& line : mapped.dropped) engine::Log::Warning("preferences " + file + ": dropped " + line);
+  if (mapped.ChapterComplete()) CompleteChapterLeftWithoutPuzzles(progressChapter);
+}
+
+// Pieces taken out of the progress chapter can leave every remaining one solved; with nothing left
+// to clear the chapter could never end, so it ends here as a last clear would end it.
+void GameManager::CompleteChapterLeftWithoutPuzzles(int chapter) {
+  engine::Log::Info("progress: every puzzle of chapter " + std::to_string(chapter) +
+                    " is solved on this content; chapter " + std::to_string(chapter + 1) + " opens");
+  ClearListStartsAgain();
+  StoreClearList();
+  PlayerPrefs::SetInt("iChapter", chapter + 1);
+  iChapter = std::min(chapter + 1, kLastViewedChapter);
+}
+
+// A cloud copy made on another content version counts other slots: its list is carried over the
+// same way before it is compared, so it never brings back clears in the wrong places.
+bool GameManager::CarryCloudListToCurrentContent(CloudProgress& cloud, bool& wholeChapterSolved) {
+  const int current = ContentVersion();
+  if (!current || cloud.contentVersion == current) return true;
+  const auto from = contentVersions_.layouts.find(cloud.contentVersion);
+  if (from == contentVersions_.layouts.end()) {
+    engine::Log::Warning("cloud progress ignored: it was made on content version " +
+                         std::to_string(cloud.contentVersion) + ", which this game does not know");
+    return false;
+  }
+  MappedProgress mapped =
+      MapProgress(from->second, contentVersions_.layouts.at(current), cloud.chapter, cloud.clearList, {}, iMaxSplit);
+  engine::Log::Info("cloud progress of chapter " + std::to_string(cloud.chapter) + " carried from content version " +
+                    std::to_string(cloud.contentVersion) + " to " + std::to_string(current) + ": " +
+                    std::to_string(mapped.kept) + " clears kept, " + std::to_string(mapped.dropped.size()) +
+                    " left behind");
+  for (const std::string& line : mapped.dropped) engine::Log::Warning("cloud progress: dropped " + line);
+  cloud.clearList = std::move(mapped.clearList);
+  cloud.contentVersion = current;
+  wholeChapterSolved = mapped.ChapterComplete();
+  return true;
 }
 
 void GameManager::LoadStoredProgress() {
@@ -120,7 +199,8 @@ void GameManager::UploadProgress(std::function<void(bool)> onUploaded) {
     if (onUploaded) onUploaded(false);
     return;
   }
-  cloud.SaveCloud(MakeCloudText(PlayerPrefs::GetInt("iChapter"), PlayerPrefs::GetString("sClearInfo")),
+  // Content without versions writes 0, as copies made before versions do.
+  cloud.SaveCloud(MakeCloudText(PlayerPrefs::GetInt("iChapter"), PlayerPrefs::GetString("sClearInfo"), ContentVersion()),
                   [onUploaded = std::move(onUploaded)](bool uploaded) {
                     if (uploaded) ResetMarker::Clear();
                     if (onUploaded) onUploaded(uploaded);
@@ -184,6 +264,8 @@ void GameManager::ProcessCloudData(std::optional<std::string> cloudData) {
     engine::Log::Warning("cloud progress ignored: the text " + rejection);
     return;
   }
+  bool wholeChapterSolved = false;
+  if (!CarryCloudListToCurrentContent(*cloud, wholeChapterSolved)) return;
   engine::PrefsBatch batch;
   switch (DecideCloudMerge(PlayerPrefs::GetInt("iChapter"), clearInfoList, *cloud, iMaxSplit)) {
     case CloudMerge::KeepLocal:
@@ -199,6 +281,8 @@ void GameManager::ProcessCloudData(std::optional<std::string> cloudData) {
       StoreClearList();
       break;
   }
+  if (wholeChapterSolved && PlayerPrefs::GetInt("iChapter") == cloud->chapter)
+    CompleteChapterLeftWithoutPuzzles(cloud->chapter);
   iChapter = std::min(PlayerPrefs::GetInt("iChapter"), kLastViewedChapter);
   if (Picross::PicrossMgr* catalogue = FindPicrossMgr()) {
     catalogue->SetActiveChapter();

@@ -8,6 +8,8 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/math.h"
+#include "game/progress/cloud_text.h"
+#include "game/progress/content_versions.h"
 #include "game/progress/vector2_int.h"
 #include "game/shell/mono_singleton.h"
 
@@ -72,6 +74,8 @@ class GameManager : public MonoSingleton<GameManager> {
   void SaveClearStageEvent(int iStage2, int iSplit2);
   // "start_chapter" with the viewed chapter.
   void SaveNewChapterEvent();
+  // The version of the content this game ships (0 when the content has none).
+  int ContentVersion() const { return contentVersions_.Current(); }
 
  private:
   Picross::PicrossMgr* FindPicrossMgr() const;
@@ -81,4 +85,11 @@ class GameManager : public MonoSingleton<GameManager> {
   void ClearListStartsAgain();
   void StoreClearList();
   void UploadProgress(std::function<void(bool uploaded)> onUploaded = nullptr);
+  void CarryProgressToCurrentContent();
+  // False when the copy's content version is unknown; wholeChapterSolved when the carried list
+  // solves every slot of its chapter.
+  bool CarryCloudListToCurrentContent(CloudProgress& cloud, bool& wholeChapterSolved);
+  void CompleteChapterLeftWithoutPuzzles(int chapter);
+
+  ContentVersions contentVersions_;
 };

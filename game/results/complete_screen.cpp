@@ -29,6 +29,7 @@
 #include "game/services/max_ad_manager.h"
 #include "game/shell/sound_mgr.h"
 #include "game/shell/ui_texts.h"
+#include "game/workshop/workshop_play.h"
 
 ENGINE_REGISTER_COMPONENT(CompleteScreen);
 
@@ -185,7 +186,9 @@ void CompleteScreen::ShowClearScreen() {
 
   GameManager* gm = GameManager::Instance();
   auto* catalogue = Picross::PicrossMgr::Instance();
-  Picross::Stage* stage = catalogue ? catalogue->ActiveStage() : nullptr;
+  // A puzzle of the player's own is one small picture with its own name.
+  const bool own = workshop::WorkshopPlay::Active() != nullptr;
+  Picross::Stage* stage = catalogue && !own ? catalogue->ActiveStage() : nullptr;
   bigStage_ = stage && stage->IsBig();
   const int progressChapter = engine::PlayerPrefs::GetInt("iChapter");
   const bool olderChapter = gm && gm->iChapter < progressChapter;
@@ -211,6 +214,7 @@ void CompleteScreen::ShowClearScreen() {
     rtTarget = exitOnly ? rtB2 : rtB1;
   } else {
     if (nameText && stage) nameText->text = stage->name2[Utility::GetLanguage()];
+    if (nameText && own) nameText->text = workshop::WorkshopPlay::Title();
     if (btns1) btns1->gameObject()->SetActive(false);
     if (btns2) btns2->gameObject()->SetActive(true);
     targetCg = btns2;
@@ -310,7 +314,7 @@ void CompleteScreen::CheckIntertialAd() {
   GameManager* gm = GameManager::Instance();
   auto* catalogue = Picross::PicrossMgr::Instance();
   Picross::Stage* stage = catalogue ? catalogue->ActiveStage() : nullptr;
-  if (!gm || !stage) return;
+  if (!gm || !stage || workshop::WorkshopPlay::Active()) return;
   // Only over this screen: once another one has taken over, the request is void.
   ScreenMgr* screens = ScreenMgr::Instance();
   if (!screens || screens->ActiveScreen != this) return;
@@ -368,7 +372,7 @@ void CompleteScreen::BackButton() {
   PlayEfx("basic_button");
   StopStar();
   CancelInvoke();
-  LeaveTo(ScreenMgr::ScreenId::Main);
+  LeaveTo(workshop::WorkshopPlay::Active() ? ScreenMgr::ScreenId::Workshop : ScreenMgr::ScreenId::Main);
 }
 
 void CompleteScreen::LeaveTo(ScreenMgr::ScreenId id) {

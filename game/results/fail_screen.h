@@ -9,6 +9,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/material.h"
 #include "game/shell/game_screen.h"
+#include "game/workshop/workshop_play.h"
 
 namespace engine {
 class CanvasGroup;
@@ -59,7 +60,9 @@ class FailScreen : public GameScreen {
   }
 
   void RestartButton() { Leave(ScreenMgr::ScreenId::Play); }
-  void ListButton() { Leave(ScreenMgr::ScreenId::Main); }
+  void ListButton() {
+    Leave(workshop::WorkshopPlay::Active() ? ScreenMgr::ScreenId::Workshop : ScreenMgr::ScreenId::Main);
+  }
   void RewardButton();
   void Close(const std::string& action);
   void SetIniAni();

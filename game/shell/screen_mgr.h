@@ -30,6 +30,7 @@ class ScreenMgr : public MonoSingleton<ScreenMgr> {
     SetLife = 12,
     Lock = 13,
     Empty = 14,
+    Workshop = 15,
   };
 
   std::vector<GameScreen*> screens;  // scene references

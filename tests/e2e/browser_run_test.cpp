@@ -72,8 +72,8 @@ std::string ClearInfo(int slots, std::initializer_list<int> open) {
 // Stored progress of a returning player in chapter `chapter` with every slot cleared but `open`.
 std::string ProgressFixture(int chapter, int slots, int open) {
   const std::string clear = ClearInfo(slots, {open});
-  return R"({"int": {"iGameNum": 2, "iChapter": )" + std::to_string(chapter) +
-         R"(, "iPopIntro": 1, "iPopHowMain": 1, "iPopHow1": 0, "iPopHow2": 0, "iPopHow3": 0, "iCheckError": 0,
+  return R"({"int": {"iGameNum": 2, "iContentVersion": )" + std::to_string(e2e::ShippedContentVersion()) +
+         R"(, "iChapter": )" + std::to_string(chapter) + R"(, "iPopIntro": 1, "iPopHowMain": 1, "iPopHow1": 0, "iPopHow2": 0, "iPopHow3": 0, "iCheckError": 0,
              "iAutoX": 1, "iBgm": 1, "iSound": 1}, "string": {"sClearInfo": ")" +
          clear + "\"}}";
 }
@@ -187,7 +187,8 @@ TEST(BrowserRun, TheLastPieceReachedThroughNextCompletesTheChapter) {
   TempDir dir;
   const std::string clear = ClearInfo(24, {22, 23});
   WriteText(dir / "data/prefs.json", R"({"int": {"iGameNum": 2, "iChapter": 1, "iPopIntro": 1, "iPopHowMain": 1,
-      "iPopHow1": 0, "iPopHow2": 0, "iPopHow3": 0, "iCheckError": 0}, "string": {"sClearInfo": ")" +
+      "iPopHow1": 0, "iPopHow2": 0, "iPopHow3": 0, "iCheckError": 0, "iContentVersion": )" +
+                                         std::to_string(e2e::ShippedContentVersion()) + R"(}, "string": {"sClearInfo": ")" +
                                          clear + "\"}}");
   // Stage 12 (slots 20 to 23) is alone on the list's last page, where the list opens; its
   // pieces 3 and 4 are left.

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -37,6 +39,16 @@ inline engine::PicturePtr Shot(const engine::test::TempDir& dir, const std::stri
   auto picture = engine::SdlPictureLoader().Load(dir / "shots" / (name + ".png"), &error);
   EXPECT_TRUE(picture) << name << ": " << error;
   return picture;
+}
+
+// The version of the shipped content (its latest file in JsonFiles/ContentVersions). Stored
+// progress without it counts the slots of the first content and is carried over at start.
+inline int ShippedContentVersion() {
+  int latest = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(RAVELUNE_SOURCE_DIR) / "assets/JsonFiles/ContentVersions"))
+    latest = std::max(latest, nlohmann::json::parse(engine::test::ReadText(entry.path()))["version"].get<int>());
+  return latest;
 }
 
 // The progress the run left in its data folder.

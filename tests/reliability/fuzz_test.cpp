@@ -96,7 +96,7 @@ TEST(Fuzz, CloudCopies) {
   ASSERT_TRUE(GPGSMgr::Instance().Authenticated());
   std::vector<std::string> list = EmptyClearList(280);
   for (int slot = 0; slot < 30; slot += 3) list[slot] = "1";
-  const std::string seed = MakeCloudText(3, JoinClearList(list));
+  const std::string seed = MakeCloudText(3, JoinClearList(list), kFirstContentVersion);
   Mutator mutate(2);
   for (int round = 0; round < 3000; ++round) {
     engine::test::WriteText(game.temp.path() / "cloud/save_data", mutate.Mutate(seed));

@@ -60,7 +60,7 @@ class PlayKill : public ::testing::Test {
     for (Kind kind : {Kind::Stage, Kind::Chapter}) {
       PrefStore start(Template(kind));
       for (const char* key : {"iGameNum", "iChapter", "iAutoX", "iCheckError", "iBColor", "iPopIntro", "iPopHow1",
-                              "iPopHow2", "iPopHow3", "iPopHowMain", "iBgm", "iSound"})
+                              "iPopHow2", "iPopHow3", "iPopHowMain", "iBgm", "iSound", "iContentVersion"})
         start.SetInt(key, stored.GetInt(key));
       start.SetString(kSave, *savedBoard_);
       start.SetString("sClearInfo", JoinClearList(StartingList(kind)));

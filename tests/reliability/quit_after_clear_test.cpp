@@ -22,7 +22,8 @@ TEST(QuitAfterClear, TheClearAndItsCloudCopyAreKept) {
   const std::string list = prefs["string"]["sClearInfo"];
   EXPECT_EQ(list.substr(0, 4), "0,1,") << "stage 2 is clear slot 1";
   EXPECT_FALSE(prefs["string"].contains("sSaveData_1"));
-  EXPECT_EQ(ReadText(dir / "cloud/save_data"), "1_" + list + "_0");
+  EXPECT_EQ(ReadText(dir / "cloud/save_data"),
+            "1_" + list + "_" + std::to_string(prefs["int"]["iContentVersion"].get<int>()));
 }
 
 }  // namespace

@@ -39,6 +39,17 @@ class HeadlessRuntime {
     return picture;
   }
 
+  // What the window shows now, without drawing anything.
+  PicturePtr WindowPixels() {
+    std::string error;
+    auto file = dir / "window.png";
+    if (!runtime.window().SavePng(file, error)) {
+      ADD_FAILURE() << error;
+      return nullptr;
+    }
+    return SdlPictureLoader().Load(file, &error);
+  }
+
   // The screenshot's pixel showing a canvas point.
   Color32 At(const Picture& shot, Vec2 canvas) const {
     Vec2 p = runtime.window().fit().CanvasToPixel(canvas);
@@ -54,6 +65,16 @@ class HeadlessRuntime {
 
 inline bool Near(Color32 c, int r, int g, int b, int tolerance = 3) {
   return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
+}
+
+// How many pixels two pictures of the same size differ in (all of them when the sizes differ).
+inline long DifferingPixels(const Picture& a, const Picture& b) {
+  if (a.width() != b.width() || a.height() != b.height()) return static_cast<long>(a.width()) * a.height();
+  long differing = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.GetPixel(x, y) != b.GetPixel(x, y)) ++differing;
+  return differing;
 }
 
 inline std::string Describe(Color32 c) {

@@ -30,17 +30,6 @@ class PartialRedraw : public ::testing::Test {
   }
   void TearDown() override { Pictures::ClearCache(); }
 
-  // What the window shows now, without drawing anything.
-  PicturePtr WindowPixels() {
-    std::string error;
-    auto file = h.dir / "window.png";
-    if (!h.runtime.window().SavePng(file, error)) {
-      ADD_FAILURE() << error;
-      return nullptr;
-    }
-    return SdlPictureLoader().Load(file, &error);
-  }
-
   // Steps, draws as a frame does, and compares the window with a whole redraw of the same world.
   void ExpectFrameMatchesWholeRedraw(const std::string& what, bool partial = true) {
     world.Step(1.0f / 30);
@@ -51,16 +40,10 @@ class PartialRedraw : public ::testing::Test {
     if (partial) {
       EXPECT_LT(redrawn, static_cast<long>(fit.pixelWidth) * fit.pixelHeight / 2) << what;
     }
-    PicturePtr frame = WindowPixels();
+    PicturePtr frame = h.WindowPixels();
     PicturePtr whole = h.Shot(world, "whole");
     ASSERT_TRUE(frame && whole) << what;
-    ASSERT_EQ(frame->width(), whole->width()) << what;
-    ASSERT_EQ(frame->height(), whole->height()) << what;
-    int differing = 0;
-    for (int y = 0; y < frame->height(); ++y)
-      for (int x = 0; x < frame->width(); ++x)
-        if (frame->GetPixel(x, y) != whole->GetPixel(x, y)) ++differing;
-    EXPECT_EQ(differing, 0) << what;
+    EXPECT_EQ(DifferingPixels(*frame, *whole), 0) << what;
   }
 
   HeadlessRuntime h;
@@ -103,6 +86,38 @@ TEST_F(PartialRedraw, EveryKindOfChangeShowsOnTheNextFrameAsAWholeRedrawWouldSho
   }
   world.Step(1.0f / 30);
   EXPECT_FALSE(h.runtime.DrawFrame(world)) << "nothing changed";
+}
+
+// A label moving on every frame leaves the items under it to the kept base layer; changes below
+// the label then redraw that layer too, in their boxes.
+TEST_F(PartialRedraw, ChangesUnderTheKeptLayersShowAsAWholeRedrawWouldShowThem) {
+  auto nudge = [&] { screen->Find("Korean")->rectTransform().anchoredPosition += Vec2{2, 1}; };
+  for (int i = 0; i < 10; ++i) {
+    nudge();
+    ExpectFrameMatchesWholeRedraw("the label moved");
+  }
+  ASSERT_GT(h.runtime.renderer().baseItems(), 0u) << "no base under the moving label";
+  struct Change {
+    const char* what;
+    std::function<void(GameObject*)> apply;
+  };
+  const Change changes[] = {
+      {"a colour below", [](GameObject* s) { s->Find("Red")->GetComponent<Image>()->color = {0, 0, 1, 1}; }},
+      {"objects below hidden", [](GameObject* s) { s->Find("Half")->SetActive(false); }},
+      {"and shown again", [](GameObject* s) { s->Find("Half")->SetActive(true); }},
+      {"pixels written below",
+       [](GameObject* s) {
+         PicturePtr picture = s->Find("Checker")->GetComponent<RawImage>()->texture();
+         for (int y = 0; y < picture->height(); ++y) picture->SetPixel(0, y, {0, 255, 255, 255});
+         picture->Apply();
+       }},
+  };
+  for (const Change& change : changes) {
+    change.apply(screen);
+    nudge();
+    ExpectFrameMatchesWholeRedraw(change.what);
+    EXPECT_GT(h.runtime.renderer().baseItems(), 0u) << change.what << ": the base went";
+  }
 }
 
 // A picture scaled by a tween is copied at many sizes; only a few copies are kept.

@@ -61,6 +61,7 @@ std::optional<ChapterSource> ReadChapterSource(const std::filesystem::path& file
       stage.where = file.filename().string() + " stage " + std::to_string(++number);
       stage.english = js.at("en").get<std::string>();
       stage.korean = js.at("ko").get<std::string>();
+      stage.formerly = js.value("formerly", std::vector<std::string>{});
       stage.hand = js.value("hand", "");
       stage.emoji = js.value("emoji", "");
       if (stage.hand.empty() == stage.emoji.empty())

@@ -25,6 +25,7 @@ struct RenderChoices {
 
 struct StageSource {
   std::string english, korean;
+  std::vector<std::string> formerly;     // English names the stage had before, so old progress finds it
   std::string hand;                      // hand-drawn picture name, or
   std::string emoji;                     // twemoji file name without .svg
   int columns = 1, rows = 1, piece = 0;  // big stages: grid of pieces and their side

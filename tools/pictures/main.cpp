@@ -13,6 +13,8 @@
 #include "tools/pictures/picture_search.h"
 #include "tools/puzzle/chapter_record.h"
 #include "tools/puzzle/content_check.h"
+#include "tools/puzzle/content_versions.h"
+#include "tools/puzzle/difficulty_report.h"
 #include "tools/puzzle/picture_readability.h"
 
 namespace fs = std::filesystem;
@@ -31,6 +33,7 @@ struct StageJob {
   int chapter = 0;
   const StageSource* source = nullptr;
   Cut cut;
+  DifficultyAim aim;
   ChosenPicture result;
   std::string error;
 };
@@ -53,7 +56,7 @@ void MakeStagePicture(const Options& options, StageJob& job) {
   }
   auto drawing = SvgDrawing::Load(options.content / "node_modules/@twemoji/svg" / (s.emoji + ".svg"), &job.error);
   if (!drawing) return;
-  job.result = ChooseEmojiPicture(*drawing, s.choices, job.cut);
+  job.result = ChooseEmojiPicture(*drawing, s.choices, job.cut, job.aim);
   for (Rgb& c : job.result.picture.palette)
     for (const auto& [from, to] : s.recolour)
       if (ColourDistance(c, from) < 24) c = to;
@@ -107,14 +110,22 @@ int main(int argc, char** argv) {
     chapters.push_back(std::move(*chapter));
   }
 
+  const auto bands = puzzle::ReadDifficultyBands(options.content / "difficulty_bands.json", &error);
+  if (!bands) {
+    std::cerr << error << '\n';
+    return 1;
+  }
   std::vector<StageJob> jobs;
   for (const ChapterSource& chapter : chapters)
     for (const StageSource& stage : chapter.stages) {
-      StageJob job{chapter.index, &stage, {}, {}, {}};
+      StageJob job{chapter.index, &stage, {}, {}, {}, {}};
       if (stage.piece)
         job.cut = {stage.columns, stage.rows, stage.piece};
       else if (stage.hand.empty())
         job.error = stage.where + ": an emoji stage needs grid and piece";
+      if (const auto band = bands->bands.find({chapter.index, stage.piece}); band != bands->bands.end())
+        job.aim = {band->second.low, band->second.high, band->second.aim,
+                   chapter.index > puzzle::kLastChapterWithFreePuzzles};
       jobs.push_back(std::move(job));
     }
   std::atomic<size_t> next{0};
@@ -195,7 +206,16 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  puzzle::FormerNames formerly;
+  for (const ChapterSource& chapter : chapters)
+    for (const StageSource& stage : chapter.stages)
+      if (!stage.formerly.empty()) formerly[{chapter.index, stage.english}] = stage.formerly;
+  int version = 0;
+  if (!puzzle::RecordContentVersion(options.assets, formerly, &error, &version)) {
+    std::cerr << error << '\n';
+    return 1;
+  }
   std::cout << "ravelune-pictures: " << pictures.size() << " pictures on a " << kAtlasWidth << "x" << height
-            << " atlas\n";
+            << " atlas, content version " << version << "\n";
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "puzzle/difficulty.h"
 #include "puzzle/puzzle_quality.h"
 
 namespace pictures {
@@ -14,6 +15,9 @@ namespace {
 constexpr double kInvalid = 1000;
 constexpr int kMaxFlips = 3;
 constexpr int kRepairCandidates = 8;
+constexpr double kOffBand = 30;        // a piece the chapter's band refuses
+constexpr double kMinFill = 0.15;      // below this a piece is refused as well
+constexpr double kAimWeight = 6;       // per piece, for a mean as far from the aim as the aim itself
 
 struct Variant {
   Placement placement;
@@ -93,8 +97,10 @@ struct Evaluation {
   std::vector<int> stuck_pieces;  // pieces that flips might mend
 };
 
-Evaluation Evaluate(const CellPicture& pic, const Cut& cut) {
+Evaluation Evaluate(const CellPicture& pic, const Cut& cut, const DifficultyAim& aim) {
   Evaluation e;
+  double score_sum = 0;
+  int measured = 0;
   for (int r = 0; r < cut.rows; ++r)
     for (int c = 0; c < cut.columns; ++c) {
       const puzzle::PuzzleAssessment a =
@@ -111,7 +117,14 @@ Evaluation Evaluate(const CellPicture& pic, const Cut& cut) {
       // Pieces far outside 30-70 % filled make dull puzzles; nearly blank ones weigh most.
       e.score += 60 * (std::max(0.0, 0.3 - a.fill) + std::max(0.0, a.fill - 0.7)) + 2 * a.first_pass;
       if (a.fill < 0.12) e.score += 40;
+      if (a.fill < kMinFill) e.score += kOffBand;
+      const puzzle::Difficulty d =
+          puzzle::MeasureDifficulty(puzzle::CluesOf(pic.PieceGrid(c * cut.piece, r * cut.piece, cut.piece)));
+      if (d.score < aim.low || d.score > aim.high || (aim.forbid_free && d.NearlyFree())) e.score += kOffBand;
+      score_sum += d.score, ++measured;
     }
+  // Steer the stage's mean towards its chapter's aim, strongly enough to outweigh the looks of a variant.
+  if (aim.aim > 0 && measured) e.score += kAimWeight * measured * std::abs(score_sum / measured - aim.aim) / aim.aim;
   const double enclosed = double(pic.EnclosedEmptyCells()) / (pic.width * pic.height);
   e.score -= 4 * std::min(enclosed, 0.12) * cut.columns * cut.rows;
   return e;
@@ -159,7 +172,8 @@ std::vector<std::string> PieceProblems(const CellPicture& picture, const Cut& cu
   return problems;
 }
 
-ChosenPicture ChooseEmojiPicture(const SvgDrawing& drawing, const RenderChoices& choices, const Cut& cut) {
+ChosenPicture ChooseEmojiPicture(const SvgDrawing& drawing, const RenderChoices& choices, const Cut& cut,
+                                 const DifficultyAim& aim) {
   const int w = cut.columns * cut.piece, h = cut.rows * cut.piece;
   struct Candidate {
     Variant variant;
@@ -181,7 +195,7 @@ ChosenPicture ChooseEmojiPicture(const SvgDrawing& drawing, const RenderChoices&
             v.separation = separation;
             v.light = light;
             Candidate c{v, BuildPicture(samples, drawing.palette(), v, choices), {}};
-            c.evaluation = Evaluate(c.picture, cut);
+            c.evaluation = Evaluate(c.picture, cut, aim);
             c.evaluation.score += v.Cost();
             candidates.push_back(std::move(c));
           }
@@ -208,7 +222,7 @@ ChosenPicture ChooseEmojiPicture(const SvgDrawing& drawing, const RenderChoices&
     bool mended = true;
     for (int piece : c.evaluation.stuck_pieces) mended = mended && MendPiece(c.picture, cut, piece, flips);
     if (!mended) continue;
-    Evaluation e = Evaluate(c.picture, cut);
+    Evaluation e = Evaluate(c.picture, cut, aim);
     if (!e.valid) continue;
     e.score += c.variant.Cost() + 0.5 * flips;
     if (!best || e.score < best->evaluation.score) {

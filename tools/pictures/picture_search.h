@@ -16,13 +16,21 @@ struct Cut {
   int columns = 1, rows = 1, piece = 0;  // the picture is columns*piece x rows*piece cells
 };
 
+// What the stage's pieces should ask of a player: its chapter's band for their size.
+struct DifficultyAim {
+  double low = 0, high = 1e9;  // every piece's score
+  double aim = 0;              // the pieces' mean score; 0 steers nowhere
+  bool forbid_free = false;    // no nearly free piece
+};
+
 struct ChosenPicture {
   CellPicture picture;
   std::string variant;                // what was chosen, for the tool's log
   std::vector<std::string> problems;  // pieces still not good; empty on success
 };
 
-ChosenPicture ChooseEmojiPicture(const SvgDrawing& drawing, const RenderChoices& choices, const Cut& cut);
+ChosenPicture ChooseEmojiPicture(const SvgDrawing& drawing, const RenderChoices& choices, const Cut& cut,
+                                 const DifficultyAim& aim = {});
 
 // Problems of every piece of a finished picture ("piece 3: ..."), empty when all are good.
 std::vector<std::string> PieceProblems(const CellPicture& picture, const Cut& cut);

@@ -201,7 +201,10 @@ class Checker {
       puzzle.piece = stage.IsBig() ? k : -1;
       const PieceRect rect = PieceRectOf(stage, puzzle.piece);
       puzzle.size = rect.w;
-      puzzle.assessment = AssessPuzzle(CutPuzzle(content_.atlas, rect));
+      puzzle.name = stage.display[0];
+      const PuzzleGrid grid = CutPuzzle(content_.atlas, rect);
+      puzzle.assessment = AssessPuzzle(grid);
+      puzzle.difficulty = MeasureDifficulty(CluesOf(grid));
       if (std::string problem = puzzle.assessment.Problem(); !problem.empty())
         Error(at + (stage.IsBig() ? " piece " + std::to_string(k + 1) : std::string()) + ": " + problem);
       report_.puzzles.push_back(std::move(puzzle));

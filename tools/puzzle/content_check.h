@@ -9,6 +9,7 @@
 
 #include "tools/puzzle/chapter_record.h"
 #include "tools/puzzle/png_image.h"
+#include "puzzle/difficulty.h"
 #include "puzzle/puzzle_grid.h"
 #include "puzzle/puzzle_quality.h"
 
@@ -37,7 +38,9 @@ PuzzleGrid TutorialPicture();
 struct PuzzleReport {
   int chapter = 0, stage = 0, piece = -1;  // piece -1: a small stage
   int size = 0;
+  std::string name;  // English display name of the stage
   PuzzleAssessment assessment;
+  Difficulty difficulty;
 };
 
 struct ContentReport {

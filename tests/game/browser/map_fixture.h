@@ -12,6 +12,7 @@
 #include "engine/core/time.h"
 #include "engine/gfx/picture.h"
 #include "engine/platform/player_prefs.h"
+#include "game/progress/content_versions.h"
 #include "engine/sdl/sdl_picture_loader.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -48,6 +49,7 @@ class MapTest : public ::testing::Test {
     if (!engine::Pictures::HasLoader()) engine::Pictures::SetLoader(std::make_unique<engine::SdlPictureLoader>());
     using engine::PlayerPrefs;
     PlayerPrefs::SetInt("iGameNum", 3);  // not a first start
+    PlayerPrefs::SetInt(kContentVersionKey, LoadContentVersions().Current());  // progress made on this content
     PlayerPrefs::SetInt("iSound", 1);
     PlayerPrefs::SetInt("iBgm", 1);
     PlayerPrefs::SetInt("iChapter", p.chapter);

@@ -106,7 +106,7 @@ TEST_F(Story, AProgressRestoredBeforeTheFirstCloseSkipsTheHelpPages) {
   // The cloud copy arrives while the first story is up: the player had solved slot 0 elsewhere.
   std::string clear = "1";
   for (int k = 1; k < gm->iMaxSplit; ++k) clear += ",0";
-  gm->ProcessCloudData(MakeCloudText(1, clear));
+  gm->ProcessCloudData(MakeCloudText(1, clear, gm->ContentVersion()));
   ASSERT_EQ(gm->clearInfoList[0], "1");
   ReadAndClose();
   EXPECT_FALSE(help->gameObject()->activeSelf());

@@ -18,16 +18,22 @@ std::string ListWithOnes(int count, int size = 280) {
 TEST(CloudText, FormatAndRoundTrip) {
   std::vector<std::string> list = EmptyClearList(280);
   list[0] = list[2] = "1";
-  std::string text = MakeCloudText(2, JoinClearList(list));
+  std::string text = MakeCloudText(2, JoinClearList(list), kFirstContentVersion);
   EXPECT_EQ(text.substr(0, 10), "2_1,0,1,0,");
-  EXPECT_EQ(text.substr(text.size() - 4), ",0_0");
+  EXPECT_EQ(text.substr(text.size() - 4), ",0_1");
   std::string why;
   auto cloud = ParseCloudText(text, 280, &why);
   ASSERT_TRUE(cloud) << why;
   EXPECT_EQ(cloud->chapter, 2);
   EXPECT_EQ(cloud->clearList, list);
-  // Entries past the clear list's length are not read; the reserved field is not interpreted.
-  EXPECT_TRUE(ParseCloudText("3_" + ListWithOnes(1) + ",1,7_x", 280, &why));
+  EXPECT_EQ(cloud->contentVersion, 1);
+  // Entries past the clear list's length are not read; copies from before content versions say 0
+  // there, which is the first version; anything but a number is refused.
+  auto older = ParseCloudText("3_" + ListWithOnes(1) + ",1,7_0", 280, &why);
+  ASSERT_TRUE(older) << why;
+  EXPECT_EQ(older->contentVersion, 1);
+  EXPECT_FALSE(ParseCloudText("3_" + ListWithOnes(1) + "_x", 280, &why));
+  EXPECT_NE(why.find("content version"), std::string::npos) << why;
 }
 
 TEST(CloudMerge, Table) {

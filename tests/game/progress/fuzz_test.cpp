@@ -59,7 +59,7 @@ TEST(ProgressFuzz, CloudTextsNeverDamageLocalProgress) {
   fixture::Game game(2, "");
   Mangler m(99);
   for (int round = 0; round < 3000; ++round) {
-    const std::string valid = MakeCloudText(1 + m.Pick(11), SomeList(m));
+    const std::string valid = MakeCloudText(1 + m.Pick(11), SomeList(m), kFirstContentVersion);
     const std::string text = m.Pick(5) ? m.Mangle(valid) : valid;
     const std::string before = PlayerPrefs::GetString("sClearInfo");
     const int chapterBefore = PlayerPrefs::GetInt("iChapter");

@@ -58,7 +58,7 @@ TEST(ResetAll, AStaleCloudCopyIsRefusedUntilAnUploadLands) {
   Game game(4, ThreeSolved());
   GPGSMgr::Instance().Authenticate();
   game.Frames(3);
-  const std::string stale = MakeCloudText(4, ThreeSolved());
+  const std::string stale = MakeCloudText(4, ThreeSolved(), kFirstContentVersion);
   game.cloud->SetFailure(Step::Commit, true);
   game.gm->ResetAllPuzzle();
   game.Frames(5);

@@ -1,0 +1,26 @@
+#pragma once
+// A puzzle of the player's own on the normal board. The workshop starts it; the board, the clear
+// screen and the fail screen ask Active() to keep the chapters' progress out of it, save its play
+// state and its clear into the puzzle's own file, and lead back to the workshop.
+#include <string>
+
+#include "game/workshop/workshop_puzzle.h"
+
+class GameManager;
+
+namespace workshop {
+
+class WorkshopPlay {
+ public:
+  // The puzzle being played, nullptr while a chapter's puzzle is.
+  static const WorkshopPuzzle* Active();
+  // Fills the board's grids in the game state from the puzzle and makes it the active one.
+  static void Begin(const WorkshopPuzzle& puzzle, GameManager& gm);
+  static void End();
+
+  static std::string Title();  // its name, or the default name for an unnamed one
+  static void SavePlayState(const std::string& text);
+  static void MarkSolved();  // also drops the play state
+};
+
+}  // namespace workshop
