@@ -64,7 +64,7 @@ PicturePtr SdlPictureLoader::Load(const std::filesystem::path& file, std::string
     if (pngWidth == 0 || pngHeight == 0 || uint64_t{pngWidth} * pngHeight > kMostPixels) {
       if (error)
         *error = "it is " + std::to_string(pngWidth) + " x " + std::to_string(pngHeight) +
-                 " pixels; the game takes pictures of up to " + std::to_string(kMostPixels) + " pixels";
+                 " pixels, too large: the game takes pictures of up to " + std::to_string(kMostPixels) + " pixels";
       return nullptr;
     }
     const int width = static_cast<int>(pngWidth), height = static_cast<int>(pngHeight);

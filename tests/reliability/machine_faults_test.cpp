@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/platform/data_folder_lock.h"
+#include "engine/platform/player_prefs.h"
 #include "engine/sdl/sdl_picture_loader.h"
 #include "tests/reliability/run_game.h"
 
@@ -193,12 +194,18 @@ TEST(MachineFaults, ResetOnAFullDiskChangesNothing) {
       << run.log;
   EXPECT_EQ(ReadText(dir / "data/prefs.json"), progress);
   EXPECT_EQ(ReadText(dir / "cloud/save_data"), "3_" + solved + "_0") << "the cloud keeps the progress too";
+  // With space again the next start holds what a start from the same progress holds.
   fs::remove(dir / "data/filler");
   run = RunGame(dir, "wait 8\n");
   EXPECT_EQ(run.status, 0) << run.log;
-  const std::string after = ReadText(dir / "data/prefs.json");
-  EXPECT_NE(after.find(R"("iChapter": 3)"), std::string::npos) << after;
-  EXPECT_NE(after.find(solved), std::string::npos) << after;
+  TempDir untouched;
+  WriteText(untouched / "data/prefs.json", progress);
+  WriteText(untouched / "cloud/save_data", "3_" + solved + "_0");
+  RunGame(untouched, "wait 8\n");
+  engine::PrefStore after(dir / "data/prefs.json"), expected(untouched / "data/prefs.json");
+  EXPECT_EQ(after.GetInt("iChapter"), expected.GetInt("iChapter"));
+  EXPECT_EQ(after.GetString("sClearInfo"), expected.GetString("sClearInfo"));
+  EXPECT_FALSE(after.HasKey("iResetPending"));
 }
 
 }  // namespace
