@@ -43,75 +43,101 @@ std::string Joined(const std::vector<std::filesystem::path>& folders) {
 
 }  // namespace
 
-int RunApp(const std::vector<std::string>& args) {
+App::App() = default;
+App::~App() = default;
+
+bool App::Start(const std::vector<std::string>& args) {
   auto started = std::chrono::steady_clock::now();
   ParsedOptions parsed = ParseOptions(args);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "ravelune: %s\n", parsed.error.c_str());
-    return 2;
+    exitStatus_ = 2;
+    return false;
   }
-  const Options& options = parsed.options;
+  options_ = parsed.options;
+  const Options& options = options_;
   if (options.help) {
     std::fputs(HelpText(), stdout);
-    return 0;
+    return false;
   }
   if (options.version) {
     std::printf("ravelune %s\n", RAVELUNE_VERSION);
-    return 0;
+    return false;
   }
   // A bad script is reported before anything opens.
-  std::optional<ScriptRunner> script;
   if (!options.scriptFile.empty()) {
     Script loaded = LoadScript(options.scriptFile);
     if (!loaded.error.empty()) {
       std::fprintf(stderr, "ravelune: %s\n", loaded.error.c_str());
-      return 2;
+      exitStatus_ = 2;
+      return false;
     }
-    script.emplace(std::move(loaded.commands), options.scriptFile);
+    script_.emplace(std::move(loaded.commands), options.scriptFile);
   }
   const ContentRoot content = FindContentRoot(options.assetsDir);
   if (content.folder.empty()) {
     std::fprintf(stderr, "ravelune: the game's content is not in %s; name its folder with --assets DIR\n",
                  Joined(content.tried).c_str());
-    return 1;
+    exitStatus_ = 1;
+    return false;
   }
   ApplyPlatformOptions(options, content.folder);
   engine::Log::Info("content: " + content.folder.string());
-  if (options.checkContent) return CheckContent(options);
-  if (int status = CheckPlayTarget(options)) return status;
+  if (options.checkContent) {
+    exitStatus_ = CheckContent(options);
+    return false;
+  }
+  if (int status = CheckPlayTarget(options)) {
+    exitStatus_ = status;
+    return false;
+  }
 
   engine::RuntimeSettings runtimeSettings;
   runtimeSettings.window.headless = options.headless;
   // A headless run always has the default window, so its pictures do not depend on the desktop.
-  const std::filesystem::path placeFile = engine::DataDir() / kWindowPlaceFile;
   if (options.windowSize) {
     runtimeSettings.window.width = options.windowSize->first;
     runtimeSettings.window.height = options.windowSize->second;
   } else if (!options.headless) {
-    runtimeSettings.window.geometry = LoadWindowPlace(placeFile);
+    runtimeSettings.window.geometry = LoadWindowPlace(engine::DataDir() / kWindowPlaceFile);
   }
   runtimeSettings.sound = !options.headless;
-  engine::SdlRuntime runtime;
   std::string error;
-  if (!runtime.Start(runtimeSettings, error)) {
+  if (!runtime_.Start(runtimeSettings, error)) {
     engine::Log::Error(error);
-    return 1;
+    exitStatus_ = 1;
+    return false;
   }
-  int status;
-  {
-    engine::World world;
-    if (!StartGame(options, world)) return 1;
-    LoopSettings loop;
-    loop.headless = options.headless;
-    loop.script = script ? &*script : nullptr;
-    loop.screenshotDir =
-        options.screenshotDir.empty() ? std::filesystem::path(".") : std::filesystem::path(options.screenshotDir);
-    loop.started = started;
-    loop.frameStats = options.frameStats;
-    status = RunLoop(world, runtime, loop);
+  world_ = std::make_unique<engine::World>();
+  if (!StartGame(options, *world_)) {
+    world_.reset();
+    exitStatus_ = 1;
+    return false;
   }
-  if (!options.headless) SaveWindowPlace(placeFile, runtime.window().Geometry(), runtime.window().Borders());
+  loopSettings_.headless = options.headless;
+  loopSettings_.script = script_ ? &*script_ : nullptr;
+  loopSettings_.screenshotDir =
+      options.screenshotDir.empty() ? std::filesystem::path(".") : std::filesystem::path(options.screenshotDir);
+  loopSettings_.started = started;
+  loopSettings_.frameStats = options.frameStats;
+  loop_ = std::make_unique<FrameLoop>(*world_, runtime_, loopSettings_);
+  return true;
+}
+
+int App::Finish() {
+  int status = loop_->Finish();
+  loop_.reset();
+  world_.reset();
+  if (!options_.headless)
+    SaveWindowPlace(engine::DataDir() / kWindowPlaceFile, runtime_.window().Geometry(), runtime_.window().Borders());
   return status;
+}
+
+int RunApp(const std::vector<std::string>& args) {
+  App app;
+  if (!app.Start(args)) return app.exitStatus();
+  app.loop().RunBlocking();
+  return app.Finish();
 }
 
 }  // namespace app

@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "app/frame_stats.h"
-#include "app/still_frames.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -21,8 +19,6 @@
 namespace app {
 namespace {
 
-constexpr float kHeadlessStep = 1.0f / 30;
-constexpr float kLongestFrame = 0.25f;  // a stalled window must not leap the game forward
 // A window whose world is still sleeps until input or its next timed work. The longest sleep is
 // a safety net for anything that changes without telling the world.
 constexpr double kLongestSleep = 10;
@@ -102,58 +98,71 @@ class WorldScriptHost : public ScriptHost {
 
 }  // namespace
 
-int RunLoop(engine::World& world, engine::SdlRuntime& runtime, const LoopSettings& settings) {
-  WorldScriptHost host(world, runtime, settings.screenshotDir);
+FrameLoop::FrameLoop(engine::World& world, engine::SdlRuntime& runtime, const LoopSettings& settings)
+    : world_(world),
+      runtime_(runtime),
+      settings_(settings),
+      host_(std::make_unique<WorldScriptHost>(world, runtime, settings.screenshotDir)) {}
+
+FrameLoop::~FrameLoop() = default;
+
+bool FrameLoop::Step(float dt) {
+  restFor_ = 0;
+  engine::EventOutcome events = runtime_.PollEvents(world_);
+  if (events.quit) return false;
+  if (settings_.script && !firstFrame_) {  // scripts begin once the first frame is up
+    ScriptRunner::Status s = settings_.script->BeforeFrame(*host_, dt);
+    if (s == ScriptRunner::Status::Failed) {
+      engine::Log::Error(settings_.script->error());
+      status_ = 1;
+      return false;
+    }
+    if (s == ScriptRunner::Status::Finished) return false;
+  }
+  // The fixed clock of a headless run would otherwise outrun background scene loads.
+  if (settings_.headless) world_.scenes().WaitForBackgroundReads();
+  stats_.StepStarted();
+  world_.Step(dt);
+  stats_.StepEnded();
+  if (engine::Platform::QuitRequested()) return false;
+  stats_.DrawStarted();
+  bool drew = (!settings_.headless || firstFrame_) && runtime_.DrawFrame(world_, firstFrame_ || events.redraw);
+  stats_.DrawEnded(drew);
+  if (firstFrame_) {
+    auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - settings_.started);
+    char line[96];
+    std::snprintf(line, sizeof line, "first frame shown %.1f ms after start (%s renderer)", ms.count(),
+                  runtime_.window().rendererName().c_str());
+    engine::Log::Info(line);
+    firstFrame_ = false;
+  }
+  if (std::string line = stats_.FrameEnded(); settings_.frameStats && !line.empty()) engine::Log::Info(line);
+  if (settings_.headless || settings_.script) return true;  // a script's waits and input come frame by frame
+  if (double next = world_.NextFrameIn(); still_.MaySleep(drew, next)) restFor_ = std::min(next, kLongestSleep);
+  return true;
+}
+
+int FrameLoop::Finish() {
+  if (auto* completions = world_.TryGet<services::CompletionQueue>()) completions->DeliverAll();
+  world_.NotifyQuit();
+  return std::max(status_, engine::Platform::QuitStatus());
+}
+
+void FrameLoop::RunBlocking() {
   engine::FramePacer pacer(engine::Time::targetFrameRate());
-  FrameStats stats;
-  bool firstFrame = true;
-  StillFrames still;
-  int status = 0;
   for (;;) {
     float dt = kHeadlessStep;
-    if (!settings.headless && !firstFrame) {
+    if (!settings_.headless && !firstFrame_) {
       pacer.SetFrameRate(engine::Time::targetFrameRate());
       dt = std::min(pacer.WaitForNextFrame(), kLongestFrame);
     }
-    engine::EventOutcome events = runtime.PollEvents(world);
-    if (events.quit) break;
-    if (settings.script && !firstFrame) {  // scripts begin once the first frame is up
-      ScriptRunner::Status s = settings.script->BeforeFrame(host, dt);
-      if (s == ScriptRunner::Status::Failed) {
-        engine::Log::Error(settings.script->error());
-        status = 1;
-        break;
-      }
-      if (s == ScriptRunner::Status::Finished) break;
-    }
-    // The fixed clock of a headless run would otherwise outrun background scene loads.
-    if (settings.headless) world.scenes().WaitForBackgroundReads();
-    stats.StepStarted();
-    world.Step(dt);
-    stats.StepEnded();
-    if (engine::Platform::QuitRequested()) break;
-    stats.DrawStarted();
-    bool drew = (!settings.headless || firstFrame) && runtime.DrawFrame(world, firstFrame || events.redraw);
-    stats.DrawEnded(drew);
-    if (firstFrame) {
-      auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - settings.started);
-      char line[96];
-      std::snprintf(line, sizeof line, "first frame shown %.1f ms after start (%s renderer)", ms.count(),
-                    runtime.window().rendererName().c_str());
-      engine::Log::Info(line);
-      firstFrame = false;
-    }
-    if (std::string line = stats.FrameEnded(); settings.frameStats && !line.empty()) engine::Log::Info(line);
-    if (settings.headless || settings.script) continue;  // a script's waits and input come frame by frame
-    if (double next = world.NextFrameIn(); still.MaySleep(drew, next)) {
-      world.Skip(runtime.WaitForEvent(std::min(next, kLongestSleep)));
+    if (!Step(dt)) return;
+    if (restFor_ > 0) {
+      world_.Skip(runtime_.WaitForEvent(restFor_));
       pacer.Resume();
-      still.Slept();
+      Rested();
     }
   }
-  if (auto* completions = world.TryGet<services::CompletionQueue>()) completions->DeliverAll();
-  world.NotifyQuit();
-  return std::max(status, engine::Platform::QuitStatus());
 }
 
 }  // namespace app

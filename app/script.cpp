@@ -1,8 +1,8 @@
 #include "app/script.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
+#include <locale>
 #include <map>
 #include <sstream>
 
@@ -20,13 +20,28 @@ std::vector<std::string> Words(std::string_view line) {
   return words;
 }
 
-// Any number from_chars reads, "nan" and "inf" too.
-bool NumberLike(const std::string& text, float& out) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size();
+// A plain decimal number, whatever the C library's locale. (Not from_chars: the browser build's
+// standard library has it for integers only.)
+bool Number(const std::string& text, float& out) {
+  if (text.empty() || text[0] == '+') return false;
+  std::istringstream in(text);
+  in.imbue(std::locale::classic());
+  in >> out;
+  return in && in.peek() == std::char_traits<char>::eof() && std::isfinite(out);
 }
 
-bool Number(const std::string& text, float& out) { return NumberLike(text, out) && std::isfinite(out); }
+// "nan", "inf" or "infinity" in any case, signed or not: meant as a number, though none the
+// script can use.
+bool NotFinite(std::string text) {
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.erase(0, 1);
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text == "nan" || text == "inf" || text == "infinity";
+}
+
+bool NumberLike(const std::string& text) {
+  float ignored;
+  return Number(text, ignored) || NotFinite(text);
+}
 
 // Screenshot names become file names in the screenshot folder: keep them to one plain name.
 bool SafeFileName(const std::string& name) {
@@ -100,7 +115,7 @@ std::string ReadCommand(const std::vector<std::string>& w, std::string_view rest
     c.kind = Kind::Tap;
     if (args == 0) return "tap needs X Y or an object path";
     float x, y;
-    if ((args == 2 || args == 3) && NumberLike(w[1], x) && NumberLike(w[2], y)) return point(Kind::Tap, true);
+    if ((args == 2 || args == 3) && NumberLike(w[1]) && NumberLike(w[2])) return point(Kind::Tap, true);
     if (args == 1 && Number(w[1], x)) return "tap needs X Y or an object path, got one number";
     c.path = std::string(rest);  // object names may hold spaces
     return "";

@@ -66,6 +66,9 @@ class SceneManager {
   // Blocks until every background load has read its files, so a clock that runs faster than
   // real time (headless runs, tests) sees the same load as a player does.
   void WaitForBackgroundReads();
+  // Where there are no threads (the browser), LoadSceneAsync reads the files in a frame of the
+  // main loop instead of on a worker. Process-wide; set before the first load.
+  static void SetReadOnMainLoop(bool onMainLoop);
   const std::string& currentSceneName() const;
 
   // Builds objects from a scene file (a path, e.g. AssetPath("scenes/x.json")) as new roots of the

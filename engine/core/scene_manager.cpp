@@ -21,6 +21,13 @@ std::filesystem::path SceneFilePath(std::string_view name) {
   return AssetPath("scenes/" + std::string(name) + ".json");
 }
 
+namespace {
+void ReadOnThisThread(PendingLoad& load) {
+  load.files = ReadSceneFiles(load.path, &load.readProgress);
+  load.read.store(true, std::memory_order_release);
+}
+}  // namespace
+
 SceneManager::Impl::~Impl() {
   for (auto& load : loads)
     if (load->worker.joinable()) load->worker.join();
@@ -50,12 +57,14 @@ void SceneManager::Impl::Advance() {
   while (!loads.empty()) {
     PendingLoad& load = *loads.front();
     if (!load.read.load(std::memory_order_acquire)) {
+      // Without a worker the reading takes this frame and the building a later one.
+      if (!load.worker.joinable()) ReadOnThisThread(load);
       load.operation->progress_ = 0.9f * load.readProgress.load();
       return;
     }
     load.operation->progress_ = 0.9f;
     if (!load.operation->allowSceneActivation) return;
-    load.worker.join();
+    if (load.worker.joinable()) load.worker.join();
     Replace(load.name, load.files);
     load.operation->progress_ = 1;
     load.operation->done_ = true;
@@ -72,16 +81,18 @@ AsyncOperation* SceneManager::LoadSceneAsync(std::string_view name) {
   load->name = std::string(name);
   impl_->operations.push_back(std::make_unique<AsyncOperation>());
   load->operation = impl_->operations.back().get();
+  load->path = SceneFilePath(name);
   PendingLoad* raw = load.get();
-  raw->worker = std::thread([raw, path = SceneFilePath(name)] {
-    raw->files = ReadSceneFiles(path, &raw->readProgress);
-    raw->read.store(true, std::memory_order_release);
-  });
+  if (!Impl::readOnMainLoop) raw->worker = std::thread([raw] { ReadOnThisThread(*raw); });
   impl_->loads.push_back(std::move(load));
   return raw->operation;
 }
 
+void SceneManager::SetReadOnMainLoop(bool onMainLoop) { Impl::readOnMainLoop = onMainLoop; }
+
 void SceneManager::WaitForBackgroundReads() {
+  for (const auto& load : impl_->loads)
+    if (!load->worker.joinable() && !load->read.load(std::memory_order_acquire)) ReadOnThisThread(*load);
   for (const auto& load : impl_->loads)
     while (!load->read.load(std::memory_order_acquire)) std::this_thread::sleep_for(std::chrono::microseconds(200));
 }

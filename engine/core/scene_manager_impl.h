@@ -14,11 +14,13 @@ namespace engine {
 
 class World;
 
-// One LoadSceneAsync: the files are read on a worker thread; the objects are built in Step.
+// One LoadSceneAsync: the files are read on a worker thread (or, without threads, in a frame of
+// the main loop); the objects are built in Step.
 struct PendingLoad {
   std::string name;
   AsyncOperation* operation = nullptr;
-  std::thread worker;
+  std::thread worker;  // not joinable when the files are read on the main loop
+  std::filesystem::path path;
   std::atomic<float> readProgress{0};
   std::atomic<bool> read{false};
   SceneFiles files;  // owned by the worker until `read`
@@ -37,6 +39,7 @@ struct SceneManager::Impl {
   std::string current;
   std::vector<std::unique_ptr<AsyncOperation>> operations;  // alive as long as the world
   std::deque<std::unique_ptr<PendingLoad>> loads;           // in the order asked
+  static inline bool readOnMainLoop = false;
 };
 
 std::filesystem::path SceneFilePath(std::string_view name);

@@ -9,6 +9,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "engine/platform/storage_flush.h"
+
 namespace engine {
 
 namespace {
@@ -65,6 +67,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view dat
     ::fsync(dirFd);
     ::close(dirFd);
   }
+  FlushStorage();
   return true;
 }
 

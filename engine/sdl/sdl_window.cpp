@@ -186,6 +186,13 @@ Vec2 SdlWindow::WindowPointToCanvas(float x, float y) const {
   return fit_.PixelToCanvas({x * sx, y * sy});
 }
 
+Vec2 SdlWindow::CanvasToWindowPoint(Vec2 canvas) const {
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  Vec2 pixel = fit_.CanvasToPixel(canvas);
+  return {pixel.x * ww / std::max(fit_.pixelWidth, 1), pixel.y * wh / std::max(fit_.pixelHeight, 1)};
+}
+
 bool SdlWindow::SavePng(const std::filesystem::path& file, std::string& error) const {
   int w = fit_.pixelWidth, h = fit_.pixelHeight;
   std::vector<Uint8> pixels(static_cast<size_t>(w) * h * 4);

@@ -64,6 +64,8 @@ class SdlWindow {
   const CanvasFit& fit() const { return fit_; }
   // Window points (mouse positions) to canvas units.
   Vec2 WindowPointToCanvas(float x, float y) const;
+  // Canvas units to window points: where a point of the game is on the screen.
+  Vec2 CanvasToWindowPoint(Vec2 canvas) const;
 
   // Full screen on the window's display, or back to the window it was.
   void SetFullScreen(bool on);

@@ -263,6 +263,36 @@ TEST_F(SceneTest, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
   EXPECT_THAT(TakeJournal(), ::testing::IsEmpty());
 }
 
+// The browser has no threads: the files are read in the first frame after the request, the
+// objects built in the next one, as a worker's load would be.
+TEST_F(SceneTest, AsyncLoadOnTheMainLoopReadsInOneFrameAndBuildsInTheNext) {
+  struct MainLoopReads {
+    MainLoopReads() { SceneManager::SetReadOnMainLoop(true); }
+    ~MainLoopReads() { SceneManager::SetReadOnMainLoop(false); }
+  } mainLoop;
+  Write("Old.json", R"([{"name": "Old"}])");
+  Write("Next.json", R"([{"name": "Next", "children": [{"include": "part.json"}]}])");
+  Write("part.json", R"({"name": "Part", "components": [{"type": "CoreProbe"}]})");
+  ASSERT_TRUE(world.scenes().LoadScene("Old"));
+  AsyncOperation* op = world.scenes().LoadSceneAsync("Next");
+  EXPECT_FLOAT_EQ(op->progress(), 0) << "nothing is read inside the request";
+  world.Step(0.01f);
+  EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+  EXPECT_FALSE(op->isDone());
+  EXPECT_EQ(world.scenes().currentSceneName(), "Old");
+  world.Step(0.01f);
+  EXPECT_TRUE(op->isDone());
+  EXPECT_EQ(world.scenes().currentSceneName(), "Next");
+  EXPECT_NE(world.FindByPath("Next/Part"), nullptr);
+
+  // A fixed-step clock waits for reads; on the main loop that reads at once.
+  AsyncOperation* back = world.scenes().LoadSceneAsync("Old");
+  world.scenes().WaitForBackgroundReads();
+  world.Step(0.01f);
+  EXPECT_TRUE(back->isDone());
+  EXPECT_EQ(world.scenes().currentSceneName(), "Old");
+}
+
 TEST_F(SceneTest, InstantiateFromFileAddsRootsToTheCurrentScene) {
   Write("Base.json", R"([{"name": "Base"}])");
   std::string dialog =
