@@ -74,9 +74,19 @@ TEST(SdlPictureLoader, APictureTooLargeToHoldIsRefusedUnread) {
       for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>((v >> shift) & 0xff);
     return png + std::string(64, '\0');
   };
+  // A JPEG's size stands in its frame header, after any other segments.
+  auto jpeg = [](int w, int h) {
+    std::string file = "\xff\xd8\xff\xe0";
+    file += std::string("\0\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 16);
+    file += "\xff\xc0";
+    file += std::string("\0\x11\x08", 3);
+    for (int v : {h, w}) file += {static_cast<char>(v >> 8), static_cast<char>(v & 0xff)};
+    return file + std::string(64, '\0');
+  };
   test::WriteText(dir / "huge.png", header(30000, 30000));
   test::WriteText(dir / "wide.png", header(1u << 24, 2));
-  for (const char* name : {"huge.png", "wide.png"}) {
+  test::WriteText(dir / "huge.jpg", jpeg(30000, 30000));
+  for (const char* name : {"huge.png", "wide.png", "huge.jpg"}) {
     std::string error;
     EXPECT_EQ(SdlPictureLoader().Load(dir / name, &error), nullptr) << name;
     EXPECT_NE(error.find("pictures of up to 16777216 pixels"), std::string::npos) << error;
