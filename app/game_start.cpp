@@ -58,25 +58,58 @@ bool LockDataFolder(const Options& options) {
   engine::DataFolderLock::Outcome outcome;
   std::string error;
   auto lock = engine::DataFolderLock::Acquire(folder, outcome, error);
-  if (outcome == engine::DataFolderLock::Outcome::HeldByAnother) {
-    const std::string text = "Ravelune is already running with the data folder " + folder.string() +
-                             ". Close that game first; this one ends without saving anything.";
+  auto refuse = [&](const char* title, const std::string& text) {
     engine::Log::Error(text);
-    if (!options.headless) engine::ShowErrorBox("Ravelune is already running", text);
+    if (!options.headless) engine::ShowErrorBox(title, text);
     return false;
-  }
+  };
+  if (outcome == engine::DataFolderLock::Outcome::HeldByAnother)
+    return refuse("Ravelune is already running", "Ravelune is already running with the data folder " + folder.string() +
+                                                     ". Close that game first; this one ends without saving anything.");
+  if (outcome == engine::DataFolderLock::Outcome::Unusable)
+    return refuse("Ravelune cannot lock its data folder",
+                  "Ravelune cannot lock its data folder " + folder.string() + ": " + error +
+                      ". Remove that file when no other game runs; this one ends without saving anything.");
   if (!lock) engine::Log::Warning("data folder " + folder.string() + " is not locked: " + error);
   held = std::move(lock);
   heldFolder = folder;
   return true;
 }
+// The scene files of the game itself; the others are parts of them, checked through their includes.
+std::vector<std::string> GameSceneFiles() {
+  std::vector<std::string> files;
+  for (const char* scene : kGameScenes)
+    files.push_back(engine::AssetPath(std::string("scenes/") + scene + ".json").string());
+  files.push_back(engine::AssetPath(services::HouseAds::kViewScene).string());
+  return files;
+}
+
+// A damaged scene would leave the window on the logo or give a half-working game: refuse to
+// start, naming the file.
+bool GameScenesAreWhole(const Options& options) {
+  for (const std::string& file : GameSceneFiles()) {
+    const std::vector<engine::SceneIssue> issues = engine::SceneManager::Validate(file);
+    if (issues.empty()) continue;
+    if (issues.size() > 1)
+      for (const auto& issue : issues) engine::Log::Error(issue.file + ": " + issue.objectPath + ": " + issue.message);
+    const engine::SceneIssue& first = issues.front();
+    const std::string text = "The game's scene file " + first.file + " is damaged (" + first.message +
+                             (issues.size() > 1 ? ", and " + std::to_string(issues.size() - 1) + " more" : "") +
+                             "). Reinstall the game.";
+    engine::Log::Error(text);
+    if (!options.headless) engine::ShowErrorBox("Ravelune cannot start", text);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool StartGame(const Options& options, engine::World& world) {
   if (!options.sceneFile.empty()) {
     if (!ShowSceneFile(options.sceneFile, world)) return false;
   } else {
-    if (!LockDataFolder(options)) return false;
+    if (!GameScenesAreWhole(options) || !LockDataFolder(options)) return false;
     // Progress and settings live in one file of the data folder, kept from run to run.
     engine::PlayerPrefs::Open(engine::DataDir() / kPrefsFile);
     // A broken chapter the player can reach would fail in the middle of play: refuse to start.
@@ -110,12 +143,8 @@ int CheckPlayTarget(const Options& options) {
 }
 
 int CheckContent(const Options& options) {
-  // The other scene files are parts of the game's scenes and are checked through their includes.
-  std::vector<std::string> files;
-  if (!options.sceneFile.empty()) files.push_back(options.sceneFile);
-  for (const char* scene : kGameScenes)
-    files.push_back(engine::AssetPath(std::string("scenes/") + scene + ".json").string());
-  files.push_back(engine::AssetPath(services::HouseAds::kViewScene).string());
+  std::vector<std::string> files = GameSceneFiles();
+  if (!options.sceneFile.empty()) files.insert(files.begin(), options.sceneFile);
   if (!engine::Pictures::HasLoader()) engine::Pictures::SetLoader(std::make_unique<engine::SdlPictureLoader>());
   std::vector<Picross::ContentProblem> warnings;
   auto problems = Picross::CheckContent(Picross::kDefaultMaxSplit, &warnings);

@@ -29,6 +29,10 @@ void ApplyPlatformOptions(const Options& options, const std::filesystem::path& c
   if (!options.dataDir.empty()) engine::SetDataDir(options.dataDir);
   if (options.seed) engine::Random::Seed(*options.seed);
   engine::SetAssetRoot(contentFolder);
+  // A headless run (a test, a measurement) never starts the desktop's browser.
+  if (options.headless)
+    engine::Platform::SetUrlOpener(
+        [](std::string_view) { engine::Log::Info("headless run: the address is not opened in a browser"); });
 }
 
 std::string Joined(const std::vector<std::filesystem::path>& folders) {
@@ -124,7 +128,8 @@ int App::Finish() {
   int status = loop_->Finish();
   loop_.reset();
   world_.reset();
-  if (!options_.headless) SaveWindowPlace(engine::DataDir() / kWindowPlaceFile, runtime_.window().Geometry());
+  if (!options_.headless)
+    SaveWindowPlace(engine::DataDir() / kWindowPlaceFile, runtime_.window().Geometry(), runtime_.window().Borders());
   return status;
 }
 

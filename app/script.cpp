@@ -2,10 +2,11 @@
 
 #include <cctype>
 #include <cmath>
-#include <fstream>
 #include <locale>
 #include <map>
 #include <sstream>
+
+#include "engine/platform/regular_file.h"
 
 namespace app {
 namespace {
@@ -27,6 +28,19 @@ bool Number(const std::string& text, float& out) {
   in.imbue(std::locale::classic());
   in >> out;
   return in && in.peek() == std::char_traits<char>::eof() && std::isfinite(out);
+}
+
+// "nan", "inf" or "infinity" in any case, signed or not: meant as a number, though none the
+// script can use.
+bool NotFinite(std::string text) {
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.erase(0, 1);
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text == "nan" || text == "inf" || text == "infinity";
+}
+
+bool NumberLike(const std::string& text) {
+  float ignored;
+  return Number(text, ignored) || NotFinite(text);
 }
 
 // Screenshot names become file names in the screenshot folder: keep them to one plain name.
@@ -101,7 +115,7 @@ std::string ReadCommand(const std::vector<std::string>& w, std::string_view rest
     c.kind = Kind::Tap;
     if (args == 0) return "tap needs X Y or an object path";
     float x, y;
-    if ((args == 2 || args == 3) && Number(w[1], x) && Number(w[2], y)) return point(Kind::Tap, true);
+    if ((args == 2 || args == 3) && NumberLike(w[1]) && NumberLike(w[2])) return point(Kind::Tap, true);
     if (args == 1 && Number(w[1], x)) return "tap needs X Y or an object path, got one number";
     c.path = std::string(rest);  // object names may hold spaces
     return "";
@@ -149,6 +163,8 @@ std::string_view Trim(std::string_view s) {
 
 Script ParseScript(std::string_view text, const std::string& fileName) {
   Script script;
+  // An editor's byte order mark is no part of the first command.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   int lineNo = 0;
   size_t start = 0;
   while (start <= text.size()) {
@@ -157,6 +173,11 @@ Script ParseScript(std::string_view text, const std::string& fileName) {
     std::string_view line = text.substr(start, end - start);
     start = end + 1;
     ++lineNo;
+    if (line.find('\0') != std::string_view::npos) {  // would reach the log raw
+      script.commands.clear();
+      script.error = fileName + ":" + std::to_string(lineNo) + ": holds a NUL byte";
+      return script;
+    }
     if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
     line = Trim(line);
     if (line.empty()) continue;
@@ -175,15 +196,13 @@ Script ParseScript(std::string_view text, const std::string& fileName) {
 }
 
 Script LoadScript(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  engine::FileRead read = engine::ReadRegularFile(file, kMostScriptBytes);
+  if (read.status != engine::FileRead::Status::Ok) {
     Script s;
-    s.error = file + ": cannot read the script file";
+    s.error = file + ": cannot read the script file" + (read.error.empty() ? "" : " (" + read.error + ")");
     return s;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseScript(text.str(), file);
+  return ParseScript(read.text, file);
 }
 
 }  // namespace app

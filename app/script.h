@@ -6,6 +6,7 @@
 // cross, apply, undo, redo, hint or pause.
 // Points are design-canvas units from the top-left corner, y growing downwards; a PATH is an
 // object path from a root and stands for the centre of the object's rect.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,8 @@ struct ScriptCommand {
 
 // Longer waits and drags are refused: a script is a session, not a day.
 inline constexpr float kLongestWait = 3600;
+// Larger script files are refused, as anything but a regular file is (a FIFO, a device).
+inline constexpr std::size_t kMostScriptBytes = 4u << 20;
 
 struct Script {
   std::vector<ScriptCommand> commands;

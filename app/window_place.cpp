@@ -1,26 +1,42 @@
 #include "app/window_place.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/platform/atomic_file.h"
+#include "engine/platform/regular_file.h"
 
 namespace app {
 
+namespace {
+
+constexpr std::size_t kMostBytes = 4096;  // a window place is some 80 bytes
+constexpr int kFarthest = 1 << 16;        // farther than any desktop reaches
+
+void Ignore(const std::filesystem::path& file, const std::string& why) {
+  engine::Log::Warning(file.string() + ": " + why + "; the window opens at its default place and size");
+}
+
+}  // namespace
+
 std::optional<engine::WindowGeometry> LoadWindowPlace(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
-  auto integer = [&](const char* key) { return j.is_object() && j.contains(key) && j[key].is_number_integer(); };
-  if (!integer("x") || !integer("y") || !integer("width") || !integer("height") ||
+  engine::FileRead read = engine::ReadRegularFile(file, kMostBytes, engine::LinkPolicy::Refuse);
+  if (read.status == engine::FileRead::Status::Missing) return std::nullopt;
+  if (read.status != engine::FileRead::Status::Ok) {
+    Ignore(file, "cannot be read (" + read.error + ")");
+    return std::nullopt;
+  }
+  nlohmann::json j = nlohmann::json::parse(read.text, nullptr, false);
+  auto integer = [&](const char* key, int least, int most) {
+    if (!j.is_object() || !j.contains(key) || !j[key].is_number_integer()) return false;
+    const auto value = j[key].get<long long>();
+    return value >= least && value <= most;
+  };
+  if (!integer("x", -kFarthest, kFarthest) || !integer("y", -kFarthest, kFarthest) ||
+      !integer("width", 1, kLargestWindowSide) || !integer("height", 1, kLargestWindowSide) ||
       (j.contains("fullScreen") && !j["fullScreen"].is_boolean())) {
-    engine::Log::Warning(file.string() +
-                         ": not a window place ({\"x\", \"y\", \"width\", \"height\", \"fullScreen\"}); " +
-                         "the window opens at its default size");
+    Ignore(file, "not a window place ({\"x\", \"y\", \"width\", \"height\", \"fullScreen\"}, sides up to " +
+                     std::to_string(kLargestWindowSide) + ")");
     return std::nullopt;
   }
   engine::WindowGeometry place;
@@ -32,16 +48,21 @@ std::optional<engine::WindowGeometry> LoadWindowPlace(const std::filesystem::pat
   return place;
 }
 
-bool SaveWindowPlace(const std::filesystem::path& file, const engine::WindowGeometry& place) {
-  nlohmann::json j = {{"x", place.x},
-                      {"y", place.y},
+bool SaveWindowPlace(const std::filesystem::path& file, const engine::WindowGeometry& place,
+                     const engine::WindowBorders& borders) {
+  nlohmann::json j = {{"x", place.x - borders.left},
+                      {"y", place.y - borders.top},
                       {"width", place.width},
                       {"height", place.height},
                       {"fullScreen", place.fullScreen}};
-  std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
   std::string error;
-  if (!engine::WriteFileAtomically(file, j.dump() + "\n", &error)) {
+  std::error_code ec;
+  if (std::filesystem::is_symlink(file, ec)) {
+    engine::Log::Warning("cannot keep the window's place: " + file.string() + " is a symbolic link, left alone");
+    return false;
+  }
+  if (!engine::CreateUserFolder(file.parent_path(), &error) ||
+      !engine::WriteFileAtomically(file, j.dump() + "\n", &error)) {
     engine::Log::Warning("cannot keep the window's place: " + error);
     return false;
   }

@@ -33,12 +33,11 @@ SavedGameClient* FolderPlayGames::SavedGame() { return savedGamesEnabled_ ? this
 
 bool FolderPlayGames::FolderUsable(std::string* why) const {
   std::error_code error;
-  std::filesystem::create_directories(folder_, error);
-  if (!std::filesystem::is_directory(folder_, error)) {
+  std::string writeError;
+  if (!engine::CreateUserFolder(folder_, &writeError)) {
     *why = "is not a folder that can be created";
     return false;
   }
-  std::string writeError;
   if (!engine::WriteFileAtomically(folder_ / ".signin", "", &writeError)) {
     *why = writeError;
     return false;
@@ -74,8 +73,13 @@ void FolderPlayGames::OpenWithAutomaticConflictResolution(const std::string& fil
       status = SavedGameRequestStatus::AuthenticationError;
     else if (!IsPlainName(filename))
       status = SavedGameRequestStatus::BadInputError;
-    else if (self->Fails(Step::Open) || !std::filesystem::is_directory(self->folder_, error))
+    else if (self->Fails(Step::Open))
       status = SavedGameRequestStatus::InternalError;
+    else if (!std::filesystem::is_directory(self->folder_, error)) {
+      engine::Log::Warning("saved games: cannot open " + filename + ": the folder " + self->folder_.string() +
+                           " is gone");
+      status = SavedGameRequestStatus::InternalError;
+    }
     game.isOpen = status == SavedGameRequestStatus::Success;
     if (done) done(status, game);
   });

@@ -2,10 +2,11 @@
 
 #include <chrono>
 #include <ctime>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/platform/atomic_file.h"
+#include "engine/platform/regular_file.h"
 
 namespace services {
 
@@ -27,15 +28,15 @@ JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file) : file_(std::
 void JsonLinesAnalytics::LogEvent(std::string_view name, const AnalyticsValue& value) {
   nlohmann::json line{{"time", UtcNow()}, {"event", name}};
   std::visit([&](const auto& v) { line["value"] = v; }, value);
-  std::error_code error;
-  if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), error);
-  std::ofstream out(file_, std::ios::app);
+  std::string error;
   // Events must never disturb the game; a failing file is reported once and the event dropped.
-  out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-  out.flush();
-  if (!out && !reportedFailure_) {
+  if ((!file_.has_parent_path() || engine::CreateUserFolder(file_.parent_path(), &error)) &&
+      engine::AppendToRegularFile(file_, line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n",
+                                  kMaxFileBytes, error))
+    return;
+  if (!reportedFailure_) {
     reportedFailure_ = true;
-    engine::Log::Warning("analytics: cannot append to " + file_.string() + "; events are dropped");
+    engine::Log::Warning("analytics: cannot append to " + file_.string() + " (" + error + "); events are dropped");
   }
 }
 

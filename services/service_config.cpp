@@ -1,10 +1,10 @@
 #include "services/service_config.h"
 
-#include <fstream>
+#include <cctype>
 #include <nlohmann/json.hpp>
-#include <regex>
 
 #include "engine/core/log.h"
+#include "engine/platform/regular_file.h"
 
 namespace services {
 
@@ -24,28 +24,54 @@ bool ReadMember(const nlohmann::json& object, const char* key, T& out, const std
   }
 }
 
+// The forms of the values, checked a character at a time: a regular expression's matcher
+// recurses once per character and a long enough value overflows the stack.
+bool AllOf(std::string_view text, std::size_t length, int (*isPart)(int)) {
+  if (text.size() != length) return false;
+  for (unsigned char c : text)
+    if (!isPart(c)) return false;
+  return true;
+}
+int IsKeyPart(int c) { return std::isalnum(c) || c == '-'; }
+int IsLowerHex(int c) { return std::isdigit(c) || (c >= 'a' && c <= 'f'); }
+bool SdkKey(std::string_view t) { return AllOf(t, 86, IsKeyPart); }
+bool LowerHex16(std::string_view t) { return AllOf(t, 16, IsLowerHex); }
+bool Hex32(std::string_view t) { return AllOf(t, 32, std::isxdigit); }
+// ca-app-pub-, 16 digits, / and 10 digits
+bool AdMobUnit(std::string_view t) {
+  constexpr std::string_view kStart = "ca-app-pub-";
+  return t.size() == kStart.size() + 27 && t.starts_with(kStart) &&
+         AllOf(t.substr(kStart.size(), 16), 16, std::isdigit) && t[kStart.size() + 16] == '/' &&
+         AllOf(t.substr(kStart.size() + 17), 10, std::isdigit);
+}
+
+// An https address of sane length with no space, control character, quote or angle bracket.
+bool IsStoreAddress(std::string_view url) {
+  constexpr std::string_view kStart = "https://";
+  constexpr std::size_t kLongest = 2048;
+  if (!url.starts_with(kStart) || url.size() == kStart.size() || url.size() > kLongest) return false;
+  for (unsigned char c : url)
+    if (c <= ' ' || c == 0x7f || c == '"' || c == '<' || c == '>') return false;
+  return true;
+}
+
 struct AdValue {
   const char* key;
   std::string AdsConfig::*member;
-  const char* pattern;
+  bool (*valid)(std::string_view);
   const char* form;
 };
 
 const AdValue kAdValues[] = {
-    {"sdkKey", &AdsConfig::sdkKey, "[A-Za-z0-9-]{86}", "86 letters, digits and hyphens"},
-    {"bannerAdUnitId", &AdsConfig::bannerAdUnitId, "[0-9a-f]{16}", "16 lowercase hexadecimal digits"},
-    {"InterstiAdUnitId", &AdsConfig::InterstiAdUnitId, "[0-9a-f]{16}", "16 lowercase hexadecimal digits"},
-    {"rewardAdUnitId", &AdsConfig::rewardAdUnitId, "[0-9a-f]{16}", "16 lowercase hexadecimal digits"},
-    {"unitId_banner", &AdsConfig::unitId_banner, "ca-app-pub-[0-9]{16}/[0-9]{10}",
-     "ca-app-pub-, 16 digits, / and 10 digits"},
-    {"unitId_intertial", &AdsConfig::unitId_intertial, "ca-app-pub-[0-9]{16}/[0-9]{10}",
-     "ca-app-pub-, 16 digits, / and 10 digits"},
-    {"unitId_reward", &AdsConfig::unitId_reward, "ca-app-pub-[0-9]{16}/[0-9]{10}",
-     "ca-app-pub-, 16 digits, / and 10 digits"},
-    {"testDeviceId", &AdsConfig::testDeviceId, "[0-9A-Fa-f]{32}", "32 hexadecimal digits"},
+    {"sdkKey", &AdsConfig::sdkKey, SdkKey, "86 letters, digits and hyphens"},
+    {"bannerAdUnitId", &AdsConfig::bannerAdUnitId, LowerHex16, "16 lowercase hexadecimal digits"},
+    {"InterstiAdUnitId", &AdsConfig::InterstiAdUnitId, LowerHex16, "16 lowercase hexadecimal digits"},
+    {"rewardAdUnitId", &AdsConfig::rewardAdUnitId, LowerHex16, "16 lowercase hexadecimal digits"},
+    {"unitId_banner", &AdsConfig::unitId_banner, AdMobUnit, "ca-app-pub-, 16 digits, / and 10 digits"},
+    {"unitId_intertial", &AdsConfig::unitId_intertial, AdMobUnit, "ca-app-pub-, 16 digits, / and 10 digits"},
+    {"unitId_reward", &AdsConfig::unitId_reward, AdMobUnit, "ca-app-pub-, 16 digits, / and 10 digits"},
+    {"testDeviceId", &AdsConfig::testDeviceId, Hex32, "32 hexadecimal digits"},
 };
-
-bool IsStoreAddress(const std::string& url) { return std::regex_match(url, std::regex("https://[^\\s\"<>]+")); }
 
 void ReadStorePages(const nlohmann::json& review, ReviewConfig& out, const std::string& where) {
   auto pages = review.find("storePages");
@@ -71,7 +97,7 @@ void ReadAds(const nlohmann::json& ads, AdsConfig& out, const std::string& where
     std::string text;
     if (!ReadMember(ads, value.key, text, where)) continue;
     if (text.empty()) continue;
-    if (!std::regex_match(text, std::regex(value.pattern))) {
+    if (!value.valid(text)) {
       engine::Log::Warning(where + ": ads." + value.key + " must be " + value.form + "; that ad unit stays empty");
       continue;
     }
@@ -89,12 +115,13 @@ std::string ReviewConfig::StorePage(std::string_view platform) const {
 ServiceConfig LoadServiceConfig(const std::filesystem::path& file) {
   ServiceConfig config;
   const std::string where = file.string();
-  std::ifstream in(file);
-  if (!in) {
-    engine::Log::Warning(where + ": cannot read the service configuration; outside services use their defaults");
+  engine::FileRead read = engine::ReadRegularFile(file, kMostConfigBytes);
+  if (read.status != engine::FileRead::Status::Ok) {
+    engine::Log::Warning(where + ": cannot read the service configuration" +
+                         (read.error.empty() ? "" : " (" + read.error + ")") + "; outside services use their defaults");
     return config;
   }
-  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false, true);
+  nlohmann::json doc = nlohmann::json::parse(read.text, nullptr, false, true);
   if (doc.is_discarded() || !doc.is_object()) {
     engine::Log::Warning(where +
                          ": the service configuration is not a JSON object; outside services use their defaults");
@@ -126,7 +153,9 @@ ServiceConfig LoadServiceConfig(const std::filesystem::path& file) {
       if (IsStoreAddress(url))
         config.review.REVIEW_URL = url;
       else
-        engine::Log::Warning(where + ": review.REVIEW_URL must be an https address; the store link stays off");
+        engine::Log::Warning(where +
+                             ": review.REVIEW_URL must be an https address of up to 2048 characters without spaces; "
+                             "the store link stays off");
     }
     ReadStorePages(*review, config.review, where);
   } else if (review != doc.end()) {

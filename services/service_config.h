@@ -8,6 +8,7 @@
 // Missing keys keep their defaults; a file that cannot be read, or a value of the wrong type, is
 // reported in the log naming the file, and the defaults stand. Ad keys and unit ids of the wrong
 // form are reported too and left empty.
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -41,6 +42,9 @@ struct ServiceConfig {
   AdsConfig ads;
   ReviewConfig review;
 };
+
+// A larger file is not read: the configuration is a few hundred bytes.
+inline constexpr std::size_t kMostConfigBytes = 1u << 20;
 
 ServiceConfig LoadServiceConfig(const std::filesystem::path& file);
 

@@ -74,7 +74,7 @@ std::vector<GameObject*> SceneBuilder::Build() {
     Issue(files_.root, "", root.error);
     return {};
   }
-  BuildList(root.doc, Context{files_.root, {files_.root}}, nullptr);
+  BuildList(root.doc, Context{files_.root, {files_.root}, 0}, nullptr);
   for (const PendingComponent& p : pending_) ReadFields(p);
   return roots_;
 }
@@ -116,20 +116,27 @@ void SceneBuilder::BuildInclude(const json& def, const Context& at, GameObject* 
     Issue(at.file, parent, "include loop: " + loop + FileName(file));
     return;
   }
+  if (at.includeStack.size() >= kMostIncludeDepth) {
+    Issue(at.file, parent, "includes nested deeper than " + std::to_string(kMostIncludeDepth) + " files");
+    return;
+  }
   auto found = files_.files.find(file);
   if (found == files_.files.end() || !found->second.ok) {
     std::string why = found == files_.files.end() ? "not read" : found->second.error;
     Issue(at.file, parent, "cannot include " + Quoted(name.get<std::string>()) + ": " + why);
     return;
   }
-  Context inner{file, at.includeStack};
+  Context inner{file, at.includeStack, at.depth};
   inner.includeStack.push_back(file);
   BuildList(found->second.doc, inner, parent);
 }
 
 void SceneBuilder::BuildObject(const json& def, const Context& at, GameObject* parent) {
   if (!def.is_object()) {
-    Issue(at.file, parent, "expected an object, found " + def.dump());
+    // Only a short value is quoted: writing out a deep one recurses as deep.
+    Issue(at.file, parent,
+          "expected an object, found " +
+              (def.is_primitive() ? def.dump() : std::string("a value of type ") + def.type_name()));
     return;
   }
   auto name = def.find("name");
@@ -171,10 +178,14 @@ void SceneBuilder::BuildObject(const json& def, const Context& at, GameObject* p
     } else if (key == "components") {
       AddComponents(value, at.file, object);
     } else if (key == "children") {
-      if (value.is_array())
-        for (const json& child : value) BuildEntry(child, at, object);
-      else
+      if (!value.is_array()) {
         Issue(at.file, object, "\"children\" must be a list");
+      } else if (at.depth + 1 >= kMostObjectDepth) {
+        Issue(at.file, object, "objects nested deeper than " + std::to_string(kMostObjectDepth) + " levels");
+      } else {
+        Context inner{at.file, at.includeStack, at.depth + 1};
+        for (const json& child : value) BuildEntry(child, inner, object);
+      }
     } else {
       Issue(at.file, object, "unknown key " + Quoted(key));
     }

@@ -33,6 +33,7 @@ class SceneBuilder {
   struct Context {
     std::string file;
     std::vector<std::string> includeStack;
+    int depth = 0;  // objects above the ones being built
   };
 
   void BuildList(const nlohmann::json& doc, const Context& at, GameObject* parent);

@@ -1,10 +1,10 @@
 #include "engine/core/scene_files.h"
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <vector>
+
+#include "engine/platform/regular_file.h"
 
 namespace engine {
 
@@ -12,15 +12,13 @@ namespace {
 
 SceneFile ReadOne(const std::string& key) {
   SceneFile out;
-  std::ifstream in(key, std::ios::binary);
-  if (!in) {
-    out.error = "cannot read the file";
+  FileRead read = ReadRegularFile(key, kMostSceneBytes);
+  if (read.status != FileRead::Status::Ok) {
+    out.error = "cannot read the file" + (read.error.empty() ? "" : " (" + read.error + ")");
     return out;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
   try {
-    out.doc = nlohmann::json::parse(text.str(), nullptr, true, true);
+    out.doc = nlohmann::json::parse(read.text, nullptr, true, true);
     out.ok = true;
   } catch (const nlohmann::json::exception& e) {  // also a number beyond a double's range
     std::string what = e.what();
@@ -31,20 +29,22 @@ SceneFile ReadOne(const std::string& key) {
   return out;
 }
 
-void VisitObjects(const nlohmann::json& list, const std::function<void(const std::string&)>& fn);
+void VisitObjects(const nlohmann::json& list, const std::function<void(const std::string&)>& fn, int depth);
 
-void VisitObject(const nlohmann::json& object, const std::function<void(const std::string&)>& fn) {
+// Objects deeper than the builder takes are not looked into: it reports them.
+void VisitObject(const nlohmann::json& object, const std::function<void(const std::string&)>& fn, int depth) {
   if (!object.is_object()) return;
   if (auto include = object.find("include"); include != object.end()) {
     if (include->is_string()) fn(include->get<std::string>());
     return;
   }
-  if (auto children = object.find("children"); children != object.end()) VisitObjects(*children, fn);
+  if (auto children = object.find("children"); children != object.end() && depth + 1 < kMostObjectDepth)
+    VisitObjects(*children, fn, depth + 1);
 }
 
-void VisitObjects(const nlohmann::json& list, const std::function<void(const std::string&)>& fn) {
+void VisitObjects(const nlohmann::json& list, const std::function<void(const std::string&)>& fn, int depth) {
   if (!list.is_array()) return;
-  for (const nlohmann::json& item : list) VisitObject(item, fn);
+  for (const nlohmann::json& item : list) VisitObject(item, fn, depth);
 }
 
 }  // namespace
@@ -55,9 +55,9 @@ std::string IncludeKey(const std::string& fromFile, const std::string& include) 
 
 void ForEachInclude(const nlohmann::json& doc, const std::function<void(const std::string&)>& fn) {
   if (doc.is_array())
-    VisitObjects(doc, fn);
+    VisitObjects(doc, fn, 0);
   else
-    VisitObject(doc, fn);
+    VisitObject(doc, fn, 0);
 }
 
 SceneFiles ReadSceneFiles(const std::filesystem::path& file, std::atomic<float>* progress) {

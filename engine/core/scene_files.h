@@ -2,6 +2,7 @@
 // Internal to engine/core: reading a scene file and every file it includes, without touching any
 // world, so it can run on a loader thread.
 #include <atomic>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -9,6 +10,14 @@
 #include <string>
 
 namespace engine {
+
+// Deeper objects and include chains are refused with an issue: scenes are read and built one call
+// a level, and a hostile file would run the reader off its stack. The game's own scenes nest
+// objects some 10 deep and includes 3 deep.
+inline constexpr int kMostObjectDepth = 100;
+inline constexpr std::size_t kMostIncludeDepth = 32;
+// Larger scene files are not read (the game's largest is some 100 KB).
+inline constexpr std::size_t kMostSceneBytes = 16u << 20;
 
 struct SceneFile {
   bool ok = false;

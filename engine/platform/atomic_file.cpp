@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -35,9 +36,15 @@ bool Fail(std::string* error, const std::string& what, int err) {
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view data, std::string* error) {
   std::filesystem::path tmp = path;
   tmp += ".tmp-" + std::to_string(::getpid());
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // The replaced file keeps its mode; a new one is the user's alone.
+  struct stat old {};
+  const mode_t mode = ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? old.st_mode & 07777 : 0600;
+  // O_EXCL | O_NOFOLLOW: a name planted in the temporary's place (a link to another file) is
+  // never written through. One of this process id's own, left by a kill, is removed first.
+  ::unlink(tmp.c_str());
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return Fail(error, "cannot create " + tmp.string(), errno);
-  bool written = WriteAll(fd, data) && ::fsync(fd) == 0;
+  bool written = ::fchmod(fd, mode) == 0 && WriteAll(fd, data) && ::fsync(fd) == 0;
   int writeErr = errno;
   if (::close(fd) != 0 && written) {
     written = false;
@@ -61,6 +68,20 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view dat
     ::close(dirFd);
   }
   FlushStorage();
+  return true;
+}
+
+bool CreateUserFolder(const std::filesystem::path& folder, std::string* error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(folder, ec)) return true;
+  const std::filesystem::path above = folder.lexically_normal().parent_path();
+  if (!above.empty()) std::filesystem::create_directories(above, ec);
+  if (!ec && ::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) ec.assign(errno, std::generic_category());
+  if (!ec && !std::filesystem::is_directory(folder, ec) && !ec) ec = std::make_error_code(std::errc::not_a_directory);
+  if (ec) {
+    if (error) *error = "cannot create the folder " + folder.string() + " (" + ec.message() + ")";
+    return false;
+  }
   return true;
 }
 

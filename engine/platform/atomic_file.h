@@ -12,6 +12,10 @@ namespace engine {
 // False, with the reason in error and path untouched, on any failure.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view data, std::string* error);
 
+// Creates folder (and the folders above it) when missing; the folder itself, when made here, is
+// the user's alone (0700). False, with the reason in error, when it cannot be made.
+bool CreateUserFolder(const std::filesystem::path& folder, std::string* error);
+
 // Removes the temporary files of path that processes no longer running left behind (a kill
 // between the write and the rename).
 void RemoveStaleTemporaries(const std::filesystem::path& path);

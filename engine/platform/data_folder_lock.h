@@ -8,12 +8,14 @@ namespace engine {
 
 class DataFolderLock {
  public:
-  enum class Outcome { Locked, HeldByAnother, Unavailable };
+  enum class Outcome { Locked, HeldByAnother, Unavailable, Unusable };
 
-  // Takes the lock of folder (creating the folder if needed). HeldByAnother when another running
-  // game has it; Unavailable (with the reason) when the folder cannot hold a lock file, as in a
-  // read-only folder, where nothing will be written anyway. The lock lasts until the object is
-  // destroyed or the process ends.
+  // Takes the lock of folder (creating the folder, for the user alone, if needed). HeldByAnother
+  // when another running game has it; Unavailable (with the reason) when the folder cannot hold
+  // a lock file because it is read-only, where nothing will be written anyway; Unusable (with the
+  // reason) when the lock file cannot be taken otherwise (a symbolic link, not a regular file),
+  // which the game treats as held. The lock lasts until the object is destroyed or the process
+  // ends.
   static std::unique_ptr<DataFolderLock> Acquire(const std::filesystem::path& folder, Outcome& outcome,
                                                  std::string& error);
   ~DataFolderLock();

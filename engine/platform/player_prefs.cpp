@@ -3,11 +3,9 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -24,18 +22,10 @@ using nlohmann::json;
 
 namespace {
 
-std::string SystemError(int err) { return std::strerror(err); }
-
 // Creates the folder when missing, then writes the file atomically.
 bool WriteAtomically(const fs::path& file, const std::string& text, std::string& error) {
   fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec) {
-    error = "cannot create the folder " + folder.string() + " (" + ec.message() + ")";
-    return false;
-  }
-  return WriteFileAtomically(file, text, &error);
+  return CreateUserFolder(folder, &error) && WriteFileAtomically(file, text, &error);
 }
 
 std::string Timestamp() {
@@ -78,20 +68,27 @@ std::string Join(const std::vector<std::string>& problems) {
 }  // namespace
 
 struct PrefStore::Impl {
-  fs::path file;      // empty: the store lives in memory only
-  fs::path realFile;  // what file's symbolic links lead to; the one read and replaced
+  fs::path file;  // empty: the store lives in memory only
   std::map<std::string, int, std::less<>> ints;
   std::map<std::string, std::string, std::less<>> strings;
   bool lastWriteOk = true;
-  // A damaged file that could not be moved aside yet; nothing is written over it until it is.
+  // A damaged file that could not be copied aside yet; nothing is written over it until it is.
   bool damagedInPlace = false;
+  std::optional<std::string> damagedText;  // its bytes, when they were read
   bool savingDisabled = false;
   int batchDepth = 0;
   bool batchChanged = false;
+  struct Values {
+    std::map<std::string, int, std::less<>> ints;
+    std::map<std::string, std::string, std::less<>> strings;
+    bool lastWriteOk;
+  };
+  std::optional<Values> undo;  // what an undoable batch goes back to
 
   void Load();
   std::vector<std::string> ReadEntries(const std::string& text);
-  bool MoveDamagedAside(fs::path& aside, std::string& error);
+  bool CopyDamagedAside(fs::path& aside, std::string& error);
+  void RecoverFromDamagedCopy();
   void Save();
   std::string Serialize() const;
 };
@@ -143,33 +140,71 @@ std::vector<std::string> PrefStore::Impl::ReadEntries(const std::string& text) {
   return problems;
 }
 
-bool PrefStore::Impl::MoveDamagedAside(fs::path& aside, std::string& error) {
-  std::string base = realFile.string() + ".damaged-" + Timestamp();
+// The damaged file stays in place until its copy is stored, so a kill at any moment of the repair
+// leaves the progress in prefs.json or in the copy.
+bool PrefStore::Impl::CopyDamagedAside(fs::path& aside, std::string& error) {
+  std::string base = file.string() + ".damaged-" + Timestamp();
   aside = base;
   std::error_code ec;
   for (int n = 1; fs::symlink_status(aside, ec).type() != fs::file_type::not_found; ++n)
     aside = base + "-" + std::to_string(n);
-  if (::rename(realFile.c_str(), aside.c_str()) != 0) {
-    error = SystemError(errno);
+  if (damagedText) {
+    if (!WriteFileAtomically(aside, *damagedText, &error)) return false;
+  } else if (!fs::copy_file(file, aside, ec)) {
+    error = ec.message();
     return false;
   }
   damagedInPlace = false;
+  damagedText.reset();
   return true;
 }
 
+// A missing store next to a damaged copy: a kill during an older game's repair, or a store
+// removed by hand. The newest copy gives back what can be read of it.
+void PrefStore::Impl::RecoverFromDamagedCopy() {
+  const std::string prefix = file.filename().string() + ".damaged-";
+  fs::path newest;
+  fs::file_time_type newestTime;
+  std::error_code ec;
+  fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->path().filename().string().rfind(prefix, 0) != 0 || !it->is_regular_file(ec) || it->is_symlink(ec))
+      continue;
+    fs::file_time_type time = it->last_write_time(ec);
+    if (!ec && (newest.empty() || time > newestTime)) newest = it->path(), newestTime = time;
+  }
+  if (newest.empty()) return;
+  FileRead read = ReadRegularFile(newest, kMaxFileBytes, LinkPolicy::Refuse);
+  if (read.status != FileRead::Status::Ok) return;
+  std::vector<std::string> problems = ReadEntries(read.text);
+  if (ints.empty() && strings.empty()) return;
+  Log::Warning("Preference file " + file.string() + " is missing; recovered " +
+               std::to_string(ints.size() + strings.size()) + " entries from the damaged copy " + newest.string() +
+               (problems.empty() ? std::string() : " (" + Join(problems) + ")") + ".");
+  Save();
+}
+
 void PrefStore::Impl::Load() {
-  realFile = FollowLinks(file);
-  FileRead read = ReadRegularFile(realFile, kMaxFileBytes);
+  FileRead read = ReadRegularFile(file, kMaxFileBytes, LinkPolicy::Refuse);
   std::vector<std::string> problems;
   switch (read.status) {
     case FileRead::Status::Missing:
-      break;
+      RemoveStaleTemporaries(file);
+      RecoverFromDamagedCopy();
+      return;
     case FileRead::Status::Ok:
       problems = ReadEntries(read.text);
+      if (!problems.empty()) damagedText = std::move(read.text);
       break;
     case FileRead::Status::TooLarge:
       problems.push_back(read.error);
       break;
+    case FileRead::Status::Link:
+      // Written through, it would change whatever file the link names.
+      savingDisabled = true;
+      Log::Error("Preference file " + file.string() +
+                 " is a symbolic link. It is left where it is and nothing is saved in this run.");
+      return;
     case FileRead::Status::Unreadable:
     case FileRead::Status::NotRegular:
       // Nothing says the progress in it is lost: leave it for the player to mend.
@@ -178,21 +213,21 @@ void PrefStore::Impl::Load() {
                  "). It is left where it is and nothing is saved in this run.");
       return;
   }
-  RemoveStaleTemporaries(realFile);
+  RemoveStaleTemporaries(file);
   if (problems.empty()) return;
 
   damagedInPlace = true;
   fs::path aside;
   std::string asideError;
   std::string kept = std::to_string(ints.size() + strings.size());
-  if (MoveDamagedAside(aside, asideError)) {
-    Log::Error("Preference file " + file.string() + " is damaged: " + Join(problems) + ". Kept it as " +
+  if (CopyDamagedAside(aside, asideError)) {
+    Log::Error("Preference file " + file.string() + " is damaged: " + Join(problems) + ". Kept a copy as " +
                aside.string() + " and started with the " + kept + " entries that could be read.");
     Save();
   } else {
     Log::Error("Preference file " + file.string() + " is damaged: " + Join(problems) +
-               ". It could not be moved aside (" + asideError + "), so it is left untouched; started with the " + kept +
-               " entries that could be read.");
+               ". It could not be copied aside (" + asideError + "), so it is left untouched; started with the " +
+               kept + " entries that could be read.");
   }
 }
 
@@ -212,11 +247,12 @@ void PrefStore::Impl::Save() {
   std::string error;
   fs::path aside;
   bool ok = false;
-  if (damagedInPlace && !MoveDamagedAside(aside, error)) {
-    error = "the damaged file cannot be moved aside (" + error + ")";
+  if (damagedInPlace && !CopyDamagedAside(aside, error)) {
+    error = "the damaged file cannot be copied aside (" + error + ")";
   } else {
-    if (!aside.empty()) Log::Info("Moved the damaged preference file " + file.string() + " to " + aside.string());
-    ok = WriteAtomically(realFile, Serialize(), error);
+    if (!aside.empty())
+      Log::Info("Kept a copy of the damaged preference file " + file.string() + " as " + aside.string());
+    ok = WriteAtomically(file, Serialize(), error);
   }
   if (!ok && lastWriteOk)
     Log::Error("Could not save preferences to " + file.string() + ": " + error +
@@ -280,12 +316,24 @@ bool PrefStore::lastWriteOk() const { return impl_->lastWriteOk; }
 bool PrefStore::savingDisabled() const { return impl_->savingDisabled; }
 void PrefStore::DisableSaving() { impl_->savingDisabled = true; }
 
-void PrefStore::BeginBatch() { ++impl_->batchDepth; }
+void PrefStore::BeginBatch(bool undoable) {
+  if (impl_->batchDepth++ == 0 && undoable) impl_->undo = Impl::Values{impl_->ints, impl_->strings, impl_->lastWriteOk};
+}
 
-void PrefStore::EndBatch() {
-  if (impl_->batchDepth == 0 || --impl_->batchDepth > 0 || !impl_->batchChanged) return;
+bool PrefStore::EndBatch() {
+  if (impl_->batchDepth == 0 || --impl_->batchDepth > 0) return true;
+  std::optional<Impl::Values> undo = std::move(impl_->undo);
+  impl_->undo.reset();
+  if (!impl_->batchChanged) return true;
   impl_->batchChanged = false;
   impl_->Save();
+  if (impl_->lastWriteOk) return true;
+  if (undo) {
+    impl_->ints = std::move(undo->ints);
+    impl_->strings = std::move(undo->strings);
+    impl_->lastWriteOk = undo->lastWriteOk;
+  }
+  return false;
 }
 const fs::path& PrefStore::file() const { return impl_->file; }
 

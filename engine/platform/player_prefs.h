@@ -1,10 +1,11 @@
 #pragma once
 // Persistent key-value store of integers and strings: one JSON file in the user's data folder,
 // rewritten atomically (temporary file, flush, rename) at every change, or once for a batch of
-// changes that belong together. A damaged file is kept aside under another name, reported once
-// in the log, and the store starts with what could be read. A file that cannot be read at all
-// (permissions, not a regular file) is left where it is and nothing is written over it. A file
-// that is a symbolic link is written through to the link's target. Absent keys read as 0 or "".
+// changes that belong together. A damaged file is copied aside under another name before the
+// repaired store replaces it, reported once in the log, and the store starts with what could be
+// read; a missing file next to such a copy is recovered from it. A file that cannot be read at all
+// (permissions, not a regular file, a symbolic link) is left where it is and nothing is written
+// over it. Absent keys read as 0 or "".
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -36,8 +37,11 @@ class PrefStore {
   // From now on nothing is written (the game refused to start on this data).
   void DisableSaving();
   // Changes between Begin and End reach the disk as one atomic replace of the file. Nests.
-  void BeginBatch();
-  void EndBatch();
+  // An undoable outermost batch whose write fails takes its changes back, so memory keeps
+  // agreeing with the disk. EndBatch is false when the outermost batch's changes did not reach
+  // the disk.
+  void BeginBatch(bool undoable = false);
+  bool EndBatch();
   const std::filesystem::path& file() const;
 
  private:
@@ -71,6 +75,26 @@ class PrefsBatch {
 
  private:
   PrefStore& store_;
+};
+
+// All or nothing, in memory too: the changes made while it lives are written together, and when
+// that write fails they are taken back. Commit says which; leaving without it commits.
+class PrefsTransaction {
+ public:
+  explicit PrefsTransaction(PrefStore& store = PlayerPrefs::Store()) : store_(store) { store_.BeginBatch(true); }
+  ~PrefsTransaction() {
+    if (!committed_) store_.EndBatch();
+  }
+  bool Commit() {
+    committed_ = true;
+    return store_.EndBatch();
+  }
+  PrefsTransaction(const PrefsTransaction&) = delete;
+  PrefsTransaction& operator=(const PrefsTransaction&) = delete;
+
+ private:
+  PrefStore& store_;
+  bool committed_ = false;
 };
 
 // $XDG_DATA_HOME/ravelune, or ~/.local/share/ravelune; overridden by SetDataDir (--data-dir),

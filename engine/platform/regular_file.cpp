@@ -22,20 +22,23 @@ std::string TooLargeText(std::size_t maxBytes) { return "it is larger than " + s
 
 }  // namespace
 
-FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes) {
+FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes, LinkPolicy links) {
+  const bool refuseLinks = links == LinkPolicy::Refuse;
   struct stat info {};
-  if (::stat(file.c_str(), &info) != 0) {
+  if ((refuseLinks ? ::lstat(file.c_str(), &info) : ::stat(file.c_str(), &info)) != 0) {
     if (errno == ENOENT) return {};
     return Failed(FileRead::Status::Unreadable, std::strerror(errno));
   }
+  if (S_ISLNK(info.st_mode)) return Failed(FileRead::Status::Link, "it is a symbolic link");
   if (!S_ISREG(info.st_mode)) return Failed(FileRead::Status::NotRegular, "it is not a regular file");
   if (static_cast<unsigned long long>(info.st_size) > maxBytes)
     return Failed(FileRead::Status::TooLarge, TooLargeText(maxBytes));
   // O_NONBLOCK: should the name turn into a FIFO between the check and the open, the open
   // returns at once and the check below refuses it.
-  int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (refuseLinks ? O_NOFOLLOW : 0));
   if (fd < 0) {
     if (errno == ENOENT) return {};
+    if (errno == ELOOP && refuseLinks) return Failed(FileRead::Status::Link, "it is a symbolic link");
     return Failed(FileRead::Status::Unreadable, std::strerror(errno));
   }
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -64,16 +67,38 @@ FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes
   return read;
 }
 
-std::filesystem::path FollowLinks(const std::filesystem::path& file) {
-  constexpr int kMostLinks = 40;  // as the kernel allows
-  std::filesystem::path at = file;
-  std::error_code ec;
-  for (int hop = 0; hop < kMostLinks && std::filesystem::is_symlink(at, ec); ++hop) {
-    std::filesystem::path target = std::filesystem::read_symlink(at, ec);
-    if (ec) break;
-    at = target.is_absolute() ? target : at.parent_path() / target;
+bool AppendToRegularFile(const std::filesystem::path& file, std::string_view text, std::size_t maxBytes,
+                         std::string& error) {
+  int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) {
+    // ENXIO: a FIFO that nothing reads
+    error = errno == ELOOP   ? "it is a symbolic link"
+            : errno == ENXIO ? "it is not a regular file"
+                             : std::strerror(errno);
+    return false;
   }
-  return at;
+  struct stat info {};
+  bool ok = false;
+  if (::fstat(fd, &info) != 0)
+    error = std::strerror(errno);
+  else if (!S_ISREG(info.st_mode))
+    error = "it is not a regular file";
+  else if (static_cast<unsigned long long>(info.st_size) + text.size() > maxBytes)
+    error = TooLargeText(maxBytes);
+  else
+    ok = true;
+  for (std::size_t done = 0; ok && done < text.size();) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 ? std::strerror(errno) : "nothing was written";
+      ok = false;
+    } else {
+      done += static_cast<std::size_t>(n);
+    }
+  }
+  ::close(fd);
+  return ok;
 }
 
 }  // namespace engine

@@ -4,21 +4,30 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
 struct FileRead {
-  enum class Status { Ok, Missing, Unreadable, NotRegular, TooLarge };
+  enum class Status { Ok, Missing, Unreadable, NotRegular, TooLarge, Link };
   Status status = Status::Missing;
   std::string text;   // the contents when Ok
   std::string error;  // why, for every status but Ok and Missing
 };
 
-// Follows symbolic links; never opens anything but a regular file, never reads past maxBytes.
-FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes);
+// Whether a symbolic link at the file's name is followed or refused (Status::Link). The game's own
+// files in its data folder refuse them: in a shared folder a link could aim its reads and writes
+// at another user's file.
+enum class LinkPolicy { Follow, Refuse };
 
-// The file a chain of symbolic links ends at (the path itself when it is no link). A chain that
-// loops or runs too deep gives the last name reached.
-std::filesystem::path FollowLinks(const std::filesystem::path& file);
+// Never opens anything but a regular file, never blocks on the open, never reads past maxBytes.
+FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes,
+                         LinkPolicy links = LinkPolicy::Follow);
+
+// Appends text to the file, creating it for the user alone; refuses a symbolic link, anything but
+// a regular file (a FIFO would block) and a file that would grow past maxBytes. False, with the
+// reason in error, when nothing was appended.
+bool AppendToRegularFile(const std::filesystem::path& file, std::string_view text, std::size_t maxBytes,
+                         std::string& error);
 
 }  // namespace engine

@@ -8,6 +8,38 @@
 
 namespace engine {
 
+namespace {
+
+bool HasInk(SDL_Surface& surface) {
+  SDL_LockSurface(&surface);
+  bool ink = false;
+  for (int y = 0; !ink && y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+    for (int x = 0; !ink && x < surface.w; ++x) {
+      Uint8 r, g, b, a;
+      SDL_GetRGBA(row[x], surface.format, &r, &g, &b, &a);
+      ink = a > 0;
+    }
+  }
+  SDL_UnlockSurface(&surface);
+  return ink;
+}
+
+}  // namespace
+
+std::string SdlFonts::Damage(TTF_Font* font) {
+  // A face that opens can still be cut short past its tables (a truncated file) and then draws
+  // nothing: each kind of glyph the game shows must come out as ink.
+  static constexpr const char* kSamples[] = {"Ag", "0123456789", "\xea\xb0\x80\xed\x9e\xa3"};  // 가힣
+  for (const char* sample : kSamples) {
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, sample, SDL_Color{255, 255, 255, 255});
+    const bool inked = drawn && HasInk(*drawn);
+    if (drawn) SDL_FreeSurface(drawn);
+    if (!inked) return std::string("it draws nothing for \"") + sample + "\"";
+  }
+  return "";
+}
+
 SdlFonts::~SdlFonts() {
   for (auto& [key, font] : faces_) TTF_CloseFont(font);
   if (ttfStarted_) TTF_Quit();
@@ -20,9 +52,17 @@ bool SdlFonts::Open(const FontFiles& files, std::string& error) {
   }
   ttfStarted_ = true;
   files_ = files;
-  if (!Get("", 16, false, false)) {
-    error = "cannot open the font " + files.regular.string() + ": " + TTF_GetError();
-    return false;
+  for (bool bold : {false, true}) {
+    const std::filesystem::path& file = bold ? files.bold : files.regular;
+    TTF_Font* face = Get("", kCheckSize, bold, false);
+    if (!face) {
+      error = "cannot open the font " + file.string() + ": " + TTF_GetError();
+      return false;
+    }
+    if (std::string damage = Damage(face); !damage.empty()) {
+      error = "the font " + file.string() + " is damaged: " + damage + "; reinstall the Debian package fonts-nanum";
+      return false;
+    }
   }
   return true;
 }
@@ -37,6 +77,15 @@ std::filesystem::path SdlFonts::FileFor(std::string_view name, bool bold) {
       Log::Warning("no font named \"" + std::string(name) + "\" beside " + files_.regular.string() +
                    "; using the default font");
       file.clear();
+    } else if (TTF_Font* face = TTF_OpenFont(file.string().c_str(), kCheckSize); !face) {
+      Log::Error("cannot open the font " + file.string() + ": " + TTF_GetError() + "; using the default font");
+      file.clear();
+    } else {
+      if (std::string damage = Damage(face); !damage.empty()) {
+        Log::Error("the font " + file.string() + " is damaged: " + damage + "; using the default font");
+        file.clear();
+      }
+      TTF_CloseFont(face);
     }
     it = named_.emplace(std::string(name), file).first;
   }

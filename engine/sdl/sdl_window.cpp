@@ -27,6 +27,20 @@ bool OnSomeDisplay(const WindowGeometry& g) {
   return false;
 }
 
+// A remembered size no display can show is cut to the largest one: a size beyond what the video
+// driver takes would stop every start.
+void FitLargestDisplay(int& width, int& height) {
+  int mostWidth = 0, mostHeight = 0;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayUsableBounds(i, &bounds) != 0) continue;
+    mostWidth = std::max(mostWidth, bounds.w);
+    mostHeight = std::max(mostHeight, bounds.h);
+  }
+  if (mostWidth > 0) width = std::min(width, mostWidth);
+  if (mostHeight > 0) height = std::min(height, mostHeight);
+}
+
 void ApplyMinimumSize(SDL_Window* window) {
   WindowSize least{kMinWindowWidth, kMinWindowHeight};
   SDL_Rect usable;
@@ -82,8 +96,13 @@ bool SdlWindow::Open(const WindowSettings& settings, std::string& error) {
     y = settings.geometry->y;
     width = settings.geometry->width;
     height = settings.geometry->height;
+    FitLargestDisplay(width, height);
   }
   window_ = SDL_CreateWindow(settings.title.c_str(), x, y, width, height, flags);
+  if (!window_ && settings.geometry) {  // a remembered place the driver refuses gives way to the default
+    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                               settings.height, flags);
+  }
   if (!window_) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     return false;
@@ -104,7 +123,10 @@ bool SdlWindow::Open(const WindowSettings& settings, std::string& error) {
 
 void SdlWindow::SetFullScreen(bool on) {
   if (!window_ || headless_ || on == fullScreen()) return;
-  if (on) windowed_ = Geometry();
+  if (on) {
+    windowedBorders_ = Borders();
+    windowed_ = Geometry();
+  }
   SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   if (!on && windowed_) {
     SDL_SetWindowSize(window_, windowed_->width, windowed_->height);
@@ -129,6 +151,14 @@ WindowGeometry SdlWindow::Geometry() const {
   }
   g.fullScreen = fullScreen();
   return g;
+}
+
+WindowBorders SdlWindow::Borders() const {
+  if (fullScreen()) return windowedBorders_;
+  WindowBorders b;
+  int bottom = 0, right = 0;
+  if (!window_ || SDL_GetWindowBordersSize(window_, &b.top, &b.left, &bottom, &right) != 0) return {};
+  return b;
 }
 
 void SdlWindow::SetSize(int width, int height) {

@@ -20,6 +20,11 @@ struct WindowGeometry {
   bool fullScreen = false;
 };
 
+// The frame a window manager draws around the window, in points; zero when there is none.
+struct WindowBorders {
+  int top = 0, left = 0;
+};
+
 struct WindowSettings {
   bool headless = false;
   int width = 480;  // window points; portrait, the design canvas's shape
@@ -67,6 +72,9 @@ class SdlWindow {
   bool fullScreen() const;
   // The window's place and size out of full screen, and whether it is full screen now.
   WindowGeometry Geometry() const;
+  // The frame around the window out of full screen. A window manager places a new window's
+  // frame, not its inside, at the position asked for.
+  WindowBorders Borders() const;
 
   HeldInput& held() { return held_; }
 
@@ -82,6 +90,7 @@ class SdlWindow {
   CanvasFit fit_;
   HeldInput held_;
   std::optional<WindowGeometry> windowed_;  // the window's place before full screen
+  WindowBorders windowedBorders_;           // and its frame then
 };
 
 }  // namespace engine

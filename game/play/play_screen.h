@@ -181,6 +181,7 @@ class PlayScreen : public GameScreen {
   int iRNum = 0;
   int iRcount = 0;
   int iWNum = 0;
+  static constexpr int kTutorialLives = 6;  // hidden; the tutorial never ends on FAIL
   int iLifeNum = 3;
   int iRemainLife = 3;
   int iRemainHint = 3;

@@ -92,7 +92,7 @@ void PlayScreen::StartTutorial() {
   iAutoXMode = 1;
   iLifeMode = 1;
   iBlockColor = 0;
-  iLifeNum = 6;
+  iLifeNum = kTutorialLives;
   iRemainLife = iLifeNum;
   if (playBtns) playBtns->ChangeCheckError(1);
   // The tutorial claims the back key and the board's popup guard when it shows.
@@ -189,7 +189,7 @@ void PlayScreen::StartGame() {
     if (n == 0) aUe[column] = 1;
   }
   iRemainLife = iLifeNum;
-  iRemainHint = 3;
+  iRemainHint = kHintsPerPuzzle;
   ClearBoardViews();
 
   // A puzzle of the player's own keeps its play state in its own file.
@@ -236,7 +236,7 @@ void PlayScreen::StartGame() {
 
 void PlayScreen::ApplyResume(const std::string& text) {
   std::string key = "sSaveData_" + std::to_string(gm->iSaveIndex);
-  PlayStateRead read = ReadPlayState(text, iLifeMode, iCol * iRow);
+  PlayStateRead read = ReadPlayState(text, iLifeMode, iCol * iRow, IsTutorialPuzzle() ? kTutorialLives : iLifeNum);
   if (read.result == PlayStateRead::Result::OtherMode) return;
   if (read.result == PlayStateRead::Result::Damaged) {
     engine::Log::Warning("PlayScreen: saved play state " + key + " is damaged (" + read.problem +

@@ -7,8 +7,9 @@
 
 namespace {
 
+// Only the digits the game writes: no sign, no leading zero.
 bool ReadInt(std::string_view text, int& out) {
-  if (text.empty()) return false;
+  if (text.empty() || (text.size() > 1 && text[0] == '0') || text[0] < '0' || text[0] > '9') return false;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
   return error == std::errc() && end == text.data() + text.size();
 }
@@ -25,7 +26,7 @@ std::string FormatPlayState(int iRemainLife, int iRemainHint, int iLifeMode,
   return text;
 }
 
-PlayStateRead ReadPlayState(const std::string& text, int iLifeMode, int cellCount) {
+PlayStateRead ReadPlayState(const std::string& text, int iLifeMode, int cellCount, int maxLives) {
   PlayStateRead read;
   auto fields = engine::SplitText(text, '_');
   if (fields.size() != 4) {
@@ -38,6 +39,15 @@ PlayStateRead ReadPlayState(const std::string& text, int iLifeMode, int cellCoun
   }
   if (!ReadInt(fields[0], read.iRemainLife) || !ReadInt(fields[1], read.iRemainHint)) {
     read.problem = "lives or hints are not numbers";
+    return read;
+  }
+  // A board in life mode is never stored without a life left: it ends on FAIL.
+  const int leastLives = iLifeMode == 1 ? 1 : 0;
+  if (read.iRemainLife < leastLives || read.iRemainLife > maxLives || read.iRemainHint < 0 ||
+      read.iRemainHint > kHintsPerPuzzle) {
+    read.problem = "lives " + std::to_string(read.iRemainLife) + " or hints " + std::to_string(read.iRemainHint) +
+                   " out of range (" + std::to_string(leastLives) + " to " + std::to_string(maxLives) + ", 0 to " +
+                   std::to_string(kHintsPerPuzzle) + ")";
     return read;
   }
   auto entries = engine::SplitText(fields[3], '|');

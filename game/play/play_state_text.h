@@ -6,6 +6,8 @@
 
 #include "game/play/board_records.h"
 
+inline constexpr int kHintsPerPuzzle = 3;
+
 // Cells row by row from the top, each row left to right.
 std::string FormatPlayState(int iRemainLife, int iRemainHint, int iLifeMode,
                             const std::vector<std::vector<CellRecord>>& aD);
@@ -19,7 +21,8 @@ struct PlayStateRead {
   std::vector<CellRecord> cells;  // row by row
 };
 
-// Reads a saved text for a board of cellCount cells played in iLifeMode. A text of the other
-// mode is OtherMode (it is simply not used); a text with the wrong number of fields or cells,
-// or with numbers that do not read, is Damaged.
-PlayStateRead ReadPlayState(const std::string& text, int iLifeMode, int cellCount);
+// Reads a saved text for a board of cellCount cells played in iLifeMode with up to maxLives
+// lives. A text of the other mode is OtherMode (it is simply not used); a text with the wrong
+// number of fields or cells, with numbers that do not read or lives and hints out of range, is
+// Damaged.
+PlayStateRead ReadPlayState(const std::string& text, int iLifeMode, int cellCount, int maxLives);

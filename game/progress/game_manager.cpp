@@ -224,19 +224,27 @@ void GameManager::SaveClearData(bool bChapterClear) {
   UploadProgress();
 }
 
-void GameManager::ResetAllPuzzle(std::function<void(bool)> onUploaded) {
+bool GameManager::ResetAllPuzzle(std::function<void(bool)> onUploaded) {
   sPopType = "";
+  std::vector<std::string> kept = clearInfoList;
   {
-    // The marker goes with the reset, so the reset is never stored without it.
-    engine::PrefsBatch batch;
+    // The marker goes with the reset, so the reset is never stored without it; a reset the disk
+    // cannot take is taken back whole, so neither this game nor the cloud keeps half of it.
+    engine::PrefsTransaction reset;
     ResetMarker::Set();
     StoreStartingValues();
-    iChapter = 1;
-    if (Picross::PicrossMgr* catalogue = FindPicrossMgr()) catalogue->SetActiveChapter();
     ClearListStartsAgain();
     StoreClearList();
+    if (!reset.Commit()) {
+      clearInfoList = std::move(kept);
+      engine::Log::Error("the reset of all puzzles could not be saved; nothing was reset");
+      return false;
+    }
   }
+  iChapter = 1;
+  if (Picross::PicrossMgr* catalogue = FindPicrossMgr()) catalogue->SetActiveChapter();
   UploadProgress(std::move(onUploaded));
+  return true;
 }
 
 void GameManager::ProcessCloudData(std::optional<std::string> cloudData) {

@@ -66,7 +66,8 @@ class GameManager : public MonoSingleton<GameManager> {
   void SaveClearData(bool bChapterClear);
   // First-run progress and settings again, then an upload; onUploaded hears whether the cloud
   // took it (false at once when not signed in; never when the saved game cannot be opened).
-  void ResetAllPuzzle(std::function<void(bool uploaded)> onUploaded = nullptr);
+  // False, with nothing changed and nothing uploaded, when the reset cannot be stored.
+  bool ResetAllPuzzle(std::function<void(bool uploaded)> onUploaded = nullptr);
   // Merges the downloaded cloud text into local progress; a damaged text changes nothing.
   void ProcessCloudData(std::optional<std::string> cloudData);
   // "stage_clear": iSplit2 is the sub-puzzle number + 1, or 0 for a small stage.

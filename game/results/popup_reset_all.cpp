@@ -5,6 +5,7 @@
 #include "game/progress/game_manager.h"
 #include "game/results/popup_paths.h"
 #include "game/results/popup_reset_all_end.h"
+#include "game/shell/save_notice.h"
 
 ENGINE_REGISTER_COMPONENT(PopupResetAll);
 
@@ -25,10 +26,15 @@ void PopupResetAll::Button_Yes() {
   sType = "Reset";
   PopupResetAllEnd* notice = popupResetAllEnd;
   if (notice) notice->CloudPending();
-  if (auto* gm = GameManager::Instance())
-    gm->ResetAllPuzzle([notice](bool) {
-      if (notice) notice->CloudAnswered();
-    });
+  GameManager* gm = GameManager::Instance();
+  const bool reset = !gm || gm->ResetAllPuzzle([notice](bool) {
+    if (notice) notice->CloudAnswered();
+  });
   gameObject()->SetActive(false);
+  if (!reset) {  // nothing was reset: the game goes on and the toast says why
+    if (notice) notice->CloudAnswered();
+    if (auto* toast = FindComponentAt<SaveNotice>(SaveNotice::kPath)) toast->ShowResetNotStored();
+    return;
+  }
   if (notice) notice->gameObject()->SetActive(true);
 }

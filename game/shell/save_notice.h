@@ -1,9 +1,12 @@
 #pragma once
 // The one trace a player sees of progress that cannot be saved: a short toast, once per run for
-// each reason (the stored progress could not be read, so nothing is saved; or a write failed).
+// each reason (the stored progress could not be read, so nothing is saved; or a write failed),
+// and whenever a reset of all puzzles could not be stored.
 //
 // Scene: the object holds a CanvasGroup; its child "Panel/txt" holds the Text with a
 // LocalizedText. The panel stays hidden until there is something to say.
+#include <string_view>
+
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
 
@@ -16,6 +19,7 @@ class LocalizedText;
 class SaveNotice : public engine::Component {
   ENGINE_COMPONENT(SaveNotice)
  public:
+  static constexpr std::string_view kPath = "Notice/UIResolution/SaveNotice";
   static constexpr float kShownSeconds = 6;
   static constexpr float kFadeSeconds = 0.4f;
 
@@ -23,6 +27,8 @@ class SaveNotice : public engine::Component {
   void Awake() override;
   void Update() override;
   bool NeedsEveryFrame() const override { return false; }  // follows the store's state
+
+  void ShowResetNotStored() { Show("notice.resetNotStored"); }
 
   bool shownNotSaving() const { return shownNotSaving_; }
   bool shownCannotSave() const { return shownCannotSave_; }

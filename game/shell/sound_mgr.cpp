@@ -163,7 +163,7 @@ void SoundMgr::SetUseEfxSound(bool value) {
 engine::AudioClipPtr SoundMgr::FindEfx(const std::string& _name) const {
   auto it = efxDictionary.find(_name);
   if (it != efxDictionary.end()) return it->second;
-  engine::Log::Warning("FindEfx " + _name + " 을 찾을수 없습니다.");
+  engine::Log::Warning("FindEfx: no sound effect named \"" + _name + "\"");
   return nullptr;
 }
 

@@ -1,8 +1,10 @@
 #include "app/script.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "app/script_runner.h"
+#include "tests/support/temp_dir.h"
 
 namespace app {
 namespace {
@@ -66,6 +68,8 @@ TEST(ScriptParse, BadLinesStopWithTheirLineNumber) {
       {"wait nan", "is not a number"},
       {"tap", "tap needs X Y or an object path"},
       {"tap 12", "got one number"},
+      {"tap nan nan", "\"nan\" is not a number"},
+      {"tap 1 -inf right", "\"-inf\" is not a number"},
       {"press 1", "press takes 2 numbers"},
       {"move 1 2 3", "move takes 2 numbers"},
       {"release a b", "is not a number"},
@@ -101,9 +105,26 @@ TEST(ScriptParse, LinesOfAnyWhitespaceAreBlank) {
   EXPECT_FLOAT_EQ(s.commands[0].seconds, 1);
 }
 
-TEST(ScriptParse, MissingFileIsAnError) {
-  Script s = LoadScript("/nonexistent/run.txt");
-  EXPECT_NE(s.error.find("/nonexistent/run.txt"), std::string::npos);
+TEST(ScriptParse, AByteOrderMarkIsSkippedAndANulByteIsAnError) {
+  Script marked = ParseScript("\xEF\xBB\xBFwait 1\n", "s.txt");
+  EXPECT_EQ(marked.error, "");
+  EXPECT_EQ(marked.commands.size(), 1u);
+  Script nul = ParseScript(std::string("wait 1\nkey \0back\n", 17), "s.txt");
+  EXPECT_EQ(nul.error, "s.txt:2: holds a NUL byte");
+}
+
+// A file that is no script is refused before anything opens: a folder, a FIFO (which would
+// block), a device or a file too large (which would be read without end).
+TEST(ScriptParse, OnlyARegularFileOfModestSizeIsRead) {
+  engine::test::TempDir dir;
+  const auto fifo = dir / "fifo.txt", large = dir / "large.txt";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  engine::test::WriteText(large, std::string(kMostScriptBytes + 1, '\n'));
+  for (const std::string file : {std::string("/nonexistent/run.txt"), dir.path().string(), fifo.string(),
+                                 std::string("/dev/zero"), large.string()}) {
+    Script s = LoadScript(file);
+    EXPECT_EQ(s.error.rfind(file + ": cannot read the script file", 0), 0u) << s.error;
+  }
 }
 
 // Records what the runner sends, frame by frame.

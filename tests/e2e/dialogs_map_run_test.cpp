@@ -93,4 +93,25 @@ TEST(DialogsMapRun, AResetIsNotUndoneByAStaleCloudCopy) {
   }
 }
 
+// A test or a measurement runs headless: the store link must not start the desktop's browser.
+// The shipped assets (linked), with a store page for the desktop so the exit dialog has REVIEW.
+TEST(DialogsMapRun, AHeadlessRunNeverStartsTheBrowser) {
+  TempDir dir;
+  SeedProgress(dir);
+  const std::filesystem::path assets = dir / "assets";
+  ASSERT_EQ(std::system(("cp -rs '" + std::string(RAVELUNE_SOURCE_DIR) + "/assets' '" + assets.string() + "'").c_str()),
+            0);
+  nlohmann::json services = nlohmann::json::parse(ReadText(assets / "config/services.json"), nullptr, true, true);
+  services["review"]["storePages"]["desktop"] = "https://example.org/ravelune";
+  std::filesystem::remove(assets / "config/services.json");
+  WriteText(assets / "config/services.json", services.dump());
+  e2e::Outcome run = Ravelune(dir,
+                              "wait 8\ntap 384 1012\nwait 3\nkey back\nwait 1.5\n"
+                              "tap Popup/UIResolution/PopupExit/Content/BtnReview\nwait 1\nquit\n",
+                              "--assets '" + assets.string() + "'");
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_NE(run.log.find("headless run: the address is not opened in a browser"), std::string::npos) << run.log;
+  EXPECT_EQ(run.log.find("xdg-open"), std::string::npos) << run.log;
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/platform/data_folder_lock.h"
+#include "engine/platform/player_prefs.h"
 #include "engine/sdl/sdl_picture_loader.h"
 #include "tests/reliability/run_game.h"
 
@@ -165,6 +166,46 @@ TEST(MachineFaults, FullDiskLosesNothing) {
   std::system(("dd if=/dev/zero of='" + (dir / "data/filler").string() + "' bs=4k 2>/dev/null").c_str());
   reliability::Run run = RunGame(dir, "wait 6\nkey right\nkey fill\nwait 1\n", "--play 2:1");
   ExpectNothingLost(dir, run);
+}
+
+// A reset the disk cannot take says so and changes nothing, here or in the cloud; once space is
+// free again the progress is all there.
+TEST(MachineFaults, ResetOnAFullDiskChangesNothing) {
+  TempDir dir;
+  OwnMount mount(dir / "data", "64k");
+  if (!mount.mounted()) GTEST_SKIP() << "needs root to mount a small tmpfs";
+  std::string solved;
+  for (int slot = 0; slot < 280; ++slot) solved += std::string(slot ? "," : "") + (slot < 5 ? "1" : "0");
+  const std::string progress = R"({"int": {"iGameNum": 3, "iChapter": 3, "iPopIntro": 1, "iPopHowMain": 1}, )"
+                               R"("string": {"sClearInfo": ")" +
+                               solved + R"("}})";
+  WriteText(dir / "data/prefs.json", progress);
+  WriteText(dir / "cloud/save_data", "3_" + solved + "_0");
+  std::system(("dd if=/dev/zero of='" + (dir / "data/filler").string() + "' bs=4k 2>/dev/null").c_str());
+  const std::string set = "Popup/UIResolution/PopupSet/Content/";
+  reliability::Run run = RunGame(dir,
+                                 "wait 8\ntap 384 1012\nwait 3\ntap Screen/UIResolution/MainScreen/Content/Ui1/"
+                                 "BtnSetting\nwait 1\ntap " +
+                                     set +
+                                     "Resetall\nwait 0.8\n"
+                                     "tap Popup/UIResolution/PopupResetAll/Content/BtnYes\nwait 4\n");
+  EXPECT_EQ(run.status, 0) << run.log;
+  EXPECT_NE(run.log.find("the reset of all puzzles could not be saved; nothing was reset"), std::string::npos)
+      << run.log;
+  EXPECT_EQ(ReadText(dir / "data/prefs.json"), progress);
+  EXPECT_EQ(ReadText(dir / "cloud/save_data"), "3_" + solved + "_0") << "the cloud keeps the progress too";
+  // With space again the next start holds what a start from the same progress holds.
+  fs::remove(dir / "data/filler");
+  run = RunGame(dir, "wait 8\n");
+  EXPECT_EQ(run.status, 0) << run.log;
+  TempDir untouched;
+  WriteText(untouched / "data/prefs.json", progress);
+  WriteText(untouched / "cloud/save_data", "3_" + solved + "_0");
+  RunGame(untouched, "wait 8\n");
+  engine::PrefStore after(dir / "data/prefs.json"), expected(untouched / "data/prefs.json");
+  EXPECT_EQ(after.GetInt("iChapter"), expected.GetInt("iChapter"));
+  EXPECT_EQ(after.GetString("sClearInfo"), expected.GetString("sClearInfo"));
+  EXPECT_FALSE(after.HasKey("iResetPending"));
 }
 
 }  // namespace

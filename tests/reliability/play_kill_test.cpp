@@ -40,12 +40,6 @@ std::vector<std::string> StartingList(Kind kind) {
   return list;
 }
 
-std::string Script() {
-  std::string script = "wait 6\n";
-  for (const std::string& key : reliability::SolvingKeys(1, 2)) script += key + "\n";
-  return script + "wait 3\nquit\n";
-}
-
 // Prefs files to start from: a player in chapter 1 with an unfinished stage 2 (one crossed cell).
 class PlayKill : public ::testing::Test {
  protected:
@@ -89,7 +83,7 @@ class PlayKill : public ::testing::Test {
     if (saved) {
       const std::string text = store.GetString(kSave);
       const int lifeMode = store.GetInt("iCheckError");
-      if (ReadPlayState(text, lifeMode, 25).result == PlayStateRead::Result::Damaged)
+      if (ReadPlayState(text, lifeMode, 25, 3).result == PlayStateRead::Result::Damaged)
         return "the in-progress save does not read: " + text;
     }
     std::vector<std::string> solved = StartingList(kind);
@@ -106,7 +100,7 @@ class PlayKill : public ::testing::Test {
   static void Prepare(const TempDir& dir, Kind kind) {
     fs::create_directories(dir / "data");
     fs::copy_file(Template(kind), dir / "data/prefs.json");
-    engine::test::WriteText(dir / "run.txt", Script());
+    engine::test::WriteText(dir / "run.txt", reliability::SolvingScript(1, 2));
   }
 
   static inline TempDir* base_ = nullptr;

@@ -15,15 +15,20 @@ extern "C" char** environ;
 namespace reliability {
 
 struct Run {
-  int status = -1;  // exit status; -1 when killed by a signal
+  static constexpr int kHung = -2;
+  int status = -1;  // exit status; -1 when killed by a signal, kHung when it ran out of time
   std::string log;
 };
 
 // Runs `ravelune --headless --data-dir DIR/data --cloud-dir DIR/cloud` with the script text
-// (when not empty) and the extra arguments (none holds a quote); the log is kept.
-inline Run RunGame(const engine::test::TempDir& dir, const std::string& script, const std::string& extra = "") {
-  std::string command = std::string("'") + RAVELUNE_BINARY + "' --headless --data-dir '" + (dir / "data").string() +
-                        "' --cloud-dir '" + (dir / "cloud").string() + "' ";
+// (when not empty) and the extra arguments (none holds a quote); the log is kept. With a time
+// limit, a run still going after that many seconds is killed: a hang fails the test rather
+// than stalling the suite.
+inline Run RunGame(const engine::test::TempDir& dir, const std::string& script, const std::string& extra = "",
+                   int seconds = 0) {
+  std::string command = (seconds > 0 ? "timeout -s KILL " + std::to_string(seconds) + " '" : std::string("'")) +
+                        RAVELUNE_BINARY + "' --headless --data-dir '" + (dir / "data").string() + "' --cloud-dir '" +
+                        (dir / "cloud").string() + "' ";
   if (!script.empty()) {
     engine::test::WriteText(dir / "run.txt", script);
     command += "--script '" + (dir / "run.txt").string() + "' ";
@@ -31,7 +36,7 @@ inline Run RunGame(const engine::test::TempDir& dir, const std::string& script, 
   command += extra + " 2>'" + (dir / "log.txt").string() + "' >/dev/null";
   int raw = std::system(command.c_str());
   Run run;
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.status = !WIFEXITED(raw) ? -1 : seconds > 0 && WEXITSTATUS(raw) == 137 ? Run::kHung : WEXITSTATUS(raw);
   run.log = engine::test::ReadText(dir / "log.txt");
   return run;
 }

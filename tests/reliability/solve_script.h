@@ -45,4 +45,12 @@ inline std::vector<std::string> SolvingKeys(int chapter, int stage) {
   return keys;
 }
 
+// A whole run with the puzzle open (--play CHAPTER:STAGE): the solving keys once the board is in,
+// then the clear's own sequence, then quit.
+inline std::string SolvingScript(int chapter, int stage) {
+  std::string script = "wait 6\n";
+  for (const std::string& key : SolvingKeys(chapter, stage)) script += key + "\n";
+  return script + "wait 3\nquit\n";
+}
+
 }  // namespace reliability

@@ -63,6 +63,36 @@ TEST(SdlPictureLoader, UnreadableFileGivesNullAndReason) {
   }
 }
 
+// A few megabytes of PNG can claim 30,000 x 30,000 pixels, 3.6 GB once decoded: refused from the
+// header, saying why.
+TEST(SdlPictureLoader, APictureTooLargeToHoldIsRefusedUnread) {
+  test::TempDir dir;
+  auto header = [](uint32_t w, uint32_t h) {
+    std::string png = "\x89PNG\r\n\x1a\n";
+    png += std::string("\0\0\0\x0dIHDR", 8);
+    for (uint32_t v : {w, h})
+      for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>((v >> shift) & 0xff);
+    return png + std::string(64, '\0');
+  };
+  // A JPEG's size stands in its frame header, after any other segments.
+  auto jpeg = [](int w, int h) {
+    std::string file = "\xff\xd8\xff\xe0";
+    file += std::string("\0\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 16);
+    file += "\xff\xc0";
+    file += std::string("\0\x11\x08", 3);
+    for (int v : {h, w}) file += {static_cast<char>(v >> 8), static_cast<char>(v & 0xff)};
+    return file + std::string(64, '\0');
+  };
+  test::WriteText(dir / "huge.png", header(30000, 30000));
+  test::WriteText(dir / "wide.png", header(1u << 24, 2));
+  test::WriteText(dir / "huge.jpg", jpeg(30000, 30000));
+  for (const char* name : {"huge.png", "wide.png", "huge.jpg"}) {
+    std::string error;
+    EXPECT_EQ(SdlPictureLoader().Load(dir / name, &error), nullptr) << name;
+    EXPECT_NE(error.find("pictures of up to 16777216 pixels"), std::string::npos) << error;
+  }
+}
+
 // A PNG is only decoded when its pixels are first wanted: a damaged body shows then, as a
 // transparent picture and a warning naming the file, or as a reason from DecodeNow.
 TEST(SdlPictureLoader, PngPixelsAreDecodedOnFirstUse) {

@@ -1,6 +1,7 @@
 // The ad keys and unit ids of services.json: each is checked for the form its client expects; a
 // malformed one is named in the log with the file and stays empty.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -42,6 +43,31 @@ TEST(AdConfig, EachValueIsCheckedForItsForm) {
     EXPECT_EQ(ads.*c.member, c.kept ? c.value : "");
     EXPECT_EQ(log.Contains(engine::LogLevel::Warning, file.string() + ": ads." + c.key + " must be"), !c.kept);
   }
+}
+
+// Neither a file that is no configuration nor a value far too long stops the game: both are
+// reported and the defaults stand.
+TEST(AdConfig, AFileOrAValueBeyondReasonLeavesTheDefaults) {
+  engine::test::TempDir temp;
+  const auto folder = temp.path() / "folder.json", fifo = temp.path() / "fifo.json", large = temp.path() / "large.json";
+  std::filesystem::create_directory(folder);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  engine::test::WriteText(large, "{}" + std::string(services::kMostConfigBytes, ' '));
+  for (const auto& file : {folder, fifo, large}) {
+    engine::LogCapture log;
+    services::LoadServiceConfig(file);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, file.string() + ": cannot read the service configuration"));
+  }
+  const auto file = temp.path() / "services.json";
+  const std::string longest(50000, 'a');
+  engine::test::WriteText(file, R"({"review": {"REVIEW_URL": "https://)" + longest + R"("}, "ads": {"sdkKey": ")" +
+                                    longest + R"(", "unitId_reward": "ca-app-pub-)" + longest + R"("}})");
+  engine::LogCapture log;
+  services::ServiceConfig config = services::LoadServiceConfig(file);
+  EXPECT_EQ(config.review.REVIEW_URL, "");
+  EXPECT_EQ(config.ads.sdkKey, "");
+  EXPECT_EQ(config.ads.unitId_reward, "");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "review.REVIEW_URL must be an https address"));
 }
 
 TEST(AdConfig, TheShippedFileGivesEveryValue) {

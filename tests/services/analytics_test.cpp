@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -30,6 +31,21 @@ TEST(JsonLinesAnalytics, AppendsOneObjectPerEventAndSurvivesAFailingFile) {
   int warnings = 0;
   for (const engine::LogLine& l : log.lines()) warnings += l.text.find("analytics: cannot append") != std::string::npos;
   EXPECT_EQ(warnings, 1);
+}
+
+// Appended at the first clear: a FIFO would hang the game, a link would append to another file.
+TEST(JsonLinesAnalytics, AppendsOnlyToARegularFileOfItsOwn) {
+  engine::test::TempDir temp;
+  const auto fifo = temp.path() / "fifo.jsonl", link = temp.path() / "link.jsonl", other = temp.path() / "other";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  engine::test::WriteText(other, "someone else's\n");
+  std::filesystem::create_symlink(other, link);
+  for (const auto& file : {fifo, link}) {
+    engine::LogCapture log;
+    services::JsonLinesAnalytics(file).LogEvent("stage_clear", 1LL);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "analytics: cannot append to " + file.string())) << file;
+  }
+  EXPECT_EQ(engine::test::ReadText(other), "someone else's\n");
 }
 
 }  // namespace

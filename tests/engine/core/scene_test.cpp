@@ -163,6 +163,28 @@ TEST_F(SceneTest, ValidateReportsEachFault) {
   EXPECT_TRUE(world.roots().empty());  // validation keeps nothing
 }
 
+// Scenes nested past reason are refused with an issue, not by running the reader off its stack.
+TEST_F(SceneTest, DeepNestingAndLongIncludeChainsAreIssues) {
+  std::string objects, arrays;
+  for (int level = 0; level < 20000; ++level) objects += R"({"name": "A", "children": [)", arrays += "[";
+  for (int level = 0; level < 20000; ++level) objects += "]}", arrays += "]";
+  const std::string deepArrays = R"({"name": "A", "children": )" + arrays + "}";
+  for (int file = 0; file < 40; ++file)
+    Write("chain" + std::to_string(file) + ".json",
+          R"({"name": "C", "children": [{"include": "chain)" + std::to_string(file + 1) + R"(.json"}]})");
+  Write("chain40.json", R"({"name": "End"})");
+  const struct {
+    std::string main, message;
+  } cases[] = {{objects, "objects nested deeper than 100 levels"},
+               {deepArrays, "expected an object, found a value of type array"},
+               {R"({"include": "chain0.json"})", "includes nested deeper than 32 files"}};
+  for (const auto& k : cases) {
+    std::vector<SceneIssue> issues = SceneManager::Validate(Write("main.json", k.main));
+    ASSERT_FALSE(issues.empty()) << k.message;
+    EXPECT_THAT(issues[0].message, HasSubstr(k.message));
+  }
+}
+
 TEST_F(SceneTest, LoadSceneLogsProblemsAndKeepsTheSceneWhenUnreadable) {
   Write("Good.json", R"([{"name": "A"}])");
   Write("Broken.json", R"({"name": )");

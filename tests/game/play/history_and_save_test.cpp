@@ -89,7 +89,7 @@ TEST(PlayStateText, WritesAndReadsBack) {
   std::vector<std::vector<CellRecord>> board{{{2, 1, 1}, {1, 2, 0}}, {{3, 1, 0}, {1, 1, 1}}};
   std::string text = FormatPlayState(2, 1, 1, board);
   EXPECT_EQ(text, "2_1_1_2,1,1|1,2,0|3,1,0|1,1,1|");
-  auto read = ReadPlayState(text, 1, 4);
+  auto read = ReadPlayState(text, 1, 4, 3);
   ASSERT_EQ(read.result, PlayStateRead::Result::Ok);
   EXPECT_EQ(read.iRemainLife, 2);
   EXPECT_EQ(read.iRemainHint, 1);
@@ -99,7 +99,9 @@ TEST(PlayStateText, WritesAndReadsBack) {
 }
 
 TEST(PlayStateText, OtherModeAndDamagedTexts) {
-  EXPECT_EQ(ReadPlayState("3_3_0_1,1,0|", 1, 1).result, PlayStateRead::Result::OtherMode);
+  EXPECT_EQ(ReadPlayState("3_3_0_1,1,0|", 1, 1, 3).result, PlayStateRead::Result::OtherMode);
+  EXPECT_EQ(ReadPlayState("0_0_0_1,1,0|", 0, 1, 3).result, PlayStateRead::Result::Ok)
+      << "lives unused out of life mode";
   const char* damaged[] = {
       "3_3_1_1,1,0|1,1,0|",  // two cells for a board of one
       "3_3_1_",              // no cells
@@ -109,9 +111,20 @@ TEST(PlayStateText, OtherModeAndDamagedTexts) {
       "3_3_1_9,1,0|",        // no such frame
       "3_3_1",               // missing field
       "3_3_1_1,1,0|_7",      // extra field
+      // lives and hints the board cannot have: shown as hearts and a badge, saved back
+      "2147483647_3_1_1,1,0|",
+      "4_3_1_1,1,0|",
+      "0_3_1_1,1,0|",
+      "-1_3_1_1,1,0|",
+      "3_4_1_1,1,0|",
+      "3_-1_1_1,1,0|",
+      // numbers in a form the game never writes
+      "007_3_1_1,1,0|",
+      "+3_3_1_1,1,0|",
+      "3_3_1_01,1,0|",
   };
   for (const char* text : damaged) {
-    auto read = ReadPlayState(text, 1, 1);
+    auto read = ReadPlayState(text, 1, 1, 3);
     EXPECT_EQ(read.result, PlayStateRead::Result::Damaged) << text;
     EXPECT_FALSE(read.problem.empty()) << text;
     EXPECT_TRUE(read.cells.empty()) << text;

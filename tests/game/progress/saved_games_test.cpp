@@ -91,7 +91,9 @@ TEST_F(SavedGames, FailingCommitIsReportedAndKeepsTheLastGoodCopy) {
 
   // A disk that fails for real: the folder is gone after the sign-in.
   std::filesystem::remove_all(temp.path() / "cloud");
-  EXPECT_EQ(Save("1_lost_0"), std::nullopt);  // the open already fails: silent
+  EXPECT_EQ(Save("1_lost_0"), std::nullopt);  // the open already fails, and says why
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                           "cannot open save_data: the folder " + (temp.path() / "cloud").string() + " is gone"));
   std::filesystem::create_directories(temp.path() / "cloud");
   services::SavedGameMetadata game{"save_data", true};
   std::filesystem::remove_all(temp.path() / "cloud");

@@ -125,7 +125,7 @@ TEST_F(ClearScreenTest, BigStageShowsThePieceTheCountAndABarThatGrows) {
     EXPECT_NEAR(complete->imgFill->fillAmount, c.to, 1e-4);
     EXPECT_EQ(Shown(complete->btns1), c.next);
     EXPECT_EQ(Shown(complete->btns2), !c.next);
-    EXPECT_EQ(quietLog.Contains("FindEfx New clear"), c.newClear);
+    EXPECT_EQ(quietLog.Contains("FindEfx: no sound effect named \"New clear\""), c.newClear);
     EXPECT_EQ(complete->tBigStageName->text, c.wholeName);
     if (*c.wholeName) {
       // The name sits between the count and Exit, overlapping neither.

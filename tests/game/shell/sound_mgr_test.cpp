@@ -232,7 +232,7 @@ TEST_F(Sound, AnEffectStartedTwiceInOneFrameSoundsOnce) {
 
 TEST_F(Sound, MissingNamesWarnAndStaySilent) {
   sound->PlayEfx("Fail7");
-  EXPECT_TRUE(svc.log.Contains(engine::LogLevel::Warning, "FindEfx Fail7 을 찾을수 없습니다."));
+  EXPECT_TRUE(svc.log.Contains(engine::LogLevel::Warning, "FindEfx: no sound effect named \"Fail7\""));
   EXPECT_EQ(PlayingEffects(), 0);
   EXPECT_EQ(sound->FindBgm("bgm_9"), nullptr);
   EXPECT_TRUE(svc.log.Contains(engine::LogLevel::Warning, "FindBgm bgm_9 을 찾을수 없습니다."));
