@@ -82,9 +82,15 @@ export async function playFirstVisit(t, { name, viewport, touch, language = 'en'
   await shot(page, `${name}-after-clear`);
   const cleared = (prefs) => prefs && prefs.string && String(prefs.string.sClearInfo || '').startsWith('1,');
   assert.ok(cleared(await readPrefs(page)), 'the tutorial puzzle is stored as solved');
+  // Storage writes finish on their own time: wait for the last one before reloading.
+  await sleep(1);
+
+  await loadGame(page, url);
+  assert.ok(cleared(await readPrefs(page)), 'the clear is still there after a reload');
 
   // The workshop's PICTURE opens the page's chooser, and the picture picked starts an import.
-  await tapWhenThere(page, input, 'Screen/UIResolution/MainScreen/Content/Ui1/BtnWorkshop');
+  await sleep(7);  // the title's opening
+  await tapWhenThere(page, input, 'Screen/UIResolution/StartScreen/Btns/BtnWorkshop');
   await whenThere(page, `${kWorkshop}ListPanel/BtnPicture`);
   await sleep(0.5);
   await shot(page, `${name}-workshop`);
@@ -93,11 +99,6 @@ export async function playFirstVisit(t, { name, viewport, touch, language = 'en'
   await chooser.accept([join(sourceDir, 'tests/fixtures/workshop/ring.png')]);
   await whenThere(page, `${kWorkshop}EditPanel/ImportBar/BtnKeep`, 10);
   await shot(page, `${name}-import`);
-  // Storage writes finish on their own time: wait for the last one before reloading.
-  await sleep(1);
-
-  await loadGame(page, url);
-  assert.ok(cleared(await readPrefs(page)), 'the clear is still there after a reload');
 
   const second = await openPage(context, { viewport, language });
   await loadGame(second.page, url);
