@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <ctime>
 
 #include "engine/platform/storage_flush.h"
 
@@ -103,6 +104,15 @@ void RemoveStaleTemporaries(const std::filesystem::path& path) {
     std::error_code removeEc;
     std::filesystem::remove(it->path(), removeEc);
   }
+}
+
+std::string DamagedCopyName(const std::filesystem::path& path) {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  return path.string() + ".damaged-" + stamp;
 }
 
 }  // namespace engine

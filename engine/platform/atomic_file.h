@@ -20,4 +20,7 @@ bool CreateUserFolder(const std::filesystem::path& folder, std::string* error);
 // between the write and the rename).
 void RemoveStaleTemporaries(const std::filesystem::path& path);
 
+// Where a damaged file is kept aside: <path>.damaged-YYYYmmdd-HHMMSS, by the local clock.
+std::string DamagedCopyName(const std::filesystem::path& path);
+
 }  // namespace engine

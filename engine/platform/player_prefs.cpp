@@ -6,7 +6,6 @@
 #include <charconv>
 #include <climits>
 #include <cstdlib>
-#include <ctime>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -26,15 +25,6 @@ namespace {
 bool WriteAtomically(const fs::path& file, const std::string& text, std::string& error) {
   fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
   return CreateUserFolder(folder, &error) && WriteFileAtomically(file, text, &error);
-}
-
-std::string Timestamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
 }
 
 std::optional<int> DigitsAsInt(std::string_view text) {
@@ -143,7 +133,7 @@ std::vector<std::string> PrefStore::Impl::ReadEntries(const std::string& text) {
 // The damaged file stays in place until its copy is stored, so a kill at any moment of the repair
 // leaves the progress in prefs.json or in the copy.
 bool PrefStore::Impl::CopyDamagedAside(fs::path& aside, std::string& error) {
-  std::string base = file.string() + ".damaged-" + Timestamp();
+  std::string base = DamagedCopyName(file);
   aside = base;
   std::error_code ec;
   for (int n = 1; fs::symlink_status(aside, ec).type() != fs::file_type::not_found; ++n)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <ctime>
 
 #include <nlohmann/json.hpp>
 
@@ -35,17 +34,8 @@ bool FromHex(const std::string& text, engine::Color32& c) {
   return true;
 }
 
-std::string Timestamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
-}
-
 void SetAside(const fs::path& file, const std::string& problem) {
-  fs::path aside = file.string() + ".damaged-" + Timestamp();
+  fs::path aside = engine::DamagedCopyName(file);
   std::error_code ec;
   fs::rename(file, aside, ec);
   if (ec)
