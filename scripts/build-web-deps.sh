@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds static WebAssembly copies of the libraries the game links (SDL2, SDL2_image with PNG
-# through libpng and zlib, SDL2_ttf with FreeType, SDL2_mixer with its bundled Ogg Vorbis decoder)
+# through libpng and zlib and JPEG through its bundled decoder, SDL2_ttf with FreeType, SDL2_mixer with its bundled Ogg Vorbis decoder)
 # from Debian's source packages, into a cache folder named after their versions and the
 # compiler's. Prints that folder (the prefix to build the game against). A second run finds the
 # folder and returns at once.
@@ -8,7 +8,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${RAVELUNE_JOBS:-$(nproc 2>/dev/null || echo 2)}
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/ravelune-web
-recipe=2  # raise when this script builds the libraries differently
+recipe=3  # raise when this script builds the libraries differently
 
 fail() { echo "build-web-deps: $*" >&2; exit 1; }
 for tool in emcc emar emcmake apt-get dpkg-source; do
@@ -95,9 +95,11 @@ emcmake cmake -S "$f" -B "$work/build-freetype" -DCMAKE_BUILD_TYPE=Release -DCMA
 sdlinc=(-I"$prefix/include" -I"$prefix/include/SDL2")
 echo "build-web-deps: SDL2_image, SDL2_ttf, SDL2_mixer" >&2
 i=$(dir libsdl2-image)
-(cd "$i" && archive SDL2_image IMG.c IMG_avif.c IMG_bmp.c IMG_gif.c IMG_jpg.c IMG_jxl.c IMG_lbm.c IMG_pcx.c \
+(cd "$i" && archive SDL2_image IMG.c IMG_avif.c IMG_bmp.c IMG_gif.c IMG_jxl.c IMG_lbm.c IMG_pcx.c \
   IMG_png.c IMG_pnm.c IMG_qoi.c IMG_svg.c IMG_tga.c IMG_tif.c IMG_webp.c IMG_xcf.c IMG_xpm.c IMG_xv.c \
-  IMG_xxx.c IMG_stb.c -- "${sdlinc[@]}" -DLOAD_PNG)
+  IMG_xxx.c -- "${sdlinc[@]}" -DLOAD_PNG)
+# JPEG (the workshop's imports) through the decoder SDL2_image bundles; PNG stays with libpng.
+(cd "$i" && archive SDL2_image IMG_jpg.c IMG_stb.c -- "${sdlinc[@]}" -DLOAD_JPG -DUSE_STBIMAGE -DSDL_IMAGE_SAVE_JPG=0)
 cp "$i/SDL_image.h" "$prefix/include/SDL2/"
 t=$(dir libsdl2-ttf)
 (cd "$t" && archive SDL2_ttf SDL_ttf.c -- "${sdlinc[@]}" -I"$prefix/include/freetype2" -DTTF_USE_HARFBUZZ=0)

@@ -33,8 +33,7 @@
     if (!input) {
       input = document.createElement('input');
       input.type = 'file';
-      // The browser's build decodes PNG only.
-      input.accept = 'image/png,.png';
+      input.accept = 'image/png,image/jpeg,.png,.jpg,.jpeg';
       input.style.display = 'none';
       input.addEventListener('change', function () {
         hand(input.files[0]);

@@ -96,7 +96,9 @@ export async function playFirstVisit(t, { name, viewport, touch, language = 'en'
   await shot(page, `${name}-workshop`);
   const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 10000 }),
                                        input.tap(`${kWorkshop}ListPanel/BtnPicture`)]);
-  await chooser.accept([join(sourceDir, 'tests/fixtures/workshop/ring.png')]);
+  // Both formats a player may pick: a PNG on the phone, a JPEG on the desktop.
+  const picture = name.startsWith('desktop') ? 'stripes.jpg' : 'ring.png';
+  await chooser.accept([join(sourceDir, 'tests/fixtures/workshop', picture)]);
   await whenThere(page, `${kWorkshop}EditPanel/ImportBar/BtnKeep`, 10);
   await shot(page, `${name}-import`);
 
