@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/fill_number.h"
 #include "engine/core/find_part.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -17,13 +18,6 @@ namespace services {
 ENGINE_REGISTER_COMPONENT(HouseAdView);
 
 namespace {
-
-// "Reward in {n}" with n = 12.
-std::string WithNumber(std::string text, int n) {
-  size_t at = text.find("{n}");
-  if (at != std::string::npos) text.replace(at, 3, std::to_string(n));
-  return text;
-}
 
 }  // namespace
 
@@ -122,9 +116,9 @@ void HouseAdView::ShowCountdown() {
   if (countdown_ && service) {
     const HouseAdTexts& texts = service->texts();
     if (rewarded)
-      countdown_->text = remaining_ > 0 ? WithNumber(texts.rewardIn, seconds) : texts.rewardEarned;
+      countdown_->text = remaining_ > 0 ? engine::FillNumber(texts.rewardIn, seconds) : texts.rewardEarned;
     else
-      countdown_->text = WithNumber(texts.closeIn, seconds);
+      countdown_->text = engine::FillNumber(texts.closeIn, seconds);
     countdown_->gameObject()->parent()->SetActive(rewarded || remaining_ > 0);
   }
   // An interstitial can be closed once its countdown is over; a rewarded ad at any time.

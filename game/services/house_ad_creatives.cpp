@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/fill_number.h"
 #include "engine/gfx/picture.h"
 #include "engine/platform/player_prefs.h"
 #include "game/catalogue/picross_mgr.h"
@@ -12,12 +13,6 @@
 namespace {
 
 constexpr const char* kEmblem = "ui/splash/emblem.png";
-
-std::string WithCount(std::string text, size_t n) {
-  size_t at = text.find("{n}");
-  if (at != std::string::npos) text.replace(at, 3, std::to_string(n));
-  return text;
-}
 
 // The last stage of the chapter the player has solved, or nullptr.
 const Picross::Stage* SolvedStage(const Picross::Chapter& chapter, int progressChapter) {
@@ -46,8 +41,8 @@ std::vector<services::HouseAdCreative> HouseAdCreatives() {
     const bool finished = chapter->index < progressChapter || chapter->IsCompleted();
     const size_t left = std::count_if(chapter->stages.begin(), chapter->stages.end(),
                                       [](const Picross::Stage& s) { return !s.completed; });
-    creative.line = finished ? WithCount(UiTexts::Get("ads.chapterDone"), chapter->stages.size())
-                             : WithCount(UiTexts::Get("ads.chapterLine"), left);
+    creative.line = finished ? engine::FillNumber(UiTexts::Get("ads.chapterDone"), chapter->stages.size())
+                             : engine::FillNumber(UiTexts::Get("ads.chapterLine"), left);
     creatives.push_back(std::move(creative));
   }
   return creatives;

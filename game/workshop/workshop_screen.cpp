@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/fill_number.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/platform/clipboard.h"
@@ -25,7 +26,6 @@
 
 ENGINE_REGISTER_COMPONENT(WorkshopScreen);
 
-using workshop::Fill;
 
 void WorkshopScreen::DescribeFields(engine::FieldList& fields) {
   GameScreen::DescribeFields(fields);
@@ -285,8 +285,8 @@ void WorkshopScreen::ShowList() {
     const puzzle::FairnessVerdict verdict = puzzle::CheckFairness(p.Grid());
     if (engine::GameObject* name = row->Find("tName"))
       name->GetComponent<engine::Text>()->text = p.name.empty() ? UiTexts::Get("workshop.untitled") : p.name;
-    std::string info = Fill(UiTexts::Get("workshop.info"), p.size);
-    info += "  ·  " + (verdict.Fair() ? Fill(UiTexts::Get("workshop.level"), workshop::LevelOf(verdict.difficulty))
+    std::string info = engine::FillNumber(UiTexts::Get("workshop.info"), p.size);
+    info += "  ·  " + (verdict.Fair() ? engine::FillNumber(UiTexts::Get("workshop.level"), workshop::LevelOf(verdict.difficulty))
                                       : UiTexts::Get("workshop.draft"));
     if (p.solved) info += "  ·  " + UiTexts::Get("workshop.solved");
     if (engine::GameObject* line = row->Find("tInfo")) line->GetComponent<engine::Text>()->text = info;

@@ -2,6 +2,7 @@
 // delete and play, with the verdict shown after every change.
 #include <algorithm>
 
+#include "engine/core/fill_number.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/rect_transform.h"
@@ -18,7 +19,6 @@
 #include "game/workshop/workshop_screen.h"
 #include "game/workshop/workshop_texts.h"
 
-using workshop::Fill;
 
 void WorkshopScreen::OpenEditor(workshop::WorkshopPuzzle puzzle) {
   editor_ = std::make_unique<workshop::WorkshopEditor>(std::move(puzzle));
@@ -62,7 +62,7 @@ void WorkshopScreen::ShowEditorViews() {
   if (tFix_) tFix_->text = UiTexts::Get(editor_->fixCells().empty() ? "workshop.fix" : "workshop.undoFix");
   if (tDelete_) tDelete_->text = UiTexts::Get(deleteArmed_ ? "workshop.deleteAgain" : "workshop.delete");
   if (importing) {
-    if (tColours_) tColours_->text = Fill(UiTexts::Get("workshop.colours"), importChoice_.colours);
+    if (tColours_) tColours_->text = engine::FillNumber(UiTexts::Get("workshop.colours"), importChoice_.colours);
     const char* keys[] = {"workshop.bgBorder", "workshop.bgLight", "workshop.bgDark"};
     if (tBackground_) tBackground_->text = UiTexts::Get(keys[static_cast<int>(importChoice_.background)]);
   }
@@ -76,14 +76,14 @@ void WorkshopScreen::ShowVerdict() {
   const int open = static_cast<int>(v.unsettled.size());
   switch (v.problem) {
     case puzzle::FairnessProblem::None:
-      tVerdict_->text = Fill(UiTexts::Get("workshop.verdictFair"), workshop::LevelOf(v.difficulty));
+      tVerdict_->text = engine::FillNumber(UiTexts::Get("workshop.verdictFair"), workshop::LevelOf(v.difficulty));
       break;
     case puzzle::FairnessProblem::Blank: tVerdict_->text = UiTexts::Get("workshop.verdictBlank"); break;
     case puzzle::FairnessProblem::NeedsGuessing:
-      tVerdict_->text = Fill(UiTexts::Get("workshop.verdictGuess"), open);
+      tVerdict_->text = engine::FillNumber(UiTexts::Get("workshop.verdictGuess"), open);
       break;
     case puzzle::FairnessProblem::Ambiguous:
-      tVerdict_->text = Fill(UiTexts::Get("workshop.verdictAmbiguous"), open);
+      tVerdict_->text = engine::FillNumber(UiTexts::Get("workshop.verdictAmbiguous"), open);
       break;
   }
 }
@@ -185,7 +185,7 @@ void WorkshopScreen::Click_Fix() {
     editor_->Undo();
   } else if (editor_->Fix()) {
     const int changed = static_cast<int>(editor_->fixCells().size());
-    ShowToast(changed == 1 ? UiTexts::Get("workshop.fixedOne") : Fill(UiTexts::Get("workshop.fixed"), changed));
+    ShowToast(changed == 1 ? UiTexts::Get("workshop.fixedOne") : engine::FillNumber(UiTexts::Get("workshop.fixed"), changed));
   }
   SaveDrawing();
   ShowEditorViews();
