@@ -63,6 +63,7 @@ void DrawListBuilder::Update(World& world, DrawList& list) {
   bool kept = list_ == &list && world_ == &world && canvas_ == Canvas::size() && list.items.size() == builtItems_ &&
               roots.size() == roots_.size() && Bytes(list) + states_.size() <= 2 * builtBytes_ + 4096;
   sameShape_ = kept && shape_ == world.shapeGeneration();
+  if (kept) FetchAll();
   for (size_t i = 0; kept && i < roots.size(); ++i) kept = Refresh(roots_[i], roots[i], CanvasSpace(), false, 1, list);
   whole_ = !kept;
   shape_ = world.shapeGeneration();
@@ -75,6 +76,7 @@ void DrawListBuilder::Update(World& world, DrawList& list) {
   groups_.clear();
   states_.clear();
   roots_.clear();
+  fetch_.clear();
   for (GameObject* root : roots) {
     roots_.push_back(static_cast<uint32_t>(nodes_.size()));
     Build(root, CanvasSpace(), 1, list);
@@ -103,13 +105,17 @@ void DrawListBuilder::Build(GameObject* object, const RectSpace& parent, float a
     if (!node.active) return;
     node.placement = PlacementOf(*object);
     node.space = ChildSpace(object->rectTransform(), parent);
+    fetch_.push_back(reinterpret_cast<const char*>(&object->rectTransform()));
     const auto& components = object->components();
     node.components = static_cast<uint32_t>(components.size());
     node.firstSlot = static_cast<uint32_t>(slots_.size());
     node.firstGroup = static_cast<uint32_t>(groups_.size());
     for (Component* c : components) {
       if (auto* group = dynamic_cast<CanvasGroup*>(c)) groups_.push_back(group);
-      if (auto* g = dynamic_cast<Graphic*>(c)) slots_.push_back(Slot{.graphic = g});
+      if (auto* g = dynamic_cast<Graphic*>(c)) {
+        slots_.push_back(Slot{.graphic = g});
+        fetch_.push_back(reinterpret_cast<const char*>(g));
+      }
     }
     node.slots = static_cast<uint32_t>(slots_.size()) - node.firstSlot;
     node.groups = static_cast<uint32_t>(groups_.size()) - node.firstGroup;
@@ -156,28 +162,18 @@ bool DrawListBuilder::Repopulate(Slot& slot, const RectSpace& space, float alpha
   return true;
 }
 
-// What the walk is about to read of an object further on is asked for now: the objects lie all
-// over memory, and waiting on each in turn costs more than the walk's own work.
-void DrawListBuilder::FetchAhead(uint32_t at) const {
-  constexpr uint32_t kAhead = 12;
-  if (at + kAhead >= nodes_.size()) return;
-  const Node& node = nodes_[at + kAhead];
-  if (!node.active) return;
-  const auto* placement = reinterpret_cast<const char*>(&node.object->rectTransform());
-  __builtin_prefetch(node.object);
-  __builtin_prefetch(placement);
-  __builtin_prefetch(placement + 64);
-  for (uint32_t i = node.firstSlot; i < node.firstSlot + node.slots; ++i) {
-    const auto* graphic = reinterpret_cast<const char*>(slots_[i].graphic);
-    __builtin_prefetch(graphic);
-    __builtin_prefetch(graphic + 64);
-    __builtin_prefetch(graphic + 128);
+// What the walk reads of the objects, asked for all at once before it: they lie all over memory,
+// and waiting on each in turn costs more than the walk's own work. (A prefetch of an object freed
+// since is harmless: it never faults.)
+void DrawListBuilder::FetchAll() const {
+  for (const char* at : fetch_) {
+    __builtin_prefetch(at);
+    __builtin_prefetch(at + 64);
   }
 }
 
 bool DrawListBuilder::Refresh(uint32_t at, GameObject* object, const RectSpace& parent, bool parentMoved, float alpha,
                               DrawList& list) {
-  FetchAhead(at);
   Node& node = nodes_[at];
   // The same shape: no object was freed, so each node's object is still the one it names.
   if (!sameShape_) {

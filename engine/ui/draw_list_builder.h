@@ -67,13 +67,14 @@ class DrawListBuilder {
   bool Refresh(uint32_t at, GameObject* object, const RectSpace& parent, bool parentMoved, float alpha, DrawList& list);
   bool Repopulate(Slot& slot, const RectSpace& space, float alpha, DrawList& list);
   void Rewrite(DrawList& list, uint32_t index, const DrawItem& item);
-  void FetchAhead(uint32_t at) const;
+  void FetchAll() const;
 
   std::vector<Node> nodes_;
   std::vector<Slot> slots_;
   std::vector<CanvasGroup*> groups_;
   std::string states_;
   std::vector<uint32_t> roots_;  // the roots' nodes
+  std::vector<const char*> fetch_;  // the objects' placements and graphics, in walk order
   const DrawList* list_ = nullptr;
   const World* world_ = nullptr;
   uint64_t shape_ = 0;      // the world's shape as last seen
