@@ -54,7 +54,10 @@ bool DrawListRenderer::Render(const DrawList& list, bool force, const std::vecto
     next = Describe(list, fit, textBounds);
     if (sameWindow && (!force || change.keptShown > 0))  // forced: only to tell whether the base stays
       damage = Damage(shown_, shownItems_, list, next, fit, 6, &change);
-    if (sameWindow && damage.empty() && !force) return false;  // the window shows this already
+    if (sameWindow && damage.empty() && !force) {  // the window shows this already
+      shownList_ = &list;
+      return false;
+    }
   }
   if (!damage.empty()) {
     long area = 0;
