@@ -3,20 +3,21 @@
 // get the usual board; a puzzle whose clues would not fit their bands at the clue size (many
 // numbers stacked over a column, a long row) gets taller or wider bands: the column numbers
 // first stand closer, a row's numbers are narrowed a little, then the bands grow, the board
-// moves over to stay centred, and its cells shrink as far as the bands need.
+// moves over to stay centred, and its cells shrink as far as the bands need, the numbers with
+// them but never under 12 px in the smallest window.
 #include <functional>
 #include <string>
 #include <vector>
 
-// The usual board as the screen's scene places it, in design units (x right, y down from the
-// design area's top-left corner).
+// The usual board as the screen's scene places it, in design units: the grid's top-left corner
+// as the board's anchored position (x right from the screen's centre line, y down from its top).
 struct BoardFrame {
   float designWidth = 768;
-  float gridLeft = 234, gridTop = 410, gridSize = 480;  // the grid's place; its lower edge stays
+  float gridLeft = -150, gridTop = 410, gridSize = 480;  // the grid's place; its lower edge stays
   float rowBand = 174, columnBand = 224;                 // the clue bands' usual width and height
   float rowGap = 6, columnGap = 6;                       // between a band and the grid
-  float rowInset = 12, columnInset = 8;                  // how much smaller a label is than its slot, across
-  float columnLabelInset = 6;                            // and a column label's width under its slot's
+  float rowInset = 12, columnInset = 8;                  // a label's size under its slot's, in the band's depth
+  float columnLabelInset = 6;                            // a column label's width under its column's
   float columnLineSpacing = 0.95f;                       // of the column numbers when they fit
   float margin = 24;                                     // the least room left and right of the board
 };
@@ -32,7 +33,7 @@ struct ClueNeeds {
 struct BoardLayout {
   int cellSize = 0;
   int clueSize = 0;  // font size of the clue numbers
-  float gridLeft = 0, gridTop = 0;  // design units, as in BoardFrame
+  float gridLeft = 0, gridTop = 0;  // as in BoardFrame
   float rowBand = 0, columnBand = 0;
   float columnLineSpacing = 1;
   float columnLabelInset = 0;  // how much narrower a column label is than its column
@@ -46,7 +47,7 @@ inline constexpr float kTightestColumnSpacing = 0.75f;
 inline constexpr float kClueDigitHeight = 0.74f;
 inline constexpr float kRowDigitGap = 2.5f;
 inline constexpr int kLeastClueSize = 26;
-// A row's numbers are narrowed at most this much before their band grows.
+// A row's numbers are narrowed to this share of their width at most before the cells shrink.
 inline constexpr float kRowNarrowing = 0.8f;
 // The most a label is narrowed to fit its place; beyond it the numbers shrink.
 inline constexpr float kMostCondensed = 0.5f;
