@@ -87,8 +87,13 @@ std::vector<std::string> Split(const std::string& text) {
 }
 
 // Starts the game on a data folder saved on content version `from` and checks that every clear
-// and saved board followed its piece, and that a second start changes nothing.
-void CheckCarriedOver(const fs::path& fixture_file, int from) {
+// and saved board followed its piece, and that a second start changes nothing. The first start's
+// log and the progress it left go to `first` for further checks.
+struct FirstStart {
+  std::string log;
+  nlohmann::json prefs;
+};
+void CheckCarriedOver(const fs::path& fixture_file, int from, FirstStart* first = nullptr) {
   const Versions versions = ShippedVersions();
   ASSERT_GT(versions.latest["version"].get<int>(), from) << "the content has not changed since the fixture was made";
   const nlohmann::json& saved_on = versions.all[from - 1];
@@ -105,6 +110,7 @@ void CheckCarriedOver(const fs::path& fixture_file, int from) {
       << run.log;
 
   const nlohmann::json prefs = e2e::Prefs(dir);
+  if (first) *first = {run.log, prefs};
   EXPECT_EQ(prefs["int"]["iContentVersion"], versions.latest["version"]);
   const std::vector<std::string> old_list = Split(fixture["string"]["sClearInfo"]);
   std::vector<std::string> expected(old_list.size(), "0");
@@ -150,20 +156,15 @@ TEST(ContentUpgrade, ProgressOfTheFirstContentFollowsItsPieces) { CheckCarriedOv
 // The second content's progress keeps the clears of a stage that was redrawn and renamed, and
 // drops the board of a piece whose picture changed.
 TEST(ContentUpgrade, ProgressOfTheSecondContentFollowsItsPieces) {
-  CheckCarriedOver(kSecondFixture, 2);
-  const nlohmann::json fixture = ReadJson(kSecondFixture);
-  TempDir dir;
-  fs::create_directories(dir / "data");
-  WriteText(dir / "data/prefs.json", fixture.dump());
-  const e2e::Outcome run = e2e::Ravelune(dir, "wait 5\nquit\n");
-  ASSERT_EQ(run.status, 0) << run.log;
-  const std::vector<std::string> clears = Split(e2e::Prefs(dir)["string"]["sClearInfo"]);
+  FirstStart first;
+  CheckCarriedOver(kSecondFixture, 2, &first);
+  const std::vector<std::string> clears = Split(first.prefs["string"]["sClearInfo"]);
   for (int piece = 0; piece < 4; ++piece) {
     const int now = CurrentSlot({"Paper Lantern", piece});
     ASSERT_GE(now, 0);
     EXPECT_EQ(clears[now], "1") << "Paper Lantern piece " << piece + 1;
   }
-  EXPECT_NE(run.log.find("dropped the saved board of chapter 8 \"Ribbon\" piece 1"), std::string::npos) << run.log;
+  EXPECT_NE(first.log.find("dropped the saved board of chapter 8 \"Ribbon\" piece 1"), std::string::npos) << first.log;
 }
 
 // A chapter whose unsolved pieces were all taken out has nothing left to clear: it ends at start.
