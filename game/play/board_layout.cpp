@@ -33,9 +33,10 @@ Trial TryCell(const BoardFrame& f, int n, int cell, int clueSize, const ClueNeed
     out.columnLineSpacing =
         std::max(kTightestColumnSpacing, (room - lineHeight) / ((numbers - 1) * lineHeight));
   const float columnWanted = std::max(f.columnBand, stack(out.columnLineSpacing) + f.columnInset);
-  // A long row takes the width it needs where the margins allow, narrowed a little at most.
-  const float rowWanted = std::max(f.rowBand, rowWidth + f.rowInset);
+  // A row the usual band holds narrowed a little stays there; a longer one gets the width it
+  // needs where the margins allow, and no less than that little narrowing.
   const float rowLeast = std::max(f.rowBand, rowWidth * kRowNarrowing + f.rowInset);
+  const float rowWanted = rowLeast > f.rowBand ? std::max(rowLeast, rowWidth + f.rowInset) : f.rowBand;
 
   const float gridBottom = f.gridTop + f.gridSize;
   const float down = gridBottom - (f.gridTop - f.columnGap - f.columnBand) - f.columnGap;  // band and grid
