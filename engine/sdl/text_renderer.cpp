@@ -101,6 +101,9 @@ TextRenderer::Label TextRenderer::Rasterise(const DrawList& list, const DrawItem
     return label;
   }
   SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
+  // Drawn larger or smaller than it was made, a label is filtered: the nearest pixel alone
+  // would drop whole rows and columns, and with them the one-pixel strokes of small glyphs.
+  SDL_SetTextureScaleMode(label.texture, SDL_ScaleModeLinear);
   label.width = canvas->w;
   label.height = canvas->h;
   label.topLeft = {minX / density, -minY / density};
@@ -117,9 +120,10 @@ TextRenderer::Label* TextRenderer::Find(const DrawList& list, const DrawItem& it
   for (uint32_t i = item.first; i < item.first + item.count; ++i) alpha = std::max(alpha, list.runs[i].color.a);
   if (alpha <= 0) return nullptr;
 
-  // Rasterise at the density shown, in steps of an eighth of an octave, so a label that is
-  // being scaled by a tween is made again only now and then.
-  float scale = std::sqrt(areaScale);
+  // Rasterise at the density shown along the label's longer axis (a label narrowed across keeps
+  // its height pixel for pixel and is only squeezed across), in steps of an eighth of an octave,
+  // so a label that is being scaled by a tween is made again only now and then.
+  float scale = std::max(std::hypot(t.a, t.b), std::hypot(t.c, t.d));
   float density = fit.scale * std::exp2(std::round(std::log2(scale) * 8) / 8);
 
   key_.clear();
@@ -175,9 +179,16 @@ void TextRenderer::Draw(const DrawList& list, const DrawItem& item, const Canvas
   Label& label = *found;
   const Affine2& t = item.transform;
   if (std::abs(t.b) < 1e-6f && std::abs(t.c) < 1e-6f && t.a > 0 && t.d > 0) {
-    SDL_FRect dst{px[1].x, px[1].y, px[2].x - px[1].x, px[0].y - px[1].y};
+    // On whole pixels: the renderer cuts a fractional rectangle down, and a label drawn a pixel
+    // short is resampled and loses a row of its glyphs (the bar of an 18 px bold "H" is one pixel
+    // thick: "HINT" read "IIINT"). Shown at the density it was made at, it is copied as it is.
+    const int left = static_cast<int>(std::lround(px[1].x)), top = static_cast<int>(std::lround(px[1].y));
+    int width = static_cast<int>(std::lround(px[2].x)) - left, height = static_cast<int>(std::lround(px[0].y)) - top;
+    if (std::abs(width - label.width) <= 1) width = label.width;
+    if (std::abs(height - label.height) <= 1) height = label.height;
+    SDL_Rect dst{left, top, width, height};
     SDL_SetTextureAlphaMod(label.texture, Byte(alpha));
-    SDL_RenderCopyF(renderer_, label.texture, nullptr, &dst);
+    SDL_RenderCopy(renderer_, label.texture, nullptr, &dst);
     return;
   }
   // Turned or tilted: the texture on two triangles, the opacity in the vertex colour.

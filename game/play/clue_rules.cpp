@@ -50,6 +50,15 @@ std::vector<int> FilledPerRun(const std::vector<int>& solution, const std::vecto
   return counts;
 }
 
+namespace {
+
+// What stands between numbers i - 1 and i of a clue.
+std::string_view SeparatorBefore(const std::vector<int>& clue, std::size_t i, const ClueSpacing& spacing) {
+  return clue[i] > 9 || clue[i - 1] > 9 ? spacing.twoDigitSeparator : spacing.separator;
+}
+
+}  // namespace
+
 std::string ClueLabelText(const std::vector<int>& clue, const std::vector<bool>& satisfied, const ClueColors& colors,
                           const ClueSpacing& spacing) {
   if (clue.empty()) return "<color=" + colors.off + ">0</color>";
@@ -58,8 +67,18 @@ std::string ClueLabelText(const std::vector<int>& clue, const std::vector<bool>&
     int n = clue[i];
     bool done = i < satisfied.size() && satisfied[i];
     const std::string& color = done ? colors.off : n > 9 ? colors.two : colors.on;
-    if (i > 0) text += n > 9 || clue[i - 1] > 9 ? spacing.twoDigitSeparator : spacing.separator;
+    if (i > 0) text += SeparatorBefore(clue, i, spacing);
     text += "<color=" + color + ">" + std::to_string(n) + "</color>";
+  }
+  return text;
+}
+
+std::string CluePlainText(const std::vector<int>& clue, const ClueSpacing& spacing) {
+  if (clue.empty()) return "0";
+  std::string text;
+  for (std::size_t i = 0; i < clue.size(); ++i) {
+    if (i > 0) text += SeparatorBefore(clue, i, spacing);
+    text += std::to_string(clue[i]);
   }
   return text;
 }

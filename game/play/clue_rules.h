@@ -30,7 +30,15 @@ struct ClueSpacing {
   std::string_view twoDigitSeparator;  // between two numbers of which one has two digits
 };
 
+// Beside a row the numbers stand on one line, further apart beside a two-digit number; above a
+// column they stand one a line.
+inline const ClueSpacing kRowClueSpacing(" ", "  ");
+inline const ClueSpacing kColumnClueSpacing("\n");
+
 // "<color=#..>n</color>" per number joined by the spacing's separators; satisfied[i] turns
 // number i grey. An empty clue reads as a grey 0.
 std::string ClueLabelText(const std::vector<int>& clue, const std::vector<bool>& satisfied, const ClueColors& colors,
                           const ClueSpacing& spacing);
+
+// The same numbers and separators without colours, as the label is measured.
+std::string CluePlainText(const std::vector<int>& clue, const ClueSpacing& spacing);

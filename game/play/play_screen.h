@@ -37,6 +37,7 @@
 #include "engine/core/math.h"
 #include "engine/gfx/picture.h"
 #include "game/play/block.h"
+#include "game/play/board_layout.h"
 #include "game/play/board_records.h"
 #include "game/play/edit_rules.h"
 #include "game/play/undo_history.h"
@@ -277,7 +278,10 @@ class PlayScreen : public GameScreen {
   void CrossAutomatically(const std::vector<CellPos>& cells);
   // Views
   void BuildViewPools();
+  void ReadBoardFrame();
+  void FitBoardToClues();
   void LayoutViews();
+  void PlaceBoard();
   void ClearBoardViews();
   void DrawEdit(const Edit& edit, float fillGap);
   void FitStrokes();
@@ -306,6 +310,10 @@ class PlayScreen : public GameScreen {
   engine::Vec2 selSize_{48, 48};  // the selection rectangle's size, which decides the edited cells
   bool crossPress_ = false;
   float clueInsetUp_ = 0, clueInsetLeft_ = 0;  // how much narrower a clue label is than its slot
+  BoardFrame frame_;                           // the usual board, as the scene places it
+  BoardLayout layout_;                         // the board for the puzzle's clues
+  float lifeRestX_ = 0, lifeNoteRestX_ = 0;    // the hearts and their note beside the usual board
+  engine::Vec2 clickBeyond_;                   // how much larger than the grid its drag area is
   float strokeScale_ = 0;  // the window's pixels per unit the strokes were fitted to                     // the press
                            // under way crosses (right or middle button)
   float topMenuRestY_ = 0, playBtnsRestY_ = 0;  // where the slide-in animations end

@@ -97,8 +97,7 @@ void PlayScreen::RefreshLineClue(bool row, int index, bool complete, const std::
   const auto& clue = row ? aTxt_L[index] : aTxt_U[index];
   int& flag = row ? aLe[index] : aUe[index];
   ClueColors colors{textColorOn, textColorOff, textColorTwo};
-  ClueSpacing spacing = row ? ClueSpacing(" ", "  ") : ClueSpacing("\n");
-  std::string text = ClueLabelText(clue, satisfied, colors, spacing);
+  std::string text = ClueLabelText(clue, satisfied, colors, row ? kRowClueSpacing : kColumnClueSpacing);
   if (!complete) {
     if (flag == 1) SetClueBackground(row, index, INI_NUM_BG_COLOR);
     flag = 0;

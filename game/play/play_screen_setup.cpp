@@ -6,8 +6,10 @@
 #include "engine/core/world.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
 #include "game/catalogue/picross_mgr.h"
 #include "game/play/board_geometry.h"
+#include "game/play/clue_rules.h"
 #include "game/play/life_mode_note.h"
 #include "game/play/play_btns.h"
 #include "game/play/play_screen.h"
@@ -25,6 +27,15 @@
 #include "game/workshop/workshop_play.h"
 
 using engine::PlayerPrefs;
+
+namespace {
+
+// The solution must cover the board; a short map reads as empty cells.
+int SolutionAt(const std::vector<std::vector<int>>& map, int row, int column) {
+  return row < static_cast<int>(map.size()) && column < static_cast<int>(map[row].size()) ? map[row][column] : 0;
+}
+
+}  // namespace
 
 ENGINE_REGISTER_COMPONENT(PlayScreen);
 
@@ -127,10 +138,34 @@ void PlayScreen::SetupGameIni() {
     engine::Log::Warning("PlayScreen: a board " + std::to_string(iRow) +
                          " cells wide is not a supported size; keeping the previous cell size");
   }
+  FitBoardToClues();
   iRemainLife = iLifeNum;
   v2BgSize = {static_cast<float>(iRow * iCellSize), static_cast<float>(iCol * iCellSize)};
   LayoutViews();
   StartGame();
+}
+
+// The cells and bands for this puzzle's clues, measured as their labels are drawn.
+void PlayScreen::FitBoardToClues() {
+  std::vector<std::vector<int>> rows, columns;
+  for (int row = 0; row < iCol; ++row) {
+    std::vector<int> line;
+    for (int column = 0; column < iRow; ++column) line.push_back(SolutionAt(aData, row, column));
+    rows.push_back(LineClue(line));
+  }
+  for (int column = 0; column < iRow; ++column) {
+    std::vector<int> line;
+    for (int row = 0; row < iCol; ++row) line.push_back(SolutionAt(aData, row, column));
+    columns.push_back(LineClue(line));
+  }
+  const engine::Text* label = leftText[0];
+  const std::string font = label ? label->font : "";
+  const bool bold = !label || label->fontStyle == engine::Text::FontStyle::Bold;
+  layout_ = LayoutBoard(frame_, std::max(iRow, iCol), iCellSize, clueMaxFontSize, [&](int size) {
+    return MeasureClues(rows, columns, font, static_cast<float>(size), bold);
+  });
+  iCellSize = layout_.cellSize;
+  clueMaxFontSize = layout_.clueSize;
 }
 
 void PlayScreen::StartGame() {
@@ -154,11 +189,7 @@ void PlayScreen::StartGame() {
   SetStageTitle();
   ClearPicture();
 
-  // The solution must cover the board; a short map reads as empty cells.
-  auto solution = [this](int row, int column) {
-    return row < static_cast<int>(aData.size()) && column < static_cast<int>(aData[row].size()) ? aData[row][column]
-                                                                                                : 0;
-  };
+  auto solution = [this](int row, int column) { return SolutionAt(aData, row, column); };
   for (int i = 0; i < 20; ++i) {
     if (i < iRow) SetClueBackground(false, i, INI_NUM_BG_COLOR);
     if (i < iCol) SetClueBackground(true, i, INI_NUM_BG_COLOR);

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/rect_transform.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/font_metrics.h"
 #include "engine/ui/grid_layout_group.h"
@@ -67,7 +68,6 @@ T* ChildComponent(const GameObject* root, const std::string& path) {
 // its place instead, down to half its width, so its digits keep their height. `inset` is how
 // much narrower than its slot the label is.
 void FitClueWidth(engine::Text& label, float inset) {
-  constexpr float kMostCondensed = 0.5f;
   engine::RectTransform& rt = label.rectTransform();
   rt.sizeDelta = {inset, rt.sizeDelta.y};
   float place = rt.rect().width, natural = label.preferredWidth();
@@ -193,11 +193,43 @@ void PlayScreen::BuildViewPools() {
     playBtnsRestY_ = rtPlayBtns->anchoredPosition.y;
   }
   if (completeScreen) completeScreen->SetIniAni();
+  ReadBoardFrame();
+}
+
+// The usual board as the scene lays it out; a puzzle's layout starts from it.
+void PlayScreen::ReadBoardFrame() {
+  frame_.designWidth = engine::Canvas::kDesignSize.x;
+  if (goBoard) {
+    const engine::RectTransform& rt = goBoard->rectTransform();
+    frame_.gridLeft = rt.anchoredPosition.x;
+    frame_.gridTop = -rt.anchoredPosition.y;
+    frame_.gridSize = rt.sizeDelta.x;
+  }
+  if (const GameObject* band = Child(gameObject(), "Board/Leftnums")) {
+    frame_.rowBand = band->rectTransform().sizeDelta.x;
+    frame_.rowGap = -band->rectTransform().anchoredPosition.x;
+  }
+  if (const GameObject* band = Child(gameObject(), "Board/Topnums")) {
+    frame_.columnBand = band->rectTransform().sizeDelta.y;
+    frame_.columnGap = band->rectTransform().anchoredPosition.y;
+  }
+  if (leftText[0]) frame_.rowInset = -leftText[0]->rectTransform().sizeDelta.x;
+  if (upText[0]) {
+    frame_.columnInset = -upText[0]->rectTransform().sizeDelta.y;
+    frame_.columnLabelInset = -upText[0]->rectTransform().sizeDelta.x;
+    frame_.columnLineSpacing = upText[0]->lineSpacing;
+  }
+  if (const GameObject* area = Child(gameObject(), "Board/ClickArea"))
+    clickBeyond_ = area->rectTransform().sizeDelta - Vec2{frame_.gridSize, frame_.gridSize};
+  if (goLife) lifeRestX_ = goLife->rectTransform().anchoredPosition.x;
+  if (lifeNote) lifeNoteRestX_ = lifeNote->rectTransform().anchoredPosition.x;
 }
 
 void PlayScreen::LayoutViews() {
+  PlaceBoard();
   CreateLine(iRow, iCol, iCellSize);
   float cs = static_cast<float>(iCellSize);
+  clueInsetUp_ = -layout_.columnLabelInset;
   for (int i = 0; i < 20; ++i) {
     bool top = i < iRow, left = i < iCol;
     if (listUpNum[i]) {
@@ -205,15 +237,20 @@ void PlayScreen::LayoutViews() {
       auto& rt = listUpNum[i]->rectTransform();
       rt.anchoredPosition = {i * cs, rt.anchoredPosition.y};
       rt.SetSizeWithCurrentAnchors(engine::Axis::Horizontal, cs);
+      rt.SetSizeWithCurrentAnchors(engine::Axis::Vertical, layout_.columnBand);
     }
     if (listLeftNum[i]) {
       listLeftNum[i]->gameObject()->SetActive(left);
       auto& rt = listLeftNum[i]->rectTransform();
       rt.anchoredPosition = {rt.anchoredPosition.x, -i * cs};
       rt.SetSizeWithCurrentAnchors(engine::Axis::Vertical, cs);
+      rt.SetSizeWithCurrentAnchors(engine::Axis::Horizontal, layout_.rowBand);
     }
     // The clue size is what a label measures itself at before it fits its band.
-    if (top && upText[i]) upText[i]->resizeTextMaxSize = upText[i]->fontSize = clueMaxFontSize;
+    if (top && upText[i]) {
+      upText[i]->resizeTextMaxSize = upText[i]->fontSize = clueMaxFontSize;
+      upText[i]->lineSpacing = layout_.columnLineSpacing;
+    }
     if (left && leftText[i]) {
       leftText[i]->resizeTextMaxSize = leftText[i]->fontSize = clueMaxFontSize;
       // A row's label is as tall as a line of its numbers, over the row's own height, so the
@@ -223,11 +260,6 @@ void PlayScreen::LayoutViews() {
       rt.sizeDelta = {rt.sizeDelta.x, std::max(0.0f, line - cs)};
     }
   }
-  if (goBoard) goBoard->rectTransform().SetSize(v2BgSize);
-  if (goBoardEffect) goBoardEffect->rectTransform().SetSize(v2BgSize);
-  if (completeScreen)
-    if (GameObject* effects = completeScreen->gameObject()->Find("BoardEffect"))
-      effects->rectTransform().SetSize(v2BgSize);
 
   texDot2 = std::make_shared<engine::Picture>(std::max(iRow, 1), std::max(iCol, 1));
   texDot2->filterMode = engine::FilterMode::Point;
@@ -274,6 +306,28 @@ void PlayScreen::LayoutViews() {
   }
   if (gridBlock) gridBlock->ApplyLayout();
   FitStrokes();
+}
+
+// The board, its bands and what lines up with it, where the puzzle's layout puts them.
+void PlayScreen::PlaceBoard() {
+  const Vec2 topLeft{layout_.gridLeft, -layout_.gridTop};
+  GameObject* clearEffects = completeScreen ? completeScreen->gameObject()->Find("BoardEffect") : nullptr;
+  for (GameObject* board : {goBoard, goBoardEffect, clearEffects}) {
+    if (!board) continue;
+    board->rectTransform().anchoredPosition = topLeft;
+    board->rectTransform().SetSize(v2BgSize);
+  }
+  if (GameObject* band = Child(gameObject(), "Board/Topnums")) band->rectTransform().SetSize({v2BgSize.x, layout_.columnBand});
+  if (GameObject* band = Child(gameObject(), "Board/Leftnums")) band->rectTransform().SetSize({layout_.rowBand, v2BgSize.y});
+  if (GameObject* cells = Child(gameObject(), "Board/Blocks")) cells->rectTransform().SetSize(v2BgSize);
+  // Drags are followed a little beyond the grid.
+  if (GameObject* area = Child(gameObject(), "Board/ClickArea")) area->rectTransform().SetSize(v2BgSize + clickBeyond_);
+  for (GameObject* line : gridLineH) line->rectTransform().SetSizeWithCurrentAnchors(engine::Axis::Horizontal, v2BgSize.x);
+  for (GameObject* line : gridLineV) line->rectTransform().SetSizeWithCurrentAnchors(engine::Axis::Vertical, v2BgSize.y);
+  // The hearts start at the grid's left edge.
+  const float moved = layout_.gridLeft - frame_.gridLeft;
+  if (goLife) goLife->rectTransform().anchoredPosition.x = lifeRestX_ + moved;
+  if (lifeNote) lifeNote->rectTransform().anchoredPosition.x = lifeNoteRestX_ + moved;
 }
 
 void PlayScreen::CreateLine(int width, int height, int cellSize) {

@@ -35,6 +35,9 @@ ENGINE_REGISTER_COMPONENT(CompleteScreen);
 
 namespace {
 
+// The solved picture's side on the clear screen, whatever the board's cells were.
+constexpr float kShownSize = 300;
+
 void PlayEfx(const char* name) {
   if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(name);
 }
@@ -163,8 +166,12 @@ void CompleteScreen::InitializeClear() {
     rt.pivot = {0, 0};
     rt.localScale = {1, 1, 0};
     rt.SetSize(playScreen->v2BgSize);
-    // Exactly over the board; the division truncates like the board's own layout.
-    rt.anchoredPosition = {60, static_cast<float>((480 - static_cast<int>(playScreen->v2BgSize.y)) / 2 + 120)};
+    // Exactly over the board, wherever the puzzle's clues placed it.
+    if (playScreen->goBoardPos && rt.parent()) {
+      engine::Vec2 corners[4];
+      playScreen->goBoardPos->rectTransform().GetCanvasCorners(corners);
+      rt.anchoredPosition = rt.parent()->LocalToCanvas().Inverse().Apply(corners[0]);
+    }
   }
   gameObject()->SetActive(true);
 }
@@ -178,7 +185,7 @@ void CompleteScreen::ShowClearScreen() {
     engine::tween::Kill(rt);
     engine::Sequence::Create()
         .Append(engine::tween::MoveAnchored(rt, {v3OriPos.x, v3OriPos.y}, 0.5f))
-        .Join(engine::tween::Scale(rt, 0.625f, 0.625f))
+        .Join(engine::tween::Scale(rt, kShownSize / rt->sizeDelta.x, kShownSize / rt->sizeDelta.x))
         .SetLink(gameObject());
   }
   isFading = true;

@@ -219,14 +219,17 @@ float RmsDb(const fs::path& file) {
 // On the chapter map the ambience is a bed under the music: heard on a laptop's speakers, never
 // competing with the tune. At the volumes the game plays them with, it sits 10 to 14 dB under the
 // mean of the chapter's playlist.
+// The shipped file of the nth sound the scene lists in a folder (the position SoundMgr plays it by).
+fs::path NthFile(const std::vector<Named>& names, const std::string& folder, size_t nth) {
+  std::vector<std::string> inFolder;
+  for (const auto& n : names)
+    if (n.kind->folder == folder) inFolder.push_back(n.name);
+  return kAudio / folder / (inFolder.at(nth) + ".ogg");
+}
+
 TEST_F(ShippedSounds, AmbienceSitsUnderTheMusicOfEachChapter) {
   auto names = SoundNames();
-  auto file = [&](const std::string& folder, size_t nth) {
-    std::vector<std::string> inFolder;
-    for (const auto& n : names)
-      if (n.kind->folder == folder) inFolder.push_back(n.name);
-    return kAudio / folder / (inFolder.at(nth) + ".ogg");
-  };
+  auto file = [&](const std::string& folder, size_t nth) { return NthFile(names, folder, nth); };
   for (int chapter = 1; chapter <= 10; ++chapter) {
     SCOPED_TRACE("chapter " + std::to_string(chapter));
     double music = 0;
@@ -237,6 +240,35 @@ TEST_F(ShippedSounds, AmbienceSitsUnderTheMusicOfEachChapter) {
     float ambience = RmsDb(file("nature", nature.clip)) + Db(nature.volume);
     EXPECT_GE(music - ambience, 10);
     EXPECT_LE(music - ambience, 14);
+  }
+}
+
+// A player stays in a chapter for many boards while its playlist goes round, so every piece on it
+// develops over about two and a half minutes, and none comes back sooner than that: a short piece
+// played over and over is heard as a loop.
+TEST(ShippedSoundFiles, EachChaptersMusicTakesMinutesToComeRound) {
+  auto names = SoundNames();
+  for (int chapter = 1; chapter <= 10; ++chapter) {
+    SCOPED_TRACE("chapter " + std::to_string(chapter));
+    const auto& playlist = BgmGroups().at(BgmGroupForChapter(chapter));
+    std::vector<float> seconds;
+    for (int track : playlist) {
+      std::string error;
+      auto length = ReadClipLength(NthFile(names, "bgm", track), &error);
+      ASSERT_TRUE(length) << error;
+      EXPECT_GE(*length, 140) << "track " << track;
+      seconds.push_back(*length);
+    }
+    // From the start of each track to its next start, going round the playlist.
+    for (size_t i = 0; i < playlist.size(); ++i) {
+      float untilAgain = 0;
+      size_t j = i;
+      do {
+        untilAgain += seconds[j];
+        j = (j + 1) % playlist.size();
+      } while (playlist[j] != playlist[i]);
+      EXPECT_GE(untilAgain, 150) << "track " << playlist[i] << " comes round again";
+    }
   }
 }
 

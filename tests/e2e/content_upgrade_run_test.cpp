@@ -1,5 +1,6 @@
-// A data folder saved on the first content (chapter 8 in progress: clears of four stages, saved
-// boards of Fireworks piece 2 and Theatre Masks piece 2) started on the content shipped now.
+// Data folders saved on older contents (chapter 8 in progress, with clears and saved boards)
+// started on the content shipped now: the first content's, and the second's (Paper Lantern
+// cleared before it was redrawn, a board of Ribbon before it was drawn anew).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@ namespace fs = std::filesystem;
 
 const fs::path kAssets = fs::path(RAVELUNE_SOURCE_DIR) / "assets";
 const fs::path kFixture = fs::path(RAVELUNE_TEST_DIR) / "fixtures/progress/chapter8_first_content.json";
+const fs::path kSecondFixture = fs::path(RAVELUNE_TEST_DIR) / "fixtures/progress/chapter8_second_content.json";
 
 nlohmann::json ReadJson(const fs::path& file) { return nlohmann::json::parse(ReadText(file), nullptr, true, true); }
 
@@ -38,13 +40,17 @@ std::string Fingerprint(const nlohmann::json& layout, const std::pair<std::strin
 
 struct Versions {
   nlohmann::json first, latest;
+  std::vector<nlohmann::json> all;  // oldest first
 };
 
 Versions ShippedVersions() {
   std::vector<fs::path> files;
   for (const auto& entry : fs::directory_iterator(kAssets / "JsonFiles/ContentVersions")) files.push_back(entry.path());
   std::sort(files.begin(), files.end());
-  return {ReadJson(files.front()), ReadJson(files.back())};
+  Versions versions;
+  for (const fs::path& file : files) versions.all.push_back(ReadJson(file));
+  versions.first = versions.all.front(), versions.latest = versions.all.back();
+  return versions;
 }
 
 // The name a stage of the first content goes by now (the latest layout lists former names).
@@ -80,21 +86,31 @@ std::vector<std::string> Split(const std::string& text) {
   return parts;
 }
 
-TEST(ContentUpgrade, ProgressOfTheFirstContentFollowsItsPieces) {
+// Starts the game on a data folder saved on content version `from` and checks that every clear
+// and saved board followed its piece, and that a second start changes nothing. The first start's
+// log and the progress it left go to `first` for further checks.
+struct FirstStart {
+  std::string log;
+  nlohmann::json prefs;
+};
+void CheckCarriedOver(const fs::path& fixture_file, int from, FirstStart* first = nullptr) {
   const Versions versions = ShippedVersions();
-  ASSERT_GT(versions.latest["version"].get<int>(), 1) << "the content has not changed since the fixture was made";
-  const auto before = Slots(versions.first);
-  const nlohmann::json fixture = ReadJson(kFixture);
+  ASSERT_GT(versions.latest["version"].get<int>(), from) << "the content has not changed since the fixture was made";
+  const nlohmann::json& saved_on = versions.all[from - 1];
+  const auto before = Slots(saved_on);
+  const nlohmann::json fixture = ReadJson(fixture_file);
   TempDir dir;
   fs::create_directories(dir / "data");
   WriteText(dir / "data/prefs.json", fixture.dump());
   const e2e::Outcome run = e2e::Ravelune(dir, "wait 5\nquit\n");
   ASSERT_EQ(run.status, 0) << run.log;
-  EXPECT_NE(run.log.find("carried from content version 1 to " + std::to_string(versions.latest["version"].get<int>())),
+  EXPECT_NE(run.log.find("carried from content version " + std::to_string(from) + " to " +
+                         std::to_string(versions.latest["version"].get<int>())),
             std::string::npos)
       << run.log;
 
   const nlohmann::json prefs = e2e::Prefs(dir);
+  if (first) *first = {run.log, prefs};
   EXPECT_EQ(prefs["int"]["iContentVersion"], versions.latest["version"]);
   const std::vector<std::string> old_list = Split(fixture["string"]["sClearInfo"]);
   std::vector<std::string> expected(old_list.size(), "0");
@@ -118,7 +134,7 @@ TEST(ContentUpgrade, ProgressOfTheFirstContentFollowsItsPieces) {
     const auto piece = before[std::stoi(key.substr(10))];
     const int now = CurrentSlot(piece);
     if (now >= 0 &&
-        Fingerprint(versions.first, piece) == Fingerprint(versions.latest, {NameNow(piece.first), piece.second}))
+        Fingerprint(saved_on, piece) == Fingerprint(versions.latest, {NameNow(piece.first), piece.second}))
       boards["sSaveData_" + std::to_string(now)] = value;
   }
   EXPECT_FALSE(boards.empty()) << "the fixture should keep at least one board";
@@ -133,6 +149,22 @@ TEST(ContentUpgrade, ProgressOfTheFirstContentFollowsItsPieces) {
   ASSERT_EQ(again.status, 0) << again.log;
   EXPECT_EQ(again.log.find("carried from content version"), std::string::npos) << again.log;
   EXPECT_EQ(ReadText(dir / "data/prefs.json"), carried);
+}
+
+TEST(ContentUpgrade, ProgressOfTheFirstContentFollowsItsPieces) { CheckCarriedOver(kFixture, 1); }
+
+// The second content's progress keeps the clears of a stage that was redrawn and renamed, and
+// drops the board of a piece whose picture changed.
+TEST(ContentUpgrade, ProgressOfTheSecondContentFollowsItsPieces) {
+  FirstStart first;
+  CheckCarriedOver(kSecondFixture, 2, &first);
+  const std::vector<std::string> clears = Split(first.prefs["string"]["sClearInfo"]);
+  for (int piece = 0; piece < 4; ++piece) {
+    const int now = CurrentSlot({"Paper Lantern", piece});
+    ASSERT_GE(now, 0);
+    EXPECT_EQ(clears[now], "1") << "Paper Lantern piece " << piece + 1;
+  }
+  EXPECT_NE(first.log.find("dropped the saved board of chapter 8 \"Ribbon\" piece 1"), std::string::npos) << first.log;
 }
 
 // A chapter whose unsolved pieces were all taken out has nothing left to clear: it ends at start.

@@ -10,6 +10,7 @@
 #include "engine/gfx/picture.h"
 #include "engine/platform/resources.h"
 #include "game/catalogue/catalogue_loader.h"
+#include "tools/puzzle/content_versions.h"
 
 namespace puzzle {
 namespace {
@@ -124,6 +125,20 @@ TEST(ContentCheck, FindsEachKindOfDamage) {
                                    [&](const std::string& e) { return e.find(c.expected) != std::string::npos; });
     EXPECT_TRUE(named) << "expected \"" << c.expected << "\" among:\n" << Errors(report);
   }
+}
+
+// Chapter records without their atlas (a half-copied assets folder) are reported, not read past.
+TEST(ContentCheck, RecordsWithoutTheirAtlasAreNamedNotReadPast) {
+  Content damaged = Shipped();
+  damaged.atlas = {};
+  const ContentReport report = CheckContent(damaged);
+  EXPECT_TRUE(std::any_of(report.errors.begin(), report.errors.end(),
+                          [](const std::string& e) { return e.find("outside the atlas") != std::string::npos; }))
+      << Errors(report);
+  const std::vector<std::string> versions =
+      CheckContentVersions(damaged, std::filesystem::path(RAVELUNE_SOURCE_DIR) / "assets");
+  ASSERT_EQ(versions.size(), 1u);
+  EXPECT_NE(versions[0].find("does not describe the content's slots"), std::string::npos) << versions[0];
 }
 
 TEST(ChapterRecord, WritesWhatItReads) {

@@ -43,6 +43,7 @@ PuzzleReport Puzzle(int chapter, int stage, int piece, int size, double score, d
 TEST(DifficultyBands, RefuseWhatBreaksTheClimb) {
   DifficultyBands bands;
   bands.stage_slack = 1;
+  bands.chapter_rise = 1;
   bands.bands[{3, 10}] = {2, 12, 6};
   bands.bands[{8, 10}] = {3, 20, 9};
   // A sound chapter 3: two stages of two pieces climbing, then a small stage.
@@ -61,6 +62,10 @@ TEST(DifficultyBands, RefuseWhatBreaksTheClimb) {
       {"among the hardest tenth of the 10x10 puzzles", [](auto& p) { p[1].difficulty.score = 14; }},
       {"chapter 8: the 10x10 puzzles' mean score 4.00 is below chapter 3's 5.00",
        [](auto& p) { p[4].difficulty.score = p[5].difficulty.score = 4; }},
+      {"chapter 8: the 10x10 puzzles' mean score 5.50 is below chapter 3's 5.00 + 1.00",
+       [](auto& p) { p[4].difficulty.score = p[5].difficulty.score = 5.5; }},
+      {"chapter 8: the 15x15 puzzles' mean score 12.00 is below its 10x10 puzzles' 13.00",
+       [](auto& p) { p[4].size = 15; }},
   };
   for (const Case& c : cases) {
     ContentReport report;

@@ -45,9 +45,14 @@ Content LoadContent(const fs::path& assets) {
 }
 
 PuzzleGrid CutPuzzle(const RgbaImage& atlas, const PieceRect& rect) {
-  PuzzleGrid grid(rect.w, rect.h);
-  for (int y = 0; y < rect.h; ++y)
-    for (int x = 0; x < rect.w; ++x) grid.at(x, y) = atlas.at(rect.x + x, rect.y + y).a == 255;
+  PuzzleGrid grid(std::max(0, rect.w), std::max(0, rect.h));
+  // A damaged record may point past the atlas (or there is no atlas): those cells read as empty,
+  // and the content check names the rectangle.
+  for (int y = 0; y < grid.height; ++y)
+    for (int x = 0; x < grid.width; ++x) {
+      const int ax = rect.x + x, ay = rect.y + y;
+      grid.at(x, y) = ax >= 0 && ay >= 0 && ax < atlas.width && ay < atlas.height && atlas.at(ax, ay).a == 255;
+    }
   return grid;
 }
 

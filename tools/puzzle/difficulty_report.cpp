@@ -38,6 +38,7 @@ std::optional<DifficultyBands> ReadDifficultyBands(const std::filesystem::path& 
   if (!j.is_object() || !j.contains("chapters") || !j["chapters"].is_object()) return fail("no \"chapters\" object");
   DifficultyBands bands;
   if (j.contains("stage_slack") && j["stage_slack"].is_number()) bands.stage_slack = j["stage_slack"].get<double>();
+  if (j.contains("chapter_rise") && j["chapter_rise"].is_number()) bands.chapter_rise = j["chapter_rise"].get<double>();
   for (const auto& [chapter_text, sizes] : j["chapters"].items()) {
     const int chapter = std::atoi(chapter_text.c_str());
     if (chapter < 1 || chapter > kChapterCount || !sizes.is_object()) return fail("chapter \"" + chapter_text + "\"");
@@ -114,15 +115,28 @@ void CheckDifficultyBands(const DifficultyBands& bands, ContentReport& report) {
     auto& [sum, count] = chapter_means[{p.size, p.chapter}];
     sum += p.difficulty.score, ++count;
   }
+  auto size_name = [](int side) { return std::to_string(side) + "x" + std::to_string(side); };
   for (auto it = chapter_means.begin(); it != chapter_means.end(); ++it) {
     const auto next = std::next(it);
     if (next == chapter_means.end() || next->first.first != it->first.first) continue;
     const double mean = it->second.first / it->second.second, later = next->second.first / next->second.second;
-    if (later < mean)
-      errors.push_back("chapter " + std::to_string(next->first.second) + ": the " + std::to_string(it->first.first) +
-                       "x" + std::to_string(it->first.first) + " puzzles' mean score " + Figure("%.2f", later) +
-                       " is below chapter " + std::to_string(it->first.second) + "'s " + Figure("%.2f", mean));
+    if (later < mean + bands.chapter_rise)
+      errors.push_back("chapter " + std::to_string(next->first.second) + ": the " + size_name(it->first.first) +
+                       " puzzles' mean score " + Figure("%.2f", later) + " is below chapter " +
+                       std::to_string(it->first.second) + "'s " + Figure("%.2f", mean) +
+                       (bands.chapter_rise > 0 ? " + " + Figure("%.2f", bands.chapter_rise) : ""));
   }
+  // Within a chapter the bigger pieces, with more cells to work out, ask no less on average.
+  for (auto it = chapter_means.begin(); it != chapter_means.end(); ++it)
+    for (auto other = chapter_means.begin(); other != chapter_means.end(); ++other)
+      if (other->first.second == it->first.second && other->first.first > it->first.first) {
+        const double smaller = it->second.first / it->second.second;
+        const double bigger = other->second.first / other->second.second;
+        if (bigger < smaller)
+          errors.push_back("chapter " + std::to_string(it->first.second) + ": the " + size_name(other->first.first) +
+                           " puzzles' mean score " + Figure("%.2f", bigger) + " is below its " +
+                           size_name(it->first.first) + " puzzles' " + Figure("%.2f", smaller));
+      }
   // The last chapters hold the hardest puzzles of each size.
   for (auto& [side, scores] : scores_by_side) {
     std::sort(scores.begin(), scores.end());

@@ -30,6 +30,8 @@ struct DifficultyBands {
   std::map<std::pair<int, int>, ScoreBand> bands;  // (chapter, side) -> band of every puzzle's score
   // A stage may stand this much below the stage before it in its chapter (mean score of its pieces).
   double stage_slack = 0;
+  // Each chapter's puzzles of a size score on average at least this much above the last chapter's.
+  double chapter_rise = 0;
 };
 
 // nullopt, with the reason in error, on a malformed table.

@@ -167,6 +167,28 @@ TEST_F(ClearScreenTest, TheLastPieceJoinsTheWholePicture) {
   EXPECT_GT(whole[2].x - whole[0].x, 280) << "as large as the piece was shown";
 }
 
+// Rows of ten numbers move the board over and shrink nothing else: the solved picture still
+// rises from exactly where the board stood and ends as large as any other.
+TEST_F(ClearScreenTest, TheSolvedPictureRisesFromWhereverTheBoardStood) {
+  std::vector<std::string> rows(20, std::string(20, '0'));
+  for (std::string& row : rows)
+    for (int c = 0; c < 20; c += 2) row[c] = '1';
+  Open(rows, {.autoX = 0});
+  ASSERT_NE(board->goBoard->rectTransform().anchoredPosition.x, -150) << "the board has moved over";
+  for (int c = 0; c < 20; c += 2) Drag(0, c, 19, c);
+  Wait(0.5f + 0.1f);  // the clear sequence has started
+  engine::Vec2 grid[4], picture[4];
+  board->goBoardPos->rectTransform().GetCanvasCorners(grid);
+  complete->completeImage->rectTransform().GetCanvasCorners(picture);
+  for (int k : {0, 2}) {
+    EXPECT_NEAR(picture[k].x, grid[k].x, 0.5f);
+    EXPECT_NEAR(picture[k].y, grid[k].y, 0.5f);
+  }
+  Wait(3);
+  complete->completeImage->rectTransform().GetCanvasCorners(picture);
+  EXPECT_NEAR(picture[2].x - picture[0].x, 300, 0.5f);
+}
+
 TEST_F(ClearScreenTest, SmallStageShowsItsNameInThePlayersLanguageAndExitOnly) {
   for (auto [language, name] :
        {std::pair{engine::SystemLanguage::English, "Tulip"}, std::pair{engine::SystemLanguage::Korean, "튤립"}}) {
