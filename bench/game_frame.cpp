@@ -5,6 +5,9 @@
 //   BM_GameDragBoard20  right-button drags along a row, one cell a frame, let go at each end: one
 //                       sweep crosses the row's cells, the next one clears them again
 //   BM_GameFrameBig     the same drags in a 1080 x 1920 window
+//   BM_GameDragBoard20Cold  the same drags with the caches emptied before every frame, as a
+//                       window finds them after sleeping while other programs ran (its step_ms and
+//                       draw_ms leave the emptying out)
 // and, on the same board, the draw list alone with nothing changing:
 //   BM_GameKeptListBoard20   the runtime's kept list brought up to date
 //   BM_GameBuiltListBoard20  the list built afresh, as every frame did before it was kept
@@ -13,6 +16,8 @@
 //                       everything drawn above them, the board's cells too
 // Counters: step_ms and draw_ms per frame, rss_MB of the process with the board up.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "app/options.h"
 #include "bench/offscreen_game.h"
@@ -54,9 +59,16 @@ struct GameOnScreen : bench::OffscreenGame {
   }
 };
 
+// Writes over more memory than the caches hold.
+void EmptyCaches() {
+  static std::vector<char> other(64 << 20);
+  for (size_t i = 0; i < other.size(); i += 64) ++other[i];
+  benchmark::ClobberMemory();
+}
+
 // A right press on a crossed cell clears the run it starts, on an empty one crosses it: each sweep
 // (after the first) turns the whole row over when it is let go.
-void Drag(benchmark::State& state, GameOnScreen& game) {
+void Drag(benchmark::State& state, GameOnScreen& game, bool cold = false) {
   auto& input = game.world->Get<engine::PointerInput>();
   constexpr int kFirst = 1, kLast = 19, kSweep = kLast - kFirst;
   input.PointerDown(GameOnScreen::RowCell(kFirst), engine::PointerButton::Right);
@@ -71,6 +83,7 @@ void Drag(benchmark::State& state, GameOnScreen& game) {
       input.PointerUp(GameOnScreen::RowCell(cell));
       input.PointerDown(GameOnScreen::RowCell(cell), engine::PointerButton::Right);
     }
+    if (cold) EmptyCaches();
     game.Frame();
   }
   input.PointerUp(GameOnScreen::RowCell(kFirst));
@@ -92,6 +105,13 @@ void BM_GameDragBoard20(benchmark::State& state) {
   Drag(state, game);
 }
 BENCHMARK(BM_GameDragBoard20)->Unit(benchmark::kMillisecond);
+
+void BM_GameDragBoard20Cold(benchmark::State& state) {
+  GameOnScreen game;
+  if (!game.ok) return state.SkipWithError("the game did not reach the board");
+  Drag(state, game, true);
+}
+BENCHMARK(BM_GameDragBoard20Cold)->Unit(benchmark::kMillisecond);
 
 void BM_GameFrameBig(benchmark::State& state) {
   GameOnScreen game(1080, 1920);

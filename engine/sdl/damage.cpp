@@ -31,6 +31,27 @@ PixelBox Union(const PixelBox& a, const PixelBox& b) {
   return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
+// A picture quad or a label cut by a box's edge would be sampled differently than when drawn
+// whole (the renderer's scaled copies round the cut), so a box grows over every one it reaches
+// into. Triangles are filled pixel by pixel and cut exactly.
+bool DrawnWhole(const DrawItem& item, const CanvasFit& fit) {
+  return item.kind == DrawKind::Text || (item.kind == DrawKind::Quad && item.picture && !CopiedAtItsSize(item, fit));
+}
+
+// Item i of list into out; known: out may list it among the pictured already.
+void DescribeItem(const DrawList& list, uint32_t i, const CanvasFit& fit,
+                  const std::function<PixelBox(const DrawItem&)>& textBounds, ShownItems& out, bool known) {
+  const DrawItem& item = list.items[i];
+  out.bounds[i] = item.kind == DrawKind::Text && textBounds ? textBounds(item) : ItemBounds(list, item, fit);
+  out.versions[i] = item.picture ? item.picture->version() : 0;
+  out.whole[i] = DrawnWhole(item, fit);
+  if (item.picture && (!known || std::find(out.pictured.begin(), out.pictured.end(), i) == out.pictured.end()))
+    out.pictured.push_back(i);
+}
+
+std::vector<PixelBox> Merged(std::vector<PixelBox> boxes, const ShownItems& nextItems, const CanvasFit& fit,
+                             size_t maxBoxes);
+
 }  // namespace
 
 PixelBox ItemBounds(const DrawList& list, const DrawItem& item, const CanvasFit& fit) {
@@ -69,12 +90,11 @@ bool CopiedAtItsSize(const DrawItem& item, const CanvasFit& fit) {
 ShownItems Describe(const DrawList& list, const CanvasFit& fit,
                     const std::function<PixelBox(const DrawItem&)>& textBounds) {
   ShownItems out;
-  out.bounds.reserve(list.items.size());
-  out.versions.reserve(list.items.size());
-  for (const DrawItem& item : list.items) {
-    out.bounds.push_back(item.kind == DrawKind::Text && textBounds ? textBounds(item) : ItemBounds(list, item, fit));
-    out.versions.push_back(item.picture ? item.picture->version() : 0);
-  }
+  size_t n = list.items.size();
+  out.bounds.resize(n);
+  out.versions.resize(n);
+  out.whole.resize(n);
+  for (size_t i = 0; i < n; ++i) DescribeItem(list, static_cast<uint32_t>(i), fit, textBounds, out, false);
   return out;
 }
 
@@ -148,10 +168,40 @@ std::vector<PixelBox> Damage(const DrawList& shown, const ShownItems& shownItems
   if (!mapped) kept.keptNext = kept.keptShown - endShown + endNext;  // it ends in the common end
   if (change) *change = kept;
 
+  return Merged(std::move(boxes), nextItems, fit, maxBoxes);
+}
+
+std::vector<PixelBox> DamageOfRewritten(const DrawList& next, ShownItems& items, const std::vector<uint32_t>& rewritten,
+                                        const CanvasFit& fit, const std::function<PixelBox(const DrawItem&)>& textBounds,
+                                        size_t maxBoxes, ListChange& change) {
+  std::vector<PixelBox> boxes;
+  size_t first = next.items.size();
+  auto changed = [&](uint32_t i) {
+    first = std::min<size_t>(first, i);
+    boxes.push_back(items.bounds[i]);
+    DescribeItem(next, i, fit, textBounds, items, true);
+    boxes.push_back(items.bounds[i]);
+  };
+  for (uint32_t i : rewritten) changed(i);
+  // A picture written since it was drawn changes its items too.
+  for (size_t k = 0; k < items.pictured.size(); ++k) {
+    uint32_t i = items.pictured[k];
+    const DrawItem& item = next.items[i];
+    if ((item.picture ? item.picture->version() : 0) != items.versions[i]) changed(i);
+  }
+  change.keptNext = change.keptShown;
+  change.keptChanged = first < change.keptShown;
+  change.firstChanged = first;
+  std::erase_if(boxes, [](const PixelBox& b) { return b.empty(); });
+  return Merged(std::move(boxes), items, fit, maxBoxes);
+}
+
+namespace {
+
+std::vector<PixelBox> Merged(std::vector<PixelBox> boxes, const ShownItems& nextItems, const CanvasFit& fit,
+                             size_t maxBoxes) {
   // Clip to the window, then merge overlapping boxes, and the pair that grows least while too many.
-  // A picture quad or a label cut by a box's edge would be sampled differently than when drawn
-  // whole (the renderer's scaled copies round the cut), so a box grows over every one it reaches
-  // into. Triangles are filled pixel by pixel and cut exactly.
+  // A box grows over every item it must not cut.
   PixelBox window{0, 0, fit.pixelWidth, fit.pixelHeight};
   auto clip = [&](PixelBox& b) {
     b = {std::max(b.x0, window.x0), std::max(b.y0, window.y0), std::min(b.x1, window.x1), std::min(b.y1, window.y1)};
@@ -165,11 +215,8 @@ std::vector<PixelBox> Damage(const DrawList& shown, const ShownItems& shownItems
     boxes = {all};
   }
   std::vector<PixelBox> copies;
-  for (size_t j = 0; j < m; ++j) {
-    const DrawItem& item = next.items[j];
-    if (item.kind == DrawKind::Text || (item.kind == DrawKind::Quad && item.picture && !CopiedAtItsSize(item, fit)))
-      copies.push_back(nextItems.bounds[j]);
-  }
+  for (size_t j = 0; j < nextItems.whole.size(); ++j)
+    if (nextItems.whole[j]) copies.push_back(nextItems.bounds[j]);
   auto mergeOverlapping = [&] {
     for (size_t i = 0; i < boxes.size(); ++i)
       for (size_t j = i + 1; j < boxes.size();) {
@@ -212,5 +259,7 @@ std::vector<PixelBox> Damage(const DrawList& shown, const ShownItems& shownItems
   }
   return boxes;
 }
+
+}  // namespace
 
 }  // namespace engine

@@ -25,6 +25,8 @@ struct PixelBox {
 struct ShownItems {
   std::vector<PixelBox> bounds;    // per item, the pixels it may touch
   std::vector<uint64_t> versions;  // per item, its picture's version (0 without one)
+  std::vector<uint8_t> whole;      // per item, 1 when a box must not cut it (see Damage)
+  std::vector<uint32_t> pictured;  // the items with a picture (and maybe some that had one)
 };
 
 // The pixels an item may touch (generous for text: its runs' boxes with a margin).
@@ -52,5 +54,12 @@ struct ListChange {
 std::vector<PixelBox> Damage(const DrawList& shown, const ShownItems& shownItems, const DrawList& next,
                              const ShownItems& nextItems, const CanvasFit& fit, size_t maxBoxes = 6,
                              ListChange* change = nullptr);
+
+// The same for a next list that is the shown one with only the items at rewritten written over
+// (as many items, from the same objects): items is brought from the shown list to the next one,
+// looking at those items and at the pictures alone. change->keptShown is given, as for Damage.
+std::vector<PixelBox> DamageOfRewritten(const DrawList& next, ShownItems& items, const std::vector<uint32_t>& rewritten,
+                                        const CanvasFit& fit, const std::function<PixelBox(const DrawItem&)>& textBounds,
+                                        size_t maxBoxes, ListChange& change);
 
 }  // namespace engine

@@ -25,21 +25,41 @@ DrawListRenderer::DrawListRenderer(SdlWindow& window, SdlFonts& fonts)
 
 DrawListRenderer::~DrawListRenderer() = default;
 
-bool DrawListRenderer::Render(const DrawList& list, bool force) {
+bool DrawListRenderer::Render(const DrawList& list, bool force, const std::vector<uint32_t>* rewritten) {
   drewLast_ = false;
   const CanvasFit& fit = window_.fit();
-  ShownItems next = Describe(list, fit, [&](const DrawItem& item) {
+  auto textBounds = [&](const DrawItem& item) {
     auto [x0, y0, x1, y1] = text_.PixelBounds(list, item, fit);
     return PixelBox{x0, y0, x1, y1};
-  });
+  };
   bool sameWindow = haveShown_ && fit.pixelWidth == shownFit_.pixelWidth && fit.pixelHeight == shownFit_.pixelHeight &&
                     fit.scale == shownFit_.scale && list.canvasSize == shown_.canvasSize;
+  // Every label shown is looked at before the text cache forgets the ones it did not see.
+  if (rewritten && !(sameWindow && &list == shownList_ && list.items.size() == shown_.items.size() &&
+                     !text_.ForgetsAfterThisFrame()))
+    rewritten = nullptr;
+  ShownItems next;
   std::vector<PixelBox> damage;
   ListChange change;
   change.keptShown = base_.items();
-  if (sameWindow && (!force || change.keptShown > 0)) {  // forced: only to tell whether the base stays
-    damage = Damage(shown_, shownItems_, list, next, fit, 6, &change);
-    if (damage.empty() && !force) return false;  // the window shows this already
+  if (rewritten) {
+    next = std::move(shownItems_);
+    damage = DamageOfRewritten(list, next, *rewritten, fit, textBounds, 6, change);
+    if (damage.empty() && !force) {  // nothing that shows in the window changed
+      KeepShown(list, rewritten);
+      shownItems_ = std::move(next);
+      return false;
+    }
+  } else {
+    next = Describe(list, fit, textBounds);
+    if (sameWindow && (!force || change.keptShown > 0))  // forced: only to tell whether the base stays
+      damage = Damage(shown_, shownItems_, list, next, fit, 6, &change);
+    if (sameWindow && damage.empty() && !force) {  // the window shows this already
+      shownList_ = &list;
+      return false;
+    }
+  }
+  if (!damage.empty()) {
     long area = 0;
     for (const PixelBox& b : damage) area += b.area();
     if (force || area > kPartialAreaLimit * fit.pixelWidth * fit.pixelHeight) damage.clear();
@@ -62,12 +82,26 @@ bool DrawListRenderer::Render(const DrawList& list, bool force) {
   // is uploaded again when it is.
   textures_.EndFrame();
   text_.EndFrame();
-  shown_ = list;  // copying into the kept list reuses its storage
+  KeepShown(list, rewritten);
   shownItems_ = std::move(next);
   shownFit_ = fit;
   haveShown_ = true;
   drewLast_ = true;
   return true;
+}
+
+// shown_ becomes a copy of list, written over where it changed when that is known.
+void DrawListRenderer::KeepShown(const DrawList& list, const std::vector<uint32_t>* rewritten) {
+  shownList_ = &list;
+  if (!rewritten) {
+    shown_ = list;  // copying into the kept list reuses its storage
+    return;
+  }
+  for (uint32_t i : *rewritten) shown_.items[i] = list.items[i];
+  shown_.vertices = list.vertices;
+  shown_.runs = list.runs;
+  shown_.text = list.text;
+  shown_.fonts = list.fonts;
 }
 
 // Only the changed boxes, each from the base layer (or black) up with every item above it that

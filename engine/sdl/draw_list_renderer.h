@@ -28,8 +28,10 @@ class DrawListRenderer {
 
   // Draws what changed against the list drawn last, nothing when it shows what the window
   // already shows (force: the whole list anyway, after an expose or before a screenshot; a
-  // window of another size is always drawn whole). Returns whether it drew.
-  bool Render(const DrawList& list, bool force = false);
+  // window of another size is always drawn whole). Returns whether it drew. rewritten, when
+  // given, says list is the one drawn last with only those items written over since (a kept
+  // draw list's rewritten()): only they are looked at.
+  bool Render(const DrawList& list, bool force = false, const std::vector<uint32_t>* rewritten = nullptr);
   // Shows what Render drew. Does nothing when the last Render did not draw.
   void Present();
 
@@ -42,6 +44,7 @@ class DrawListRenderer {
 
  private:
   void Draw(const DrawList& list, const DrawItem& item);
+  void KeepShown(const DrawList& list, const std::vector<uint32_t>* rewritten);
   void DrawBoxes(const DrawList& list, const ShownItems& next, const std::vector<PixelBox>& damage,
                  const ListChange& change);
   void ComposeBase(const DrawList& list, size_t items);
@@ -55,6 +58,7 @@ class DrawListRenderer {
   BaseLayer base_;
   std::vector<SDL_Vertex> scratch_;
   DrawList shown_;
+  const DrawList* shownList_ = nullptr;  // the list shown_ copies
   ShownItems shownItems_;
   std::vector<PixelBox> lastDamage_;
   CanvasFit shownFit_;

@@ -70,16 +70,19 @@ double SdlRuntime::WaitForEvent(double seconds) {
   return engine::WaitForEvent(seconds);
 }
 
-bool SdlRuntime::DrawFrame(World& world, bool force) {
+const std::vector<uint32_t>* SdlRuntime::UpdateList(World& world) {
   builder_.Update(world, list_);
-  bool drew = renderer_->Render(list_, force);
+  return builder_.builtWhole() ? nullptr : &builder_.rewritten();
+}
+
+bool SdlRuntime::DrawFrame(World& world, bool force) {
+  bool drew = renderer_->Render(list_, force, UpdateList(world));
   renderer_->Present();
   return drew;
 }
 
 bool SdlRuntime::SaveScreenshot(World& world, const std::filesystem::path& file, std::string& error) {
-  builder_.Update(world, list_);
-  renderer_->Render(list_, true);
+  renderer_->Render(list_, true, UpdateList(world));
   bool ok = window_.SavePng(file, error);
   renderer_->Present();
   return ok;

@@ -50,6 +50,10 @@ class SdlRuntime {
   const DrawList& drawList() const { return list_; }
 
  private:
+  // The kept list brought up to date; the items it wrote over, or nullptr when it was made whole.
+  // Each update is drawn next, so that is also what changed since the list drawn last.
+  const std::vector<uint32_t>* UpdateList(World& world);
+
   SdlWindow window_;
   SdlFonts fonts_;
   std::unique_ptr<DrawListRenderer> renderer_;

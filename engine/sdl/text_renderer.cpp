@@ -15,6 +15,8 @@ namespace engine {
 namespace {
 
 constexpr uint64_t kKeepUnusedFrames = 30;
+constexpr uint64_t kForgetEvery = 30;  // frames; sooner once this many labels are cached:
+constexpr size_t kManyLabels = 1024;
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
@@ -198,9 +200,13 @@ void TextRenderer::Draw(const DrawList& list, const DrawItem& item, const Canvas
   SDL_RenderGeometry(renderer_, label.texture, v, 4, indices, 6);
 }
 
+bool TextRenderer::ForgetsAfterThisFrame() const {
+  return (frame_ + 1) % kForgetEvery == 0 || labels_.size() >= kManyLabels;
+}
+
 void TextRenderer::EndFrame() {
   ++frame_;
-  if (frame_ % 30 != 0 && labels_.size() < 1024) return;
+  if (frame_ % kForgetEvery != 0 && labels_.size() < kManyLabels) return;
   for (auto it = labels_.begin(); it != labels_.end();) {
     if (frame_ - it->second.lastUsed > kKeepUnusedFrames) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);

@@ -30,6 +30,8 @@ class TextRenderer {
   std::array<int, 4> PixelBounds(const DrawList& list, const DrawItem& item, const CanvasFit& fit);
   // Once a frame: forgets labels not drawn for a while.
   void EndFrame();
+  // Whether this frame's EndFrame forgets labels that were not looked at (drawn or bounded).
+  bool ForgetsAfterThisFrame() const;
   size_t cachedLabels() const { return labels_.size(); }
   uint64_t rasterised() const { return rasterised_; }  // labels made so far (tests, figures)
 

@@ -29,12 +29,6 @@ void Walk(GameObject* object, const RectSpace& parent, float alpha, DrawList& ou
   for (GameObject* child : object->children()) Walk(child, space, alpha, out);
 }
 
-float GroupAlpha(const std::vector<CanvasGroup*>& groups, float alpha) {
-  for (CanvasGroup* group : groups)
-    if (group->enabled()) alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
-  return alpha;
-}
-
 bool SameSpace(const RectSpace& a, const RectSpace& b) {
   const Affine2 &s = a.toCanvas, &t = b.toCanvas;
   return a.rect == b.rect && s.a == t.a && s.b == t.b && s.c == t.c && s.d == t.d && s.tx == t.tx && s.ty == t.ty;
@@ -67,8 +61,9 @@ void DrawListBuilder::Update(World& world, DrawList& list) {
   world.Get<LayoutSystem>().ApplyIfStale();
   std::vector<GameObject*> roots = world.roots();
   bool kept = list_ == &list && world_ == &world && canvas_ == Canvas::size() && list.items.size() == builtItems_ &&
-              roots.size() == roots_.size() && Bytes(list) <= 2 * builtBytes_ + 4096;
+              roots.size() == roots_.size() && Bytes(list) + states_.size() <= 2 * builtBytes_ + 4096;
   sameShape_ = kept && shape_ == world.shapeGeneration();
+  if (kept) FetchAll();
   for (size_t i = 0; kept && i < roots.size(); ++i) kept = Refresh(roots_[i], roots[i], CanvasSpace(), false, 1, list);
   whole_ = !kept;
   shape_ = world.shapeGeneration();
@@ -76,38 +71,68 @@ void DrawListBuilder::Update(World& world, DrawList& list) {
   rewritten_.clear();
   list.Clear();
   list.canvasSize = canvas_ = Canvas::size();
-  roots_.assign(roots.size(), Node{});
-  for (size_t i = 0; i < roots.size(); ++i) Build(roots_[i], roots[i], CanvasSpace(), 1, list);
+  nodes_.clear();
+  slots_.clear();
+  groups_.clear();
+  states_.clear();
+  roots_.clear();
+  fetch_.clear();
+  for (GameObject* root : roots) {
+    roots_.push_back(static_cast<uint32_t>(nodes_.size()));
+    Build(root, CanvasSpace(), 1, list);
+  }
   list_ = &list;
   world_ = &world;
   builtItems_ = list.items.size();
-  builtBytes_ = Bytes(list);
+  builtBytes_ = Bytes(list) + states_.size();
 }
 
-void DrawListBuilder::Build(Node& node, GameObject* object, const RectSpace& parent, float alpha, DrawList& list) {
-  node.object = object;
-  node.serial = object->serial();
-  node.active = object->activeSelf();
-  if (!node.active) return;
-  node.placement = PlacementOf(*object);
-  node.space = ChildSpace(object->rectTransform(), parent);
-  const auto& components = object->components();
-  node.components = components.size();
-  for (Component* c : components) {
-    if (auto* group = dynamic_cast<CanvasGroup*>(c)) node.groups.push_back(group);
-    if (auto* g = dynamic_cast<Graphic*>(c)) node.slots.push_back(Slot{.graphic = g});
+float DrawListBuilder::GroupAlpha(const Node& node, float alpha) const {
+  for (uint32_t i = node.firstGroup; i < node.firstGroup + node.groups; ++i)
+    if (const CanvasGroup* group = groups_[i]; group->enabled())
+      alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
+  return alpha;
+}
+
+void DrawListBuilder::Build(GameObject* object, const RectSpace& parent, float alpha, DrawList& list) {
+  const auto at = static_cast<uint32_t>(nodes_.size());
+  {
+    Node& node = nodes_.emplace_back();
+    node.object = object;
+    node.serial = object->serial();
+    node.active = object->activeSelf();
+    node.end = at + 1;
+    if (!node.active) return;
+    node.placement = PlacementOf(*object);
+    node.space = ChildSpace(object->rectTransform(), parent);
+    fetch_.push_back(reinterpret_cast<const char*>(&object->rectTransform()));
+    const auto& components = object->components();
+    node.components = static_cast<uint32_t>(components.size());
+    node.firstSlot = static_cast<uint32_t>(slots_.size());
+    node.firstGroup = static_cast<uint32_t>(groups_.size());
+    for (Component* c : components) {
+      if (auto* group = dynamic_cast<CanvasGroup*>(c)) groups_.push_back(group);
+      if (auto* g = dynamic_cast<Graphic*>(c)) {
+        slots_.push_back(Slot{.graphic = g});
+        fetch_.push_back(reinterpret_cast<const char*>(g));
+      }
+    }
+    node.slots = static_cast<uint32_t>(slots_.size()) - node.firstSlot;
+    node.groups = static_cast<uint32_t>(groups_.size()) - node.firstGroup;
+    alpha = GroupAlpha(node, alpha);
+    node.shows = alpha > 0;
+    if (!node.shows) return;  // nothing below can show
+    for (uint32_t i = node.firstSlot; i < node.firstSlot + node.slots; ++i) {
+      Slot& slot = slots_[i];
+      slot.item = static_cast<uint32_t>(list.items.size());
+      Repopulate(slot, node.space, alpha, list);
+      slot.items = static_cast<uint32_t>(list.items.size()) - slot.item;
+    }
+    node.children = static_cast<uint32_t>(object->children().size());
   }
-  alpha = GroupAlpha(node.groups, alpha);
-  node.shows = alpha > 0;
-  if (!node.shows) return;  // nothing below can show
-  for (Slot& slot : node.slots) {
-    slot.item = static_cast<uint32_t>(list.items.size());
-    Repopulate(slot, node.space, alpha, list);
-    slot.items = static_cast<uint32_t>(list.items.size()) - slot.item;
-  }
-  const auto& children = object->children();
-  node.children.resize(children.size());
-  for (size_t i = 0; i < children.size(); ++i) Build(node.children[i], children[i], node.space, alpha, list);
+  const RectSpace space = nodes_[at].space;  // the nodes move as they grow
+  for (GameObject* child : object->children()) Build(child, space, alpha, list);
+  nodes_[at].end = static_cast<uint32_t>(nodes_.size());
 }
 
 // The graphic's state and context taken down, and its items appended to list. False when they
@@ -117,12 +142,16 @@ bool DrawListBuilder::Repopulate(Slot& slot, const RectSpace& space, float alpha
   bool enabled = g->enabled();
   state_.Clear();
   bool known = enabled && g->WriteDrawState(state_);
+  const std::string& state = state_.bytes();
   bool same = known && slot.known && enabled == slot.enabled && alpha == slot.alpha && slot.rect == space.rect &&
-              SameSpace({slot.rect, slot.toCanvas}, space) && state_.bytes() == slot.state;
+              SameSpace({slot.rect, slot.toCanvas}, space) && state.size() == slot.stateSize &&
+              states_.compare(slot.state, slot.stateSize, state) == 0;
   if (same) return false;
   slot.enabled = enabled;
   slot.known = known;
-  state_.Swap(slot.state);
+  if (state.size() != slot.stateSize) slot.state = static_cast<uint32_t>(states_.size()), states_.append(state);
+  else states_.replace(slot.state, state.size(), state);
+  slot.stateSize = static_cast<uint32_t>(state.size());
   slot.toCanvas = space.toCanvas;
   slot.rect = space.rect;
   slot.alpha = alpha;
@@ -133,10 +162,22 @@ bool DrawListBuilder::Repopulate(Slot& slot, const RectSpace& space, float alpha
   return true;
 }
 
-bool DrawListBuilder::Refresh(Node& node, GameObject* object, const RectSpace& parent, bool parentMoved, float alpha,
+// What the walk reads of the objects, asked for all at once before it: they lie all over memory,
+// and waiting on each in turn costs more than the walk's own work. (A prefetch of an object freed
+// since is harmless: it never faults.)
+void DrawListBuilder::FetchAll() const {
+  for (const char* at : fetch_) {
+    __builtin_prefetch(at);
+    __builtin_prefetch(at + 64);
+  }
+}
+
+bool DrawListBuilder::Refresh(uint32_t at, GameObject* object, const RectSpace& parent, bool parentMoved, float alpha,
                               DrawList& list) {
-  if (node.object != object || node.serial != object->serial()) return false;
+  Node& node = nodes_[at];
+  // The same shape: no object was freed, so each node's object is still the one it names.
   if (!sameShape_) {
+    if (node.object != object || node.serial != object->serial()) return false;
     if (object->activeSelf() != node.active) return false;
     if (!node.active) return true;
     if (object->components().size() != node.components) return false;
@@ -148,25 +189,29 @@ bool DrawListBuilder::Refresh(Node& node, GameObject* object, const RectSpace& p
     moved = !SameSpace(space, node.space);
     node.space = space;
   }
-  alpha = GroupAlpha(node.groups, alpha);
+  alpha = GroupAlpha(node, alpha);
   if ((alpha > 0) != node.shows) return false;
   if (!node.shows) return true;
-  for (Slot& slot : node.slots) {
+  for (uint32_t i = node.firstSlot; i < node.firstSlot + node.slots; ++i) {
+    Slot& slot = slots_[i];
     scratch_.Clear();
     if (!Repopulate(slot, node.space, alpha, scratch_)) continue;
     if (scratch_.items.size() != slot.items) return false;
     for (uint32_t k = 0; k < slot.items; ++k) Rewrite(list, slot.item + k, scratch_.items[k]);
   }
+  uint32_t child = at + 1;
   // The same shape: hidden objects stay hidden, and the children are the ones last seen.
   if (sameShape_) {
-    for (Node& child : node.children)
-      if (child.active && !Refresh(child, child.object, node.space, moved, alpha, list)) return false;
+    for (; child < node.end; child = nodes_[child].end)
+      if (nodes_[child].active && !Refresh(child, nodes_[child].object, node.space, moved, alpha, list)) return false;
     return true;
   }
   const auto& children = object->children();
-  if (children.size() != node.children.size()) return false;
-  for (size_t i = 0; i < children.size(); ++i)
-    if (!Refresh(node.children[i], children[i], node.space, moved, alpha, list)) return false;
+  if (children.size() != node.children) return false;
+  for (GameObject* c : children) {
+    if (!Refresh(child, c, node.space, moved, alpha, list)) return false;
+    child = nodes_[child].end;
+  }
   return true;
 }
 

@@ -42,38 +42,45 @@ class DrawListBuilder {
   struct Slot {  // one graphic and the items it made
     Graphic* graphic = nullptr;
     bool enabled = false, known = false;
-    std::string state;
+    uint32_t state = 0, stateSize = 0;  // its draw state's bytes in states_
     Affine2 toCanvas;
     Rect rect;
     float alpha = 0;
     uint32_t item = 0, items = 0;
   };
-  struct Node {  // one object as last drawn
+  // One object as last drawn. The nodes lie in walk order, each object's subtree right after it,
+  // so a walk reads them one after another; slots and groups lie in the same order.
+  struct Node {
     GameObject* object = nullptr;  // only compared: it may be gone
     uint64_t serial = 0;
+    uint32_t end = 0;  // the first node after its subtree
+    uint32_t children = 0, components = 0;
+    uint32_t firstSlot = 0, slots = 0, firstGroup = 0, groups = 0;
     bool active = false, shows = false;
-    size_t components = 0;
     Placement placement{};
     RectSpace space;
-    std::vector<CanvasGroup*> groups;
-    std::vector<Slot> slots;
-    std::vector<Node> children;
   };
 
   static Placement PlacementOf(const GameObject& object);
-  void Build(Node& node, GameObject* object, const RectSpace& parent, float alpha, DrawList& list);
-  bool Refresh(Node& node, GameObject* object, const RectSpace& parent, bool parentMoved, float alpha,
-               DrawList& list);
+  float GroupAlpha(const Node& node, float alpha) const;
+  void Build(GameObject* object, const RectSpace& parent, float alpha, DrawList& list);
+  bool Refresh(uint32_t at, GameObject* object, const RectSpace& parent, bool parentMoved, float alpha, DrawList& list);
   bool Repopulate(Slot& slot, const RectSpace& space, float alpha, DrawList& list);
   void Rewrite(DrawList& list, uint32_t index, const DrawItem& item);
+  void FetchAll() const;
 
-  std::vector<Node> roots_;
+  std::vector<Node> nodes_;
+  std::vector<Slot> slots_;
+  std::vector<CanvasGroup*> groups_;
+  std::string states_;
+  std::vector<uint32_t> roots_;  // the roots' nodes
+  std::vector<const char*> fetch_;  // the objects' placements and graphics, in walk order
   const DrawList* list_ = nullptr;
   const World* world_ = nullptr;
   uint64_t shape_ = 0;      // the world's shape as last seen
   bool sameShape_ = false;  // this Update: still that shape
   Vec2 canvas_;
-  size_t builtItems_ = 0, builtBytes_ = 0;  // as the last whole build left the list
+  size_t builtItems_ = 0, builtBytes_ = 0;  // as the last whole build left the list and the states
   DrawList scratch_;
   DrawState state_;
   bool whole_ = true;

@@ -66,43 +66,50 @@ class DragFrames : public ::testing::Test {
     return c[1] + (c[2] - c[1]) * across + (c[0] - c[1]) * down;
   }
 
+  // Three sweeps, let go at each end: the cells of the row change, and so do the selection, the
+  // highlights and the badge on every frame. Every shootEvery-th frame is compared with a whole
+  // redraw (which the next frame then starts from).
+  void Sweep(int shootEvery) {
+    auto& input = world->Get<engine::PointerInput>();
+    const int last = static_cast<int>(std::lround(std::sqrt(blocks->childCount()))) - 1;
+    const int row = last / 2 + 1;
+    input.PointerDown(Cell(1, row), engine::PointerButton::Right);
+    bool usedBase = false;
+    int partial = 0;
+    for (int step = 1; step <= 3 * (last - 1); ++step) {
+      int phase = step % (2 * (last - 1));
+      int column = phase <= last - 1 ? 1 + phase : last - (phase - (last - 1));
+      input.PointerMove(Cell(column, row));
+      if (column == 1 || column == last) {
+        input.PointerUp(Cell(column, row));
+        input.PointerDown(Cell(column, row), engine::PointerButton::Right);
+      }
+      std::string what = "frame " + std::to_string(step);
+      if (!Frame()) continue;
+      const auto& damage = h.runtime.renderer().lastDamage();
+      const engine::CanvasFit& fit = h.runtime.window().fit();
+      if (damage.size() != 1 || damage[0] != engine::PixelBox{0, 0, fit.pixelWidth, fit.pixelHeight}) ++partial;
+      usedBase = usedBase || h.runtime.renderer().baseItems() > 0;
+      if (step % shootEvery != 0) continue;
+      PicturePtr frame = h.WindowPixels();
+      PicturePtr whole = h.Shot(*world, "whole");
+      ASSERT_TRUE(frame && whole) << what;
+      EXPECT_EQ(engine::test::DifferingPixels(*frame, *whole), 0) << what;
+    }
+    input.PointerUp(Cell(1, row));
+    EXPECT_GT(partial, 2 * (last - 1)) << "most frames should redraw only boxes";
+    EXPECT_TRUE(usedBase) << "the boxes never started from the kept layers";
+  }
+
   engine::LogCapture quiet;
   engine::test::HeadlessRuntime h;
   std::optional<engine::World> world;
   GameObject* blocks = nullptr;
 };
 
-TEST_F(DragFrames, EveryFrameOfRightButtonSweepsLooksLikeAWholeRedraw) {
-  auto& input = world->Get<engine::PointerInput>();
-  const int last = static_cast<int>(std::lround(std::sqrt(blocks->childCount()))) - 1;
-  const int row = last / 2 + 1;
-  input.PointerDown(Cell(1, row), engine::PointerButton::Right);
-  bool usedBase = false;
-  int partial = 0;
-  // Three sweeps, let go at each end: the cells of the row change, and so do the selection, the
-  // highlights and the badge on every frame.
-  for (int step = 1; step <= 3 * (last - 1); ++step) {
-    int phase = step % (2 * (last - 1));
-    int column = phase <= last - 1 ? 1 + phase : last - (phase - (last - 1));
-    input.PointerMove(Cell(column, row));
-    if (column == 1 || column == last) {
-      input.PointerUp(Cell(column, row));
-      input.PointerDown(Cell(column, row), engine::PointerButton::Right);
-    }
-    std::string what = "frame " + std::to_string(step);
-    if (!Frame()) continue;
-    const auto& damage = h.runtime.renderer().lastDamage();
-    const engine::CanvasFit& fit = h.runtime.window().fit();
-    if (damage.size() != 1 || damage[0] != engine::PixelBox{0, 0, fit.pixelWidth, fit.pixelHeight}) ++partial;
-    usedBase = usedBase || h.runtime.renderer().baseItems() > 0;
-    PicturePtr frame = h.WindowPixels();
-    PicturePtr whole = h.Shot(*world, "whole");
-    ASSERT_TRUE(frame && whole) << what;
-    EXPECT_EQ(engine::test::DifferingPixels(*frame, *whole), 0) << what;
-  }
-  input.PointerUp(Cell(1, row));
-  EXPECT_GT(partial, 2 * (last - 1)) << "most frames should redraw only boxes";
-  EXPECT_TRUE(usedBase) << "the boxes never started from the kept layers";
-}
+TEST_F(DragFrames, EveryFrameOfRightButtonSweepsLooksLikeAWholeRedraw) { Sweep(1); }
+
+// Frames drawn in boxes one after another, each from the last: what one leaves wrong stays.
+TEST_F(DragFrames, RunsOfFramesDrawnInBoxesLookLikeAWholeRedraw) { Sweep(7); }
 
 }  // namespace
