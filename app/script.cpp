@@ -114,8 +114,8 @@ std::string ReadCommand(const std::vector<std::string>& w, std::string_view rest
   if (verb == "tap") {
     c.kind = Kind::Tap;
     if (args == 0) return "tap needs X Y or an object path";
-    float x, y;
     if ((args == 2 || args == 3) && NumberLike(w[1]) && NumberLike(w[2])) return point(Kind::Tap, true);
+    float x;
     if (args == 1 && Number(w[1], x)) return "tap needs X Y or an object path, got one number";
     c.path = std::string(rest);  // object names may hold spaces
     return "";

@@ -59,7 +59,8 @@ GameObject* GameObject::Instantiate(const GameObject& original, GameObject* pare
     map.objects[&from] = copy;
     for (Component* c : from.componentView_) {
       std::unique_ptr<Component> made = ComponentRegistry::Create(c->TypeName());
-      if (!made || typeid(*made) != typeid(*c)) {
+      const Component* fresh = made.get();
+      if (!fresh || typeid(*fresh) != typeid(*c)) {
         Log::Error(std::string("cannot copy component ") + c->TypeName() + " of " + from.Path() +
                    ": its type is not registered");
         continue;

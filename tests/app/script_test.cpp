@@ -120,7 +120,7 @@ TEST(ScriptParse, OnlyARegularFileOfModestSizeIsRead) {
   const auto fifo = dir / "fifo.txt", large = dir / "large.txt";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   engine::test::WriteText(large, std::string(kMostScriptBytes + 1, '\n'));
-  for (const std::string file : {std::string("/nonexistent/run.txt"), dir.path().string(), fifo.string(),
+  for (const std::string& file : {std::string("/nonexistent/run.txt"), dir.path().string(), fifo.string(),
                                  std::string("/dev/zero"), large.string()}) {
     Script s = LoadScript(file);
     EXPECT_EQ(s.error.rfind(file + ": cannot read the script file", 0), 0u) << s.error;

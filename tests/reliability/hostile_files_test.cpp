@@ -109,7 +109,7 @@ TEST(HostileFiles, AScriptThatIsNoFileIsABadCommandLine) {
   TempDir dir;
   fs::create_directories(dir / "folder");
   ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
-  for (const fs::path script : {dir / "folder", dir / "fifo", fs::path("/dev/zero")}) {
+  for (const fs::path& script : {dir / "folder", dir / "fifo", fs::path("/dev/zero")}) {
     reliability::Run run = RunBounded(dir, "", "--script '" + script.string() + "'");
     EXPECT_EQ(run.status, 2) << script << "\n" << run.log;
     EXPECT_TRUE(Logged(run, script.string() + ": cannot read the script file")) << run.log;

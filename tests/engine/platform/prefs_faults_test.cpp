@@ -263,7 +263,9 @@ TEST(DataFolderLock, ALockThatCannotBeTakenIsNotIgnored) {
     const fs::path lock = dir / "data" / DataFolderLock::kFileName;
     fs::create_directories(dir / "data");
     if (kind == std::string("link")) fs::create_symlink(dir / "elsewhere", lock);
-    if (kind == std::string("fifo")) ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0);
+    if (kind == std::string("fifo")) {
+      ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0);
+    }
     if (kind == std::string("folder")) fs::create_directory(lock);
     DataFolderLock::Outcome outcome;
     std::string error;

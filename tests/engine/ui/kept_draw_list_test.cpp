@@ -93,7 +93,9 @@ TEST(KeptDrawList, AfterEveryKindOfChangeMatchesAListBuiltAfresh) {
     BuildDrawList(s.world, fresh);
     ExpectSameList(kept, fresh, change.what);
     EXPECT_EQ(builder.builtWhole(), change.whole) << change.what;
-    if (!change.whole) EXPECT_FALSE(builder.rewritten().empty()) << change.what;
+    if (!change.whole) {
+      EXPECT_FALSE(builder.rewritten().empty()) << change.what;
+    }
   }
 }
 

@@ -286,7 +286,9 @@ TEST(PointerInput, PressesFasterThanAFrameEachGetAFrameInOrder) {
     if (Input::GetKeyDown(KeyCode::UpArrow)) seen += "up";
     if (Input::GetKeyDown(KeyCode::Fill)) seen += "fill";
     frames.push_back(seen);
-    if (frame == 2) EXPECT_TRUE(Take().empty()) << "the press waits behind the keys";
+    if (frame == 2) {
+      EXPECT_TRUE(Take().empty()) << "the press waits behind the keys";
+    }
   }
   EXPECT_EQ(frames, (std::vector<std::string>{"up", "up", "up", "fill", ""}));
   EXPECT_EQ(Take(), (std::vector<std::string>{"Area.Enter", "Area.Down"})) << "the press came after the keys";

@@ -137,10 +137,14 @@ TEST_F(BoardTest, CrowdedCluesGetTheRoomTheyNeed) {
       if (i + 1 == n) continue;
       for (const Number& a : columns[i])
         for (const Number& b : columns[i + 1])
-          if (Overlap(a.bottom, a.top, b.bottom, b.top)) EXPECT_GE(b.left - a.right, kGap) << "columns " << i << ", " << i + 1;
+          if (Overlap(a.bottom, a.top, b.bottom, b.top)) {
+            EXPECT_GE(b.left - a.right, kGap) << "columns " << i << ", " << i + 1;
+          }
       for (const Number& a : rows[i])
         for (const Number& b : rows[i + 1])
-          if (Overlap(a.left, a.right, b.left, b.right)) EXPECT_GE(a.bottom - b.top, kRowGap) << "rows " << i << ", " << i + 1;
+          if (Overlap(a.left, a.right, b.left, b.right)) {
+            EXPECT_GE(a.bottom - b.top, kRowGap) << "rows " << i << ", " << i + 1;
+          }
     }
     // On the screen, under the hearts, over the buttons; the hearts start at the grid's edge.
     const engine::Rect design = engine::Canvas::DesignArea(), grid = CanvasRect(board->goBoardPos);

@@ -30,7 +30,9 @@ TEST(ShareCode, RoundTripsEverySizeAndPalette) {
       ASSERT_EQ(read.puzzle.cells.size(), puzzle.cells.size());
       for (size_t i = 0; i < puzzle.cells.size(); ++i) {
         ASSERT_EQ(read.puzzle.cells[i] == 0, puzzle.cells[i] == 0) << i;
-        if (puzzle.cells[i]) EXPECT_EQ(read.puzzle.palette[read.puzzle.cells[i] - 1], puzzle.palette[puzzle.cells[i] - 1]);
+        if (puzzle.cells[i]) {
+          EXPECT_EQ(read.puzzle.palette[read.puzzle.cells[i] - 1], puzzle.palette[puzzle.cells[i] - 1]);
+        }
       }
       EXPECT_EQ(read.puzzle.name, puzzle.name);
       EXPECT_LE(code.size(), kMaxShareCodeChars);
