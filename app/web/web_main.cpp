@@ -40,7 +40,6 @@ void Frame() {
     f.app.loop().Rested();
     f.last = now - 1.0 / std::max(engine::Time::targetFrameRate(), 1);
   }
-  engine::web::FitWindowToPage(f.app.runtime().window());
   float dt = app::FrameLoop::kHeadlessStep;
   if (!f.app.loop().firstFrame()) {
     const double period = 1.0 / std::max(engine::Time::targetFrameRate(), 1);
@@ -49,6 +48,7 @@ void Frame() {
     dt = static_cast<float>(std::min(now - f.last, static_cast<double>(app::FrameLoop::kLongestFrame)));
   }
   f.last = now;
+  engine::web::FitWindowToPage(f.app.runtime().window());
   if (!f.app.loop().Step(dt)) {
     emscripten_cancel_main_loop();
     int status = f.app.Finish();

@@ -75,6 +75,7 @@ struct Rect {
 // 2D affine transform: p' = (a*x + c*y + tx, b*x + d*y + ty).
 struct Affine2 {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+  constexpr bool operator==(const Affine2&) const = default;
   constexpr Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   constexpr Affine2 operator*(const Affine2& o) const {  // this after o
     return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,

@@ -15,10 +15,6 @@ bool SameRun(const DrawList& la, const TextRun& a, const DrawList& lb, const Tex
          la.RunFont(a) == lb.RunFont(b);
 }
 
-bool SameTransform(const Affine2& s, const Affine2& t) {
-  return s.a == t.a && s.b == t.b && s.c == t.c && s.d == t.d && s.tx == t.tx && s.ty == t.ty;
-}
-
 }  // namespace
 
 void DrawList::Clear() {
@@ -114,7 +110,7 @@ bool SameItemContent(const DrawList& a, const DrawItem& x, const DrawList& b, co
       return std::equal(a.vertices.begin() + x.first, a.vertices.begin() + x.first + x.count,
                         b.vertices.begin() + y.first, SameVertex);
     case DrawKind::Text:
-      if (!SameTransform(x.transform, y.transform)) return false;
+      if (x.transform != y.transform) return false;
       for (uint32_t i = 0; i < x.count; ++i)
         if (!SameRun(a, a.runs[x.first + i], b, b.runs[y.first + i])) return false;
       return true;

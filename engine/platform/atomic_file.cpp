@@ -10,22 +10,12 @@
 #include <cstring>
 #include <ctime>
 
+#include "engine/platform/regular_file.h"
 #include "engine/platform/storage_flush.h"
 
 namespace engine {
 
 namespace {
-
-bool WriteAll(int fd, std::string_view data) {
-  size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
 
 bool Fail(std::string* error, const std::string& what, int err) {
   if (error) *error = what + " (" + std::strerror(err) + ")";
@@ -112,7 +102,7 @@ std::string DamagedCopyName(const std::filesystem::path& path) {
   localtime_r(&now, &local);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  return path.string() + ".damaged-" + stamp;
+  return path.string() + std::string(kDamagedCopyMark) + stamp;
 }
 
 }  // namespace engine

@@ -22,5 +22,6 @@ void RemoveStaleTemporaries(const std::filesystem::path& path);
 
 // Where a damaged file is kept aside: <path>.damaged-YYYYmmdd-HHMMSS, by the local clock.
 std::string DamagedCopyName(const std::filesystem::path& path);
+inline constexpr std::string_view kDamagedCopyMark = ".damaged-";
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/platform/atomic_file.h"
+#include "engine/platform/regular_file.h"
 
 namespace engine {
 
@@ -19,8 +20,6 @@ namespace {
 bool FolderIsReadOnly(const std::filesystem::path& folder, int openError) {
   return openError == EROFS || (openError == EACCES && ::access(folder.c_str(), W_OK) != 0);
 }
-
-std::string Reason(int err) { return err == ELOOP ? "it is a symbolic link" : std::strerror(err); }
 
 }  // namespace
 
@@ -38,7 +37,7 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::p
     // Any lock but that of a read-only folder that cannot be taken counts as held: a game that
     // ran beside another one on the folder would lose the other's progress.
     outcome = FolderIsReadOnly(folder, openError) ? Outcome::Unavailable : Outcome::Unusable;
-    error = "cannot open " + file.string() + " (" + Reason(openError) + ")";
+    error = "cannot open " + file.string() + " (" + OpenFailureText(openError) + ")";
     return nullptr;
   }
   struct stat info {};

@@ -152,7 +152,7 @@ bool PrefStore::Impl::CopyDamagedAside(fs::path& aside, std::string& error) {
 // A missing store next to a damaged copy: a kill during an older game's repair, or a store
 // removed by hand. The newest copy gives back what can be read of it.
 void PrefStore::Impl::RecoverFromDamagedCopy() {
-  const std::string prefix = file.filename().string() + ".damaged-";
+  const std::string prefix = file.filename().string() + std::string(kDamagedCopyMark);
   fs::path newest;
   fs::file_time_type newestTime;
   std::error_code ec;

@@ -72,9 +72,7 @@ bool AppendToRegularFile(const std::filesystem::path& file, std::string_view tex
   int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) {
     // ENXIO: a FIFO that nothing reads
-    error = errno == ELOOP   ? "it is a symbolic link"
-            : errno == ENXIO ? "it is not a regular file"
-                             : std::strerror(errno);
+    error = errno == ENXIO ? "it is not a regular file" : OpenFailureText(errno);
     return false;
   }
   struct stat info {};
@@ -87,18 +85,24 @@ bool AppendToRegularFile(const std::filesystem::path& file, std::string_view tex
     error = TooLargeText(maxBytes);
   else
     ok = true;
-  for (std::size_t done = 0; ok && done < text.size();) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = n < 0 ? std::strerror(errno) : "nothing was written";
-      ok = false;
-    } else {
-      done += static_cast<std::size_t>(n);
-    }
+  if (ok && !WriteAll(fd, text)) {
+    error = std::strerror(errno);
+    ok = false;
   }
   ::close(fd);
   return ok;
+}
+
+std::string OpenFailureText(int err) { return err == ELOOP ? "it is a symbolic link" : std::strerror(err); }
+
+bool WriteAll(int fd, std::string_view data) {
+  for (std::size_t done = 0; done < data.size();) {
+    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
 }
 
 }  // namespace engine

@@ -30,4 +30,11 @@ FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes
 bool AppendToRegularFile(const std::filesystem::path& file, std::string_view text, std::size_t maxBytes,
                          std::string& error);
 
+// Why an open that does not follow links failed, in words a player can act on.
+std::string OpenFailureText(int err);
+
+// Writes all of data to an open file, going on after an interrupted write; false (errno set) on
+// a failed or empty write.
+bool WriteAll(int fd, std::string_view data);
+
 }  // namespace engine

@@ -97,6 +97,7 @@ void DrawListRenderer::KeepShown(const DrawList& list, const std::vector<uint32_
     shown_ = list;  // copying into the kept list reuses its storage
     return;
   }
+  if (rewritten->empty()) return;  // only rewritten items change the list's vertices, runs and text
   for (uint32_t i : *rewritten) shown_.items[i] = list.items[i];
   shown_.vertices = list.vertices;
   shown_.runs = list.runs;

@@ -205,8 +205,9 @@ bool TextRenderer::ForgetsAfterThisFrame() const {
 }
 
 void TextRenderer::EndFrame() {
+  const bool forget = ForgetsAfterThisFrame();
   ++frame_;
-  if (frame_ % kForgetEvery != 0 && labels_.size() < kManyLabels) return;
+  if (!forget) return;
   for (auto it = labels_.begin(); it != labels_.end();) {
     if (frame_ - it->second.lastUsed > kKeepUnusedFrames) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);

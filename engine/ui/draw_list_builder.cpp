@@ -29,11 +29,6 @@ void Walk(GameObject* object, const RectSpace& parent, float alpha, DrawList& ou
   for (GameObject* child : object->children()) Walk(child, space, alpha, out);
 }
 
-bool SameSpace(const RectSpace& a, const RectSpace& b) {
-  const Affine2 &s = a.toCanvas, &t = b.toCanvas;
-  return a.rect == b.rect && s.a == t.a && s.b == t.b && s.c == t.c && s.d == t.d && s.tx == t.tx && s.ty == t.ty;
-}
-
 // Vertices, runs and text a rewritten item could not take in place go to the end of the list;
 // once they outgrow what the last whole build made, the list is made whole again.
 size_t Bytes(const DrawList& list) {
@@ -144,7 +139,7 @@ bool DrawListBuilder::Repopulate(Slot& slot, const RectSpace& space, float alpha
   bool known = enabled && g->WriteDrawState(state_);
   const std::string& state = state_.bytes();
   bool same = known && slot.known && enabled == slot.enabled && alpha == slot.alpha && slot.rect == space.rect &&
-              SameSpace({slot.rect, slot.toCanvas}, space) && state.size() == slot.stateSize &&
+              slot.rect == space.rect && slot.toCanvas == space.toCanvas && state.size() == slot.stateSize &&
               states_.compare(slot.state, slot.stateSize, state) == 0;
   if (same) return false;
   slot.enabled = enabled;
@@ -186,7 +181,7 @@ bool DrawListBuilder::Refresh(uint32_t at, GameObject* object, const RectSpace& 
   if (Placement placement = PlacementOf(*object); moved || !(placement == node.placement)) {
     node.placement = placement;
     RectSpace space = ChildSpace(object->rectTransform(), parent);
-    moved = !SameSpace(space, node.space);
+    moved = space != node.space;
     node.space = space;
   }
   alpha = GroupAlpha(node, alpha);

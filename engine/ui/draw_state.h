@@ -23,7 +23,6 @@ class DrawState {
   void Add(const std::string& text) { Add(std::string_view(text)); }
   void Clear() { bytes_.clear(); }
   const std::string& bytes() const { return bytes_; }
-  void Swap(std::string& other) { bytes_.swap(other); }
 
  private:
   std::string bytes_;

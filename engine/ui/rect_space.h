@@ -12,6 +12,7 @@ namespace engine {
 struct RectSpace {
   Rect rect;         // in the object's own space (relative to its pivot)
   Affine2 toCanvas;  // own space -> canvas
+  bool operator==(const RectSpace&) const = default;
 };
 
 // The space roots are laid out in: the canvas, lower-left origin.
