@@ -15,6 +15,8 @@
 namespace puzzle {
 
 constexpr int kLayoutChapters = 10;
+// Where the version files stand, below the asset root.
+inline constexpr const char* kContentVersionFolder = "JsonFiles/ContentVersions";
 
 struct StageSlots {
   std::string stage;                  // the stage's English name: its identity within the chapter

@@ -17,10 +17,6 @@ namespace services {
 
 ENGINE_REGISTER_COMPONENT(HouseAdView);
 
-namespace {
-
-}  // namespace
-
 void HouseAdView::DescribeFields(engine::FieldList& fields) { fields.Add("bannerHeight", bannerHeight); }
 
 void HouseAdView::Awake() {

@@ -63,7 +63,7 @@ void IntroStory::Awake() {
   const bool korean = Utility::GetLanguage() == 1;
   for (engine::GameObject* line : TemplateSeries(self->Find("Content/Bg"), names))
     if (auto* text = line->GetComponent<engine::Text>()) {
-      text->fontSize = korean ? 24 : 28;
+      text->fontSize = Utility::BodyTextSize();
       aText.push_back(text);
     }
   if (tEnd) tEnd->fontSize = korean ? 25 : 30;

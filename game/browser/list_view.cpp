@@ -97,7 +97,7 @@ void ListView::BuildItems() {
   engine::GameObject* normal = gameObject()->Find("BgList/ListType_1");
   engine::GameObject* big = gameObject()->Find("BgList/ListType_2");
   obLists = {normal, big};
-  const int nameSize = Utility::GetLanguage() == 1 ? 24 : 28;
+  const int nameSize = Utility::BodyTextSize();
   listType_1.clear();
   std::vector<engine::GameObject*> items = TemplateSeries(normal, "NormalStageBtn", 4);
   for (size_t n = 0; n < items.size(); ++n) {

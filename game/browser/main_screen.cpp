@@ -151,7 +151,7 @@ void MainScreen::ShowHeader() {
   const Picross::Chapter* chapter = catalogue ? catalogue->ActiveChapter() : nullptr;
   if (tSubtitle) {
     tSubtitle->text = chapter ? chapter->name[Utility::GetLanguage()] : "";
-    tSubtitle->fontSize = Utility::GetLanguage() == 1 ? 24 : 28;
+    tSubtitle->fontSize = Utility::BodyTextSize();
   }
   for (size_t k = 0; k < goDots.size(); ++k)
     if (goDots[k]) goDots[k]->SetActive(static_cast<int>(k) + 1 == iNowChapter);

@@ -24,7 +24,7 @@ void PopupLock::Awake() {
   if (!set_) return;
   btnClose->onClick.AddListener([this] { Button_Close(); });
   tSub->text = UiTexts::Get("story.lockMessage");
-  tSub->fontSize = Utility::GetLanguage() == 1 ? 24 : 28;
+  tSub->fontSize = Utility::BodyTextSize();
   sceneIn_ = engine::Sequence::Create();
   AppendShow(sceneIn_);
   sceneIn_

@@ -39,7 +39,7 @@ void PopupMainHelp::Awake() {
   txtExp2 = engine::FindPart<engine::Text>(goBgtxt2, "txtTitle");
   txtExp3 = engine::FindPart<engine::Text>(goBgtxt3, "txtTitle");
   for (int k = 0; k < 3; ++k) aExp[k] = UiTexts::Get("story.help" + std::to_string(k + 1));
-  const int size = Utility::GetLanguage() == 1 ? 24 : 28;
+  const int size = Utility::BodyTextSize();
   for (engine::Text* text : {txtExp1, txtExp2, txtExp3})
     if (text) text->fontSize = size;
   // Page 1: only the ring over the Puzzle button opens the list; a press anywhere else on its

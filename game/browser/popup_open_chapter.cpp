@@ -36,7 +36,7 @@ void PopupOpenChapter::Awake() {
   btnClose->onClick.AddListener([this] { Button_Close(); });
   if (btnImg) btnLabel_ = engine::FindPart<engine::Text>(btnImg->gameObject(), "txt");
   tSub->text = UiTexts::Get("story.chapterDone");
-  tSub->fontSize = Utility::GetLanguage() == 1 ? 24 : 28;
+  tSub->fontSize = Utility::BodyTextSize();
   sceneIn_ = engine::Sequence::Create().AppendInterval(0.5f).AppendCallback([this] { PlaySoundEffect(); });
   AppendShow(sceneIn_);
   sceneIn_.AppendInterval(0.5f)

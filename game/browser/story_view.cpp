@@ -41,7 +41,7 @@ void StoryView::Awake() {
     engine::Log::Warning("StoryView: the scene does not give every part of the story panel");
     return;
   }
-  tContent->fontSize = Utility::GetLanguage() == 1 ? 24 : 28;
+  tContent->fontSize = Utility::BodyTextSize();
   sceneIn_ = engine::Sequence::Create()
                  .Append(tw::Fade(canvasCont, 1, fAniScene))
                  .Join(tw::Scale(rtCont, 1, 0.2f))

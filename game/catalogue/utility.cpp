@@ -5,6 +5,8 @@
 
 int Utility::GetLanguage() { return engine::Platform::Language() == engine::SystemLanguage::Korean ? 1 : 0; }
 
+int Utility::BodyTextSize() { return GetLanguage() == 1 ? 24 : 28; }
+
 void Utility::CopyColor(const engine::Picture& source, engine::Picture& output, const RectInt& rect) {
   if (output.width() != rect.width || output.height() != rect.height) {
     engine::Log::Warning("Utility::CopyColor: output picture is " + std::to_string(output.width()) + " x " +

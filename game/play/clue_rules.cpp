@@ -17,6 +17,26 @@ std::vector<int> LineClue(const std::vector<int>& solution) {
   return clue;
 }
 
+int SolutionAt(const std::vector<std::vector<int>>& map, int row, int column) {
+  return row < static_cast<int>(map.size()) && column < static_cast<int>(map[row].size()) ? map[row][column] : 0;
+}
+
+BoardClues ClueLists(const std::vector<std::vector<int>>& solution, int rows, int columns) {
+  BoardClues clues;
+  std::vector<int> line;
+  for (int row = 0; row < rows; ++row) {
+    line.clear();
+    for (int column = 0; column < columns; ++column) line.push_back(SolutionAt(solution, row, column));
+    clues.rows.push_back(LineClue(line));
+  }
+  for (int column = 0; column < columns; ++column) {
+    line.clear();
+    for (int row = 0; row < rows; ++row) line.push_back(SolutionAt(solution, row, column));
+    clues.columns.push_back(LineClue(line));
+  }
+  return clues;
+}
+
 std::vector<int> PlayerRuns(const std::vector<int>& marks) {
   std::vector<int> runs;
   bool inRun = false;

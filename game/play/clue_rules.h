@@ -7,6 +7,17 @@
 // Lengths of the maximal runs of solution cells of a line, in order.
 std::vector<int> LineClue(const std::vector<int>& solution);
 
+// The solution must cover the board; a short map reads as empty cells.
+int SolutionAt(const std::vector<std::vector<int>>& map, int row, int column);
+
+struct BoardClues {
+  std::vector<std::vector<int>> rows;     // top row first
+  std::vector<std::vector<int>> columns;  // left column first
+};
+
+// The clue of every line of a board rows high and columns wide, read through SolutionAt.
+BoardClues ClueLists(const std::vector<std::vector<int>>& solution, int rows, int columns);
+
 // The player's runs of a line in normal mode (the board's aNo values): each maximal stretch of
 // non-zero entries is one run; its length counts the entries equal to 1.
 std::vector<int> PlayerRuns(const std::vector<int>& marks);

@@ -308,14 +308,12 @@ class PlayScreen : public GameScreen {
   void ShowBanner(bool show) const;
 
   engine::Vec2 selSize_{48, 48};  // the selection rectangle's size, which decides the edited cells
-  bool crossPress_ = false;
-  float clueInsetUp_ = 0, clueInsetLeft_ = 0;  // how much narrower a clue label is than its slot
+  bool crossPress_ = false;                    // the press under way crosses (right or middle button)
   BoardFrame frame_;                           // the usual board, as the scene places it
   BoardLayout layout_;                         // the board for the puzzle's clues
   float lifeRestX_ = 0, lifeNoteRestX_ = 0;    // the hearts and their note beside the usual board
   engine::Vec2 clickBeyond_;                   // how much larger than the grid its drag area is
-  float strokeScale_ = 0;  // the window's pixels per unit the strokes were fitted to                     // the press
-                           // under way crosses (right or middle button)
+  float strokeScale_ = 0;                      // the window's pixels per unit the strokes were fitted to
   float topMenuRestY_ = 0, playBtnsRestY_ = 0;  // where the slide-in animations end
   int lifeModeSetting_ = 0;                     // "iCheckError" as the board last took it
   struct Animations;

@@ -5,29 +5,22 @@
 #include "game/play/play_screen.h"
 
 void PlayScreen::JesiNum() {
-  aTxt_L.clear();
-  aTxt_U.clear();
+  BoardClues clues = ClueLists(aData2, iCol, iRow);
+  aTxt_L = std::move(clues.rows);
+  aTxt_U = std::move(clues.columns);
   // A line without solution cells starts crossed.
-  for (int row = 0; row < iCol; ++row) {
-    auto clue = LineClue(aData2[row]);
-    if (clue.empty())
+  for (int row = 0; row < iCol; ++row)
+    if (aTxt_L[row].empty())
       for (int column = 0; column < iRow; ++column) {
         aD[row][column].iXFrame = kCrossed;
         drawDotX(Dot::Cross, row, column, 0);
       }
-    aTxt_L.push_back(std::move(clue));
-  }
-  for (int column = 0; column < iRow; ++column) {
-    std::vector<int> line;
-    for (int row = 0; row < iCol; ++row) line.push_back(aData2[row][column]);
-    auto clue = LineClue(line);
-    if (clue.empty())
+  for (int column = 0; column < iRow; ++column)
+    if (aTxt_U[column].empty())
       for (int row = 0; row < iCol; ++row) {
         aD[row][column].iXFrame = kCrossed;
         drawDotX(Dot::Cross, row, column, 0);
       }
-    aTxt_U.push_back(std::move(clue));
-  }
   ResetBlock();
 }
 

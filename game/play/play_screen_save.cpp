@@ -78,8 +78,7 @@ void PlayScreen::ReturnPause(const std::string& sType) {
     bReturnSet = false;
     CancelInvoke();
     bEnd = true;
-    const auto back = workshop::WorkshopPlay::Active() ? ScreenMgr::ScreenId::Workshop : ScreenMgr::ScreenId::Main;
-    if (screens) screens->ShowScreenById(back, false, 0.5f);
+    if (screens) screens->ShowScreenById(workshop::WorkshopPlay::ScreenAfterBoard(), false, 0.5f);
     isFading = true;
     RestartExit();
   }

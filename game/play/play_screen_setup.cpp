@@ -28,15 +28,6 @@
 
 using engine::PlayerPrefs;
 
-namespace {
-
-// The solution must cover the board; a short map reads as empty cells.
-int SolutionAt(const std::vector<std::vector<int>>& map, int row, int column) {
-  return row < static_cast<int>(map.size()) && column < static_cast<int>(map[row].size()) ? map[row][column] : 0;
-}
-
-}  // namespace
-
 ENGINE_REGISTER_COMPONENT(PlayScreen);
 
 const std::array<engine::Color, 6> PlayScreen::COMPLETED_NUM_BG_COLOR = {
@@ -147,22 +138,12 @@ void PlayScreen::SetupGameIni() {
 
 // The cells and bands for this puzzle's clues, measured as their labels are drawn.
 void PlayScreen::FitBoardToClues() {
-  std::vector<std::vector<int>> rows, columns;
-  for (int row = 0; row < iCol; ++row) {
-    std::vector<int> line;
-    for (int column = 0; column < iRow; ++column) line.push_back(SolutionAt(aData, row, column));
-    rows.push_back(LineClue(line));
-  }
-  for (int column = 0; column < iRow; ++column) {
-    std::vector<int> line;
-    for (int row = 0; row < iCol; ++row) line.push_back(SolutionAt(aData, row, column));
-    columns.push_back(LineClue(line));
-  }
+  const BoardClues clues = ClueLists(aData, iCol, iRow);
   const engine::Text* label = leftText[0];
   const std::string font = label ? label->font : "";
   const bool bold = !label || label->fontStyle == engine::Text::FontStyle::Bold;
   layout_ = LayoutBoard(frame_, std::max(iRow, iCol), iCellSize, clueMaxFontSize, [&](int size) {
-    return MeasureClues(rows, columns, font, static_cast<float>(size), bold);
+    return MeasureClues(clues.rows, clues.columns, font, static_cast<float>(size), bold);
   });
   iCellSize = layout_.cellSize;
   clueMaxFontSize = layout_.clueSize;

@@ -117,8 +117,6 @@ void PlayScreen::BuildViewPools() {
   };
   clueSlots("Board/Topnums", "UpNum", listUpNum, upText);
   clueSlots("Board/Leftnums", "LeftNum", listLeftNum, leftText);
-  if (upText[0]) clueInsetUp_ = upText[0]->rectTransform().sizeDelta.x;
-  if (leftText[0]) clueInsetLeft_ = leftText[0]->rectTransform().sizeDelta.x;
   upFlash.resize(20);
   leftFlash.resize(20);
   auto makeLines = [&](const char* parentPath, std::vector<GameObject*>& lines) {
@@ -229,7 +227,6 @@ void PlayScreen::LayoutViews() {
   PlaceBoard();
   CreateLine(iRow, iCol, iCellSize);
   float cs = static_cast<float>(iCellSize);
-  clueInsetUp_ = -layout_.columnLabelInset;
   for (int i = 0; i < 20; ++i) {
     bool top = i < iRow, left = i < iCol;
     if (listUpNum[i]) {
@@ -483,7 +480,7 @@ void PlayScreen::SetClueLabel(bool row, int index, const std::string& text) {
   const auto& labels = row ? leftText : upText;
   if (index < 0 || index >= static_cast<int>(labels.size()) || !labels[index]) return;
   labels[index]->text = text;
-  FitClueWidth(*labels[index], row ? clueInsetLeft_ : clueInsetUp_);
+  FitClueWidth(*labels[index], row ? -frame_.rowInset : -layout_.columnLabelInset);
 }
 
 void PlayScreen::StartEndLineEffect(engine::Image* targetImg) {

@@ -9,8 +9,9 @@
 ContentVersions LoadContentVersions() {
   ContentVersions versions;
   std::error_code ec;
-  if (!std::filesystem::is_directory(engine::AssetPath(kContentVersionFolder), ec)) return versions;  // a test scene
-  for (const engine::TextAsset& text : engine::Resources::LoadAll(kContentVersionFolder)) {
+  // A test scene has no such folder.
+  if (!std::filesystem::is_directory(engine::AssetPath(puzzle::kContentVersionFolder), ec)) return versions;
+  for (const engine::TextAsset& text : engine::Resources::LoadAll(puzzle::kContentVersionFolder)) {
     std::string error;
     if (auto layout = puzzle::ReadContentLayout(text.text, &error))
       versions.layouts[layout->version] = std::move(*layout);

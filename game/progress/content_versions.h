@@ -9,7 +9,6 @@
 
 #include "puzzle/content_layout.h"
 
-inline constexpr const char* kContentVersionFolder = "JsonFiles/ContentVersions";
 // The content the progress was stored on; absent on progress older than versioned content.
 inline constexpr const char* kContentVersionKey = "iContentVersion";
 inline constexpr int kFirstContentVersion = 1;

@@ -90,6 +90,13 @@ void GameManager::WriteFirstRunPreferences() {
   if (ContentVersion()) PlayerPrefs::SetInt(kContentVersionKey, ContentVersion());
 }
 
+const puzzle::ContentLayout* GameManager::KnownLayout(int version, const std::string& unknown) const {
+  const auto found = contentVersions_.layouts.find(version);
+  if (found != contentVersions_.layouts.end()) return &found->second;
+  engine::Log::Warning(unknown);
+  return nullptr;
+}
+
 // Stored progress counts the slots of the content it was made on. When this game ships another
 // version, the progress chapter's clears and saved boards follow their pieces to the new slots,
 // all in one replace of the stored file.
@@ -100,20 +107,18 @@ void GameManager::CarryProgressToCurrentContent() {
       PlayerPrefs::HasKey(kContentVersionKey) ? PlayerPrefs::GetInt(kContentVersionKey) : kFirstContentVersion;
   if (stored == current) return;
   const std::string file = PlayerPrefs::Store().file().string();
-  const auto from = contentVersions_.layouts.find(stored);
-  if (from == contentVersions_.layouts.end()) {
-    engine::Log::Warning("preferences " + file + ": progress stored on content version " + std::to_string(stored) +
-                         ", which this game does not know (it ships version " + std::to_string(current) +
-                         "); the progress is kept as it is");
-    return;
-  }
+  const puzzle::ContentLayout* from =
+      KnownLayout(stored, "preferences " + file + ": progress stored on content version " + std::to_string(stored) +
+                              ", which this game does not know (it ships version " + std::to_string(current) +
+                              "); the progress is kept as it is");
+  if (!from) return;
   engine::PrefsBatch batch;
   const int progressChapter = PlayerPrefs::GetInt("iChapter");
   std::vector<int> saved;
   for (int slot = 0; slot < iMaxSplit; ++slot)
     if (!PlayerPrefs::GetString(SaveKey(slot)).empty()) saved.push_back(slot);
-  const MappedProgress mapped = MapProgress(from->second, contentVersions_.layouts.at(current), progressChapter,
-                                            clearInfoList, saved, iMaxSplit);
+  const MappedProgress mapped =
+      MapProgress(*from, contentVersions_.layouts.at(current), progressChapter, clearInfoList, saved, iMaxSplit);
   std::map<int, std::string> boards;
   for (const auto& [old_slot, new_slot] : mapped.savesMoved) boards[new_slot] = PlayerPrefs::GetString(SaveKey(old_slot));
   for (int slot : saved) PlayerPrefs::DeleteKey(SaveKey(slot));
@@ -145,14 +150,12 @@ void GameManager::CompleteChapterLeftWithoutPuzzles(int chapter) {
 bool GameManager::CarryCloudListToCurrentContent(CloudProgress& cloud, bool& wholeChapterSolved) {
   const int current = ContentVersion();
   if (!current || cloud.contentVersion == current) return true;
-  const auto from = contentVersions_.layouts.find(cloud.contentVersion);
-  if (from == contentVersions_.layouts.end()) {
-    engine::Log::Warning("cloud progress ignored: it was made on content version " +
-                         std::to_string(cloud.contentVersion) + ", which this game does not know");
-    return false;
-  }
+  const puzzle::ContentLayout* from =
+      KnownLayout(cloud.contentVersion, "cloud progress ignored: it was made on content version " +
+                                            std::to_string(cloud.contentVersion) + ", which this game does not know");
+  if (!from) return false;
   MappedProgress mapped =
-      MapProgress(from->second, contentVersions_.layouts.at(current), cloud.chapter, cloud.clearList, {}, iMaxSplit);
+      MapProgress(*from, contentVersions_.layouts.at(current), cloud.chapter, cloud.clearList, {}, iMaxSplit);
   engine::Log::Info("cloud progress of chapter " + std::to_string(cloud.chapter) + " carried from content version " +
                     std::to_string(cloud.contentVersion) + " to " + std::to_string(current) + ": " +
                     std::to_string(mapped.kept) + " clears kept, " + std::to_string(mapped.dropped.size()) +

@@ -85,6 +85,8 @@ class GameManager : public MonoSingleton<GameManager> {
   void ClearListStartsAgain();
   void StoreClearList();
   void UploadProgress(std::function<void(bool uploaded)> onUploaded = nullptr);
+  // The layout of a content version, or null with unknown logged as a warning.
+  const puzzle::ContentLayout* KnownLayout(int version, const std::string& unknown) const;
   void CarryProgressToCurrentContent();
   // False when the copy's content version is unknown; wholeChapterSolved when the carried list
   // solves every slot of its chapter.

@@ -379,7 +379,7 @@ void CompleteScreen::BackButton() {
   PlayEfx("basic_button");
   StopStar();
   CancelInvoke();
-  LeaveTo(workshop::WorkshopPlay::Active() ? ScreenMgr::ScreenId::Workshop : ScreenMgr::ScreenId::Main);
+  LeaveTo(workshop::WorkshopPlay::ScreenAfterBoard());
 }
 
 void CompleteScreen::LeaveTo(ScreenMgr::ScreenId id) {

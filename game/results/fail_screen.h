@@ -60,9 +60,7 @@ class FailScreen : public GameScreen {
   }
 
   void RestartButton() { Leave(ScreenMgr::ScreenId::Play); }
-  void ListButton() {
-    Leave(workshop::WorkshopPlay::Active() ? ScreenMgr::ScreenId::Workshop : ScreenMgr::ScreenId::Main);
-  }
+  void ListButton() { Leave(workshop::WorkshopPlay::ScreenAfterBoard()); }
   void RewardButton();
   void Close(const std::string& action);
   void SetIniAni();

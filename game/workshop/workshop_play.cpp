@@ -35,8 +35,7 @@ void WorkshopPlay::Begin(const WorkshopPuzzle& puzzle, GameManager& gm) {
     for (int x = 0; x < n; ++x)
       if (uint8_t c = puzzle.at(x, y)) {
         gm.aMapData[y][x] = 1;
-        const engine::Color32 p = puzzle.palette[c - 1];
-        gm.aMapDataColor[y][x] = {p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, 1};
+        gm.aMapDataColor[y][x] = engine::ToColor(puzzle.palette[c - 1]);
       }
   gm.aMapDataColor2 = gm.aMapDataColor;
   gm.bClearMode = false;
@@ -44,6 +43,10 @@ void WorkshopPlay::Begin(const WorkshopPuzzle& puzzle, GameManager& gm) {
 }
 
 void WorkshopPlay::End() { Current().reset(); }
+
+ScreenMgr::ScreenId WorkshopPlay::ScreenAfterBoard() {
+  return Active() ? ScreenMgr::ScreenId::Workshop : ScreenMgr::ScreenId::Main;
+}
 
 std::string WorkshopPlay::Title() {
   if (Current() && !Current()->name.empty()) return Current()->name;

@@ -4,6 +4,7 @@
 // state and its clear into the puzzle's own file, and lead back to the workshop.
 #include <string>
 
+#include "game/shell/screen_mgr.h"
 #include "game/workshop/workshop_puzzle.h"
 
 class GameManager;
@@ -17,6 +18,8 @@ class WorkshopPlay {
   // Fills the board's grids in the game state from the puzzle and makes it the active one.
   static void Begin(const WorkshopPuzzle& puzzle, GameManager& gm);
   static void End();
+  // Where leaving the board goes: back to the workshop while one is active, else to the map.
+  static ScreenMgr::ScreenId ScreenAfterBoard();
 
   static std::string Title();  // its name, or the default name for an unnamed one
   static void SavePlayState(const std::string& text);

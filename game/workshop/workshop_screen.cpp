@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "game/play/repeated_views.h"
 #include "game/progress/game_manager.h"
+#include "game/results/popup_dialog.h"
 #include "game/shell/sound_mgr.h"
 #include "game/shell/ui_texts.h"
 #include "game/workshop/board_picture.h"
@@ -33,16 +34,12 @@ void WorkshopScreen::DescribeFields(engine::FieldList& fields) {
 }
 
 void WorkshopScreen::Wire(const char* path, std::function<void()> handler) {
-  engine::GameObject* found = gameObject()->Find(path);
-  if (auto* button = found ? found->GetComponent<engine::Button>() : nullptr)
-    button->onClick.AddListener([this, handler = std::move(handler)] {
-      if (isFading) return;
-      PlayEfx("basic_button");
-      if (renaming_) FinishRename(true);
-      handler();
-    });
-  else
-    engine::Log::Warning("WorkshopScreen: no button at " + gameObject()->Path() + "/" + path);
+  WireButton(*this, path, [this, handler = std::move(handler)] {
+    if (isFading) return;
+    PlayEfx("basic_button");
+    if (renaming_) FinishRename(true);
+    handler();
+  });
 }
 
 void WorkshopScreen::Awake() {
@@ -52,10 +49,8 @@ void WorkshopScreen::Awake() {
     if (!found) engine::Log::Warning("WorkshopScreen: no " + gameObject()->Path() + "/" + path);
     return found;
   };
-  auto text = [&](const char* path) {
-    engine::GameObject* found = find(path);
-    return found ? found->GetComponent<engine::Text>() : nullptr;
-  };
+  // A missing label is warned of, as FindText alone would not.
+  auto text = [&](const char* path) { return find(path) ? FindText(*this, path) : nullptr; };
   listPanel_ = find("ListPanel");
   editPanel_ = find("EditPanel");
   tools_ = find("EditPanel/Tools");
@@ -274,7 +269,15 @@ void WorkshopScreen::ShowList() {
   puzzles_ = workshop::MyPuzzles(workshop::MyPuzzles::DefaultFolder()).LoadAll();
   if (listPanel_) listPanel_->SetActive(true);
   if (editPanel_) editPanel_->SetActive(false);
-  const int pages = std::max(1, static_cast<int>((puzzles_.size() + kRowsPerPage - 1) / kRowsPerPage));
+  ShowPage();
+}
+
+int WorkshopScreen::PageCount() const {
+  return std::max(1, static_cast<int>((puzzles_.size() + kRowsPerPage - 1) / kRowsPerPage));
+}
+
+void WorkshopScreen::ShowPage() {
+  const int pages = PageCount();
   page_ = std::clamp(page_, 0, pages - 1);
   for (size_t i = 0; i < rows_.size(); ++i) {
     const size_t index = page_ * kRowsPerPage + i;
@@ -305,9 +308,9 @@ void WorkshopScreen::ShowList() {
 }
 
 void WorkshopScreen::Click_Page(int step) {
-  const int pages = std::max(1, static_cast<int>((puzzles_.size() + kRowsPerPage - 1) / kRowsPerPage));
+  const int pages = PageCount();
   page_ = (page_ + step + pages) % pages;
-  ShowList();
+  ShowPage();
 }
 
 void WorkshopScreen::Click_New() {

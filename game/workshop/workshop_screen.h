@@ -101,6 +101,9 @@ class WorkshopScreen : public GameScreen {
   bool ReadyToPlayOrShare();
   void ShowTitle();
   void LayOutListButtons();
+  // The rows of page_ from the puzzles loaded last; turning a page reads no file.
+  void ShowPage();
+  int PageCount() const;
 
   std::vector<workshop::WorkshopPuzzle> puzzles_;
   int page_ = 0;
@@ -111,6 +114,7 @@ class WorkshopScreen : public GameScreen {
   uint8_t strokeColour_ = 0;
   std::vector<uint8_t> beforeStroke_;
   std::vector<int> pendingRun_;
+  workshop::WorkshopPuzzle strokeShown_;  // the drawing with the stroke so far, kept to spare a copy a move
   bool deleteArmed_ = false;
   bool renaming_ = false;
   std::string typedName_;

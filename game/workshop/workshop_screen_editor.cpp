@@ -40,10 +40,7 @@ void WorkshopScreen::ShowEditorViews() {
     if (!swatches_[i]) continue;
     const bool used = i < p.palette.size();
     swatches_[i]->gameObject()->SetActive(used);
-    if (used) {
-      const engine::Color32 c = p.palette[i];
-      swatches_[i]->color = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1};
-    }
+    if (used) swatches_[i]->color = engine::ToColor(p.palette[i]);
   }
   if (colour_ > p.palette.size()) colour_ = 1;
   if (ring_) {
@@ -123,6 +120,8 @@ void WorkshopScreen::StrokeBegin(engine::Vec2, bool erase) {
   PlayEfx("2button_click");
   strokeColour_ = erase ? 0 : editor_->StrokeColour(*strokeStart_, colour_);
   beforeStroke_ = editor_->puzzle().cells;
+  strokeShown_ = editor_->puzzle();
+  pendingRun_.clear();
   StrokeMove({});
 }
 
@@ -132,11 +131,13 @@ void WorkshopScreen::StrokeMove(engine::Vec2) {
   const engine::Vec2 at = PointerOnGrid();
   const int n = editor_->puzzle().size;
   const int x = static_cast<int>(std::clamp(at.x, 0.0f, 0.999f) * n), y = static_cast<int>(std::clamp(at.y, 0.0f, 0.999f) * n);
-  workshop::WorkshopPuzzle shown = editor_->puzzle();
-  shown.cells = beforeStroke_;
-  for (int cell : workshop::WorkshopEditor::Run(n, *strokeStart_ % n, *strokeStart_ / n, x, y)) shown.cells[cell] = strokeColour_;
-  if (boardPicture_) workshop::DrawBoard(*boardPicture_, shown, {}, {});
-  pendingRun_ = workshop::WorkshopEditor::Run(n, *strokeStart_ % n, *strokeStart_ / n, x, y);
+  std::vector<int> run = workshop::WorkshopEditor::Run(n, *strokeStart_ % n, *strokeStart_ / n, x, y);
+  // Most moves stay within a cell: the picture already shows this run.
+  if (run == pendingRun_) return;
+  pendingRun_ = std::move(run);
+  strokeShown_.cells = beforeStroke_;
+  for (int cell : pendingRun_) strokeShown_.cells[cell] = strokeColour_;
+  if (boardPicture_) workshop::DrawBoard(*boardPicture_, strokeShown_, {}, {});
 }
 
 void WorkshopScreen::StrokeEnd() {

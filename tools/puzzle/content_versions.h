@@ -12,8 +12,6 @@
 
 namespace puzzle {
 
-constexpr const char* kContentVersionFolder = "JsonFiles/ContentVersions";
-
 // The slots of the content as it is now (version 0: not numbered yet).
 ContentLayout LayoutOfContent(const Content& content);
 
