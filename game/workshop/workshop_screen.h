@@ -115,6 +115,7 @@ class WorkshopScreen : public GameScreen {
   std::vector<uint8_t> beforeStroke_;
   std::vector<int> pendingRun_;
   workshop::WorkshopPuzzle strokeShown_;  // the drawing with the stroke so far, kept to spare a copy a move
+  bool boardShowsStroke_ = false;         // the board picture shows pendingRun_ (no redraw came between)
   bool deleteArmed_ = false;
   bool renaming_ = false;
   std::string typedName_;

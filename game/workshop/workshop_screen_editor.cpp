@@ -65,6 +65,7 @@ void WorkshopScreen::ShowEditorViews() {
   }
   ShowVerdict();
   if (boardPicture_) workshop::DrawBoard(*boardPicture_, p, editor_->verdict().unsettled, editor_->fixCells());
+  boardShowsStroke_ = false;
 }
 
 void WorkshopScreen::ShowVerdict() {
@@ -133,11 +134,12 @@ void WorkshopScreen::StrokeMove(engine::Vec2) {
   const int x = static_cast<int>(std::clamp(at.x, 0.0f, 0.999f) * n), y = static_cast<int>(std::clamp(at.y, 0.0f, 0.999f) * n);
   std::vector<int> run = workshop::WorkshopEditor::Run(n, *strokeStart_ % n, *strokeStart_ / n, x, y);
   // Most moves stay within a cell: the picture already shows this run.
-  if (run == pendingRun_) return;
+  if (run == pendingRun_ && boardShowsStroke_) return;
   pendingRun_ = std::move(run);
   strokeShown_.cells = beforeStroke_;
   for (int cell : pendingRun_) strokeShown_.cells[cell] = strokeColour_;
   if (boardPicture_) workshop::DrawBoard(*boardPicture_, strokeShown_, {}, {});
+  boardShowsStroke_ = true;
 }
 
 void WorkshopScreen::StrokeEnd() {
