@@ -103,8 +103,8 @@ Evaluation Evaluate(const CellPicture& pic, const Cut& cut, const DifficultyAim&
   int measured = 0;
   for (int r = 0; r < cut.rows; ++r)
     for (int c = 0; c < cut.columns; ++c) {
-      const puzzle::PuzzleAssessment a =
-          puzzle::AssessPuzzle(pic.PieceGrid(c * cut.piece, r * cut.piece, cut.piece), false);
+      const puzzle::PuzzleGrid piece = pic.PieceGrid(c * cut.piece, r * cut.piece, cut.piece);
+      const puzzle::PuzzleAssessment a = puzzle::AssessPuzzle(piece, false);
       if (!a.Good()) {
         e.valid = false;
         ++e.invalid_pieces;
@@ -118,8 +118,7 @@ Evaluation Evaluate(const CellPicture& pic, const Cut& cut, const DifficultyAim&
       e.score += 60 * (std::max(0.0, 0.3 - a.fill) + std::max(0.0, a.fill - 0.7)) + 2 * a.first_pass;
       if (a.fill < 0.12) e.score += 40;
       if (a.fill < kMinFill) e.score += kOffBand;
-      const puzzle::Difficulty d =
-          puzzle::MeasureDifficulty(puzzle::CluesOf(pic.PieceGrid(c * cut.piece, r * cut.piece, cut.piece)));
+      const puzzle::Difficulty d = puzzle::MeasureDifficulty(puzzle::CluesOf(piece));
       if (d.score < aim.low || d.score > aim.high || (aim.forbid_free && d.NearlyFree())) e.score += kOffBand;
       score_sum += d.score, ++measured;
     }
