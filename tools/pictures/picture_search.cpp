@@ -7,6 +7,7 @@
 
 #include "puzzle/difficulty.h"
 #include "puzzle/puzzle_quality.h"
+#include "tools/puzzle/difficulty_report.h"
 
 namespace pictures {
 
@@ -16,7 +17,6 @@ constexpr double kInvalid = 1000;
 constexpr int kMaxFlips = 3;
 constexpr int kRepairCandidates = 8;
 constexpr double kOffBand = 30;        // a piece the chapter's band refuses
-constexpr double kMinFill = 0.15;      // below this a piece is refused as well
 constexpr double kAimWeight = 6;       // per piece, for a mean as far from the aim as the aim itself
 
 struct Variant {
@@ -117,7 +117,7 @@ Evaluation Evaluate(const CellPicture& pic, const Cut& cut, const DifficultyAim&
       // Pieces far outside 30-70 % filled make dull puzzles; nearly blank ones weigh most.
       e.score += 60 * (std::max(0.0, 0.3 - a.fill) + std::max(0.0, a.fill - 0.7)) + 2 * a.first_pass;
       if (a.fill < 0.12) e.score += 40;
-      if (a.fill < kMinFill) e.score += kOffBand;
+      if (a.fill < puzzle::kMinPieceFill) e.score += kOffBand;
       const puzzle::Difficulty d = puzzle::MeasureDifficulty(puzzle::CluesOf(piece));
       if (d.score < aim.low || d.score > aim.high || (aim.forbid_free && d.NearlyFree())) e.score += kOffBand;
       score_sum += d.score, ++measured;

@@ -168,7 +168,8 @@ void PrintDifficultyTable(const ContentReport& report, std::ostream& out) {
     r.free += d.NearlyFree(), r.sparse += p.assessment.fill < kMinPieceFill;
   }
   out << "chapter  size puzzles  depth avg/max  narrow avg  multi-line avg  score min/avg/max  nearly free  "
-         "under 15%\n";
+         "under "
+      << Figure("%.0f", kMinPieceFill * 100) << "%\n";
   char line[200];
   for (const auto& [key, r] : rows) {
     const double n = r.puzzles;
