@@ -10,11 +10,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "puzzle/chapters.h"
 #include "puzzle/puzzle_grid.h"
 
 namespace puzzle {
 
-constexpr int kLayoutChapters = 10;
+constexpr int kLayoutChapters = kChapterCount;
 
 struct StageSlots {
   std::string stage;                  // the stage's English name: its identity within the chapter
@@ -25,7 +26,7 @@ struct StageSlots {
 
 struct ContentLayout {
   int version = 0;
-  std::array<std::vector<StageSlots>, kLayoutChapters> chapters;  // chapter 1 first
+  std::array<std::vector<StageSlots>, kChapterCount> chapters;  // chapter 1 first
   bool operator==(const ContentLayout&) const = default;
   // The same stages and pictures in the same slots, whatever the stages were once called.
   bool SameSlots(const ContentLayout& other) const;

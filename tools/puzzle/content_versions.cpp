@@ -22,7 +22,7 @@ std::string VersionFile(int version) {
 ContentLayout LayoutOfContent(const Content& content) {
   ContentLayout layout;
   for (const ChapterRecord& chapter : content.chapters) {
-    if (chapter.index < 1 || chapter.index > kLayoutChapters) continue;
+    if (chapter.index < 1 || chapter.index > kChapterCount) continue;
     auto& stages = layout.chapters[chapter.index - 1];
     stages.clear();
     for (const StageRecord& stage : chapter.stages) {
@@ -84,7 +84,7 @@ bool RecordContentVersion(const fs::path& assets, const FormerNames& formerly, s
     return true;
   }
   now.version = versions.empty() ? 1 : versions.back().version + 1;
-  for (int c = 0; c < kLayoutChapters; ++c)
+  for (int c = 0; c < kChapterCount; ++c)
     for (StageSlots& stage : now.chapters[c])
       if (const auto names = formerly.find({c + 1, stage.stage}); names != formerly.end()) stage.formerly = names->second;
   const fs::path file = assets / kContentVersionFolder / VersionFile(now.version);
