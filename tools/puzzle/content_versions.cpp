@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
+
+#include "tools/puzzle/read_file.h"
 
 namespace puzzle {
 
@@ -44,11 +45,8 @@ std::vector<ContentLayout> ReadContentVersions(const fs::path& assets, std::vect
   std::sort(files.begin(), files.end());
   std::vector<ContentLayout> versions;
   for (const fs::path& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
     std::string error;
-    if (auto layout = ReadContentLayout(text.str(), &error))
+    if (auto layout = ReadContentLayout(ReadFile(file).value_or(""), &error))
       versions.push_back(std::move(*layout));
     else
       errors.push_back(file.string() + ": " + error);

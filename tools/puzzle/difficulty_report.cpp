@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <ostream>
 #include <set>
-#include <sstream>
 #include <tuple>
 
 #include <nlohmann/json.hpp>
+
+#include "tools/puzzle/read_file.h"
 
 namespace puzzle {
 
@@ -29,11 +29,9 @@ std::string Figure(const char* format, double value) {
 }  // namespace
 
 std::optional<DifficultyBands> ReadDifficultyBands(const std::filesystem::path& file, std::string* error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return *error = file.string() + ": cannot be read", std::nullopt;
-  std::stringstream text;
-  text << in.rdbuf();
-  const nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false, true);
+  const std::optional<std::string> text = ReadFile(file, error);
+  if (!text) return std::nullopt;
+  const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false, true);
   auto fail = [&](const std::string& why) { return *error = file.string() + ": " + why, std::nullopt; };
   if (!j.is_object() || !j.contains("chapters") || !j["chapters"].is_object()) return fail("no \"chapters\" object");
   DifficultyBands bands;
