@@ -7,7 +7,6 @@
 
 #include "puzzle/difficulty.h"
 #include "puzzle/puzzle_quality.h"
-#include "tools/puzzle/difficulty_report.h"
 
 namespace pictures {
 
@@ -119,11 +118,12 @@ Evaluation Evaluate(const CellPicture& pic, const Cut& cut, const DifficultyAim&
       if (a.fill < 0.12) e.score += 40;
       if (a.fill < puzzle::kMinPieceFill) e.score += kOffBand;
       const puzzle::Difficulty d = puzzle::MeasureDifficulty(puzzle::CluesOf(piece));
-      if (d.score < aim.low || d.score > aim.high || (aim.forbid_free && d.NearlyFree())) e.score += kOffBand;
+      if (d.score < aim.band.low || d.score > aim.band.high || (aim.forbid_free && d.NearlyFree())) e.score += kOffBand;
       score_sum += d.score, ++measured;
     }
   // Steer the stage's mean towards its chapter's aim, strongly enough to outweigh the looks of a variant.
-  if (aim.aim > 0 && measured) e.score += kAimWeight * measured * std::abs(score_sum / measured - aim.aim) / aim.aim;
+  if (aim.band.aim > 0 && measured)
+    e.score += kAimWeight * measured * std::abs(score_sum / measured - aim.band.aim) / aim.band.aim;
   const double enclosed = double(pic.EnclosedEmptyCells()) / (pic.width * pic.height);
   e.score -= 4 * std::min(enclosed, 0.12) * cut.columns * cut.rows;
   return e;
