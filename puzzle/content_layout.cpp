@@ -15,7 +15,7 @@ std::string PieceFingerprint(const PuzzleGrid& grid) {
 }
 
 bool ContentLayout::SameSlots(const ContentLayout& other) const {
-  for (int c = 0; c < kLayoutChapters; ++c) {
+  for (int c = 0; c < kChapterCount; ++c) {
     if (chapters[c].size() != other.chapters[c].size()) return false;
     for (size_t s = 0; s < chapters[c].size(); ++s)
       if (chapters[c][s].stage != other.chapters[c][s].stage || chapters[c][s].pieces != other.chapters[c][s].pieces)
@@ -48,11 +48,11 @@ std::optional<ContentLayout> ReadContentLayout(std::string_view text, std::strin
   const nlohmann::json j = nlohmann::json::parse(text, nullptr, false, true);
   if (!j.is_object() || !j.contains("version") || !j["version"].is_number_integer() || j["version"].get<int>() < 1)
     return fail("no positive \"version\"");
-  if (!j.contains("chapters") || !j["chapters"].is_array() || j["chapters"].size() != kLayoutChapters)
-    return fail("\"chapters\" is not a list of " + std::to_string(kLayoutChapters));
+  if (!j.contains("chapters") || !j["chapters"].is_array() || j["chapters"].size() != kChapterCount)
+    return fail("\"chapters\" is not a list of " + std::to_string(kChapterCount));
   ContentLayout layout;
   layout.version = j["version"].get<int>();
-  for (int c = 0; c < kLayoutChapters; ++c) {
+  for (int c = 0; c < kChapterCount; ++c) {
     const nlohmann::json& stages = j["chapters"][c];
     if (!stages.is_array()) return fail("chapter " + std::to_string(c + 1) + " is not a list");
     for (const nlohmann::json& s : stages) {

@@ -10,11 +10,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "puzzle/chapters.h"
 #include "puzzle/puzzle_grid.h"
 
 namespace puzzle {
 
-constexpr int kLayoutChapters = 10;
 // Where the version files stand, below the asset root.
 inline constexpr const char* kContentVersionFolder = "JsonFiles/ContentVersions";
 
@@ -27,7 +27,7 @@ struct StageSlots {
 
 struct ContentLayout {
   int version = 0;
-  std::array<std::vector<StageSlots>, kLayoutChapters> chapters;  // chapter 1 first
+  std::array<std::vector<StageSlots>, kChapterCount> chapters;  // chapter 1 first
   bool operator==(const ContentLayout&) const = default;
   // The same stages and pictures in the same slots, whatever the stages were once called.
   bool SameSlots(const ContentLayout& other) const;

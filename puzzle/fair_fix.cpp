@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "puzzle/grid_solver.h"
-#include "puzzle/line_solver.h"
 
 namespace puzzle {
 namespace {
@@ -31,15 +30,8 @@ std::pair<int, int> BestFlip(PuzzleGrid& grid, const std::vector<int>& candidate
 }
 
 std::vector<int> OpenCellList(const PuzzleGrid& grid) {
-  std::vector<int> open;
-  if (grid.FilledCount() == 0) {
-    open.push_back(static_cast<int>(grid.cells.size()) / 2);  // the middle cell makes a picture
-    return open;
-  }
-  const LineSolveResult solved = SolveByLines(CluesOf(grid));
-  for (size_t i = 0; i < solved.cells.size(); ++i)
-    if (solved.cells[i] == kUnknown) open.push_back(static_cast<int>(i));
-  return open;
+  if (grid.FilledCount() == 0) return {static_cast<int>(grid.cells.size()) / 2};  // the middle cell makes a picture
+  return SolveByLines(CluesOf(grid)).UnknownCells();
 }
 
 // Fills the first row that holds an open cell: a full row is always read by line logic, and a

@@ -1,7 +1,5 @@
 #include "puzzle/fairness.h"
 
-#include "puzzle/line_solver.h"
-
 namespace puzzle {
 
 // The verdict is taken after every stroke of the editor: a search that finds no second answer
@@ -19,8 +17,7 @@ FairnessVerdict CheckFairness(const PuzzleGrid& grid, bool search_when_stuck) {
     return verdict;
   }
   // The clues come from a picture, so line logic never meets a contradiction: it is stuck.
-  for (size_t i = 0; i < solved.cells.size(); ++i)
-    if (solved.cells[i] == kUnknown) verdict.unsettled.push_back(static_cast<int>(i));
+  verdict.unsettled = solved.UnknownCells();
   verdict.problem = FairnessProblem::NeedsGuessing;
   if (search_when_stuck && CountSolutions(clues, kLiveSearchBudget).count == SolutionCount::Ambiguous)
     verdict.problem = FairnessProblem::Ambiguous;

@@ -8,6 +8,13 @@ namespace puzzle {
 
 int LineSolveResult::UnknownCount() const { return static_cast<int>(std::count(cells.begin(), cells.end(), kUnknown)); }
 
+std::vector<int> LineSolveResult::UnknownCells() const {
+  std::vector<int> unknown;
+  for (size_t i = 0; i < cells.size(); ++i)
+    if (cells[i] == kUnknown) unknown.push_back(static_cast<int>(i));
+  return unknown;
+}
+
 namespace {
 
 // Copies line `index` (rows first, then columns) out of the grid, solves it and writes it back.

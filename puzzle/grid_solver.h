@@ -15,6 +15,7 @@ struct LineSolveResult {
   std::vector<int8_t> cells;  // kUnknown, kEmpty or kFilled, row-major
   int sweeps = 0;             // rounds over the lines that changed in the round before
   int UnknownCount() const;
+  std::vector<int> UnknownCells() const;  // row-major indices of the cells still unknown
 };
 
 // Line logic alone, starting from `start` (all unknown when empty).

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "puzzle/line_solver.h"
-
 namespace puzzle {
 
 PuzzleAssessment AssessPuzzle(const PuzzleGrid& grid, bool search_when_stuck) {
@@ -14,8 +12,7 @@ PuzzleAssessment AssessPuzzle(const PuzzleGrid& grid, bool search_when_stuck) {
   const LineSolveResult solved = SolveByLines(clues);
   a.status = solved.status;
   a.sweeps = solved.sweeps;
-  for (size_t i = 0; i < solved.cells.size(); ++i)
-    if (solved.cells[i] == kUnknown) a.undecided.push_back(static_cast<int>(i));
+  a.undecided = solved.UnknownCells();
   if (a.status != LineSolveStatus::Solved && search_when_stuck) a.count = CountSolutions(clues).count;
   return a;
 }

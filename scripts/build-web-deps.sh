@@ -5,7 +5,6 @@
 # compiler's. Prints that folder (the prefix to build the game against). A second run finds the
 # folder and returns at once.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${RAVELUNE_JOBS:-$(nproc 2>/dev/null || echo 2)}
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/ravelune-web
 recipe=3  # raise when this script builds the libraries differently

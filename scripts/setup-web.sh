@@ -29,13 +29,10 @@ fi
 
 missing=()
 for p in "${packages[@]}"; do
+  # node and npm may come from elsewhere than Debian; either is fine.
+  [ "$p" = npm ] && command -v npm >/dev/null && continue
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-# node and npm may come from elsewhere than Debian; either is fine.
-if command -v npm >/dev/null; then
-  missing=("${missing[@]/npm/}")
-fi
-missing=($(printf '%s\n' "${missing[@]}" | grep . || true))
 if [ ${#missing[@]} -gt 0 ]; then
   echo "setup-web: installing ${missing[*]}" >&2
   [ "$updated" -eq 1 ] || "${sudo[@]}" apt-get update -q >&2

@@ -32,7 +32,7 @@ struct SlotOwner {
 
 std::vector<SlotOwner> SlotsOf(const puzzle::ContentLayout& layout, int chapter) {
   std::vector<SlotOwner> slots;
-  if (chapter < 1 || chapter > puzzle::kLayoutChapters) return slots;
+  if (chapter < 1 || chapter > puzzle::kChapterCount) return slots;
   for (const puzzle::StageSlots& stage : layout.chapters[chapter - 1])
     for (size_t k = 0; k < stage.pieces.size(); ++k) slots.push_back({stage.stage, static_cast<int>(k), stage.pieces[k], stage.formerly});
   return slots;

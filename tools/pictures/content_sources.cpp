@@ -1,24 +1,14 @@
 #include "tools/pictures/content_sources.h"
 
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "tools/puzzle/read_file.h"
+
 namespace pictures {
 
 namespace {
-
-std::string ReadFile(const std::filesystem::path& file, std::string* error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    *error = file.string() + ": cannot be read";
-    return {};
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 template <typename T>
 void ReadList(const nlohmann::json& j, const char* field, std::vector<T>& out) {
@@ -47,7 +37,7 @@ std::string JoinLines(const nlohmann::json& lines) {
 }  // namespace
 
 std::optional<ChapterSource> ReadChapterSource(const std::filesystem::path& file, std::string* error) {
-  const std::string text = ReadFile(file, error);
+  const std::string text = puzzle::ReadFile(file, error).value_or("");
   if (text.empty()) return std::nullopt;
   try {
     const nlohmann::json j = nlohmann::json::parse(text, nullptr, true, true);
@@ -101,7 +91,7 @@ std::optional<ChapterSource> ReadChapterSource(const std::filesystem::path& file
 }
 
 std::optional<CellPicture> ReadHandPicture(const std::filesystem::path& file, std::string* error) {
-  const std::string text = ReadFile(file, error);
+  const std::string text = puzzle::ReadFile(file, error).value_or("");
   if (text.empty()) return std::nullopt;
   std::istringstream in(text);
   std::string line;

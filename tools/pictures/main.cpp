@@ -124,8 +124,7 @@ int main(int argc, char** argv) {
       else if (stage.hand.empty())
         job.error = stage.where + ": an emoji stage needs grid and piece";
       if (const auto band = bands->bands.find({chapter.index, stage.piece}); band != bands->bands.end())
-        job.aim = {band->second.low, band->second.high, band->second.aim,
-                   chapter.index > puzzle::kLastChapterWithFreePuzzles};
+        job.aim = {band->second, chapter.index > puzzle::kLastChapterWithFreePuzzles};
       jobs.push_back(std::move(job));
     }
   std::atomic<size_t> next{0};

@@ -16,7 +16,6 @@ constexpr double kInvalid = 1000;
 constexpr int kMaxFlips = 3;
 constexpr int kRepairCandidates = 8;
 constexpr double kOffBand = 30;        // a piece the chapter's band refuses
-constexpr double kMinFill = 0.15;      // below this a piece is refused as well
 constexpr double kAimWeight = 6;       // per piece, for a mean as far from the aim as the aim itself
 
 struct Variant {
@@ -103,8 +102,8 @@ Evaluation Evaluate(const CellPicture& pic, const Cut& cut, const DifficultyAim&
   int measured = 0;
   for (int r = 0; r < cut.rows; ++r)
     for (int c = 0; c < cut.columns; ++c) {
-      const puzzle::PuzzleAssessment a =
-          puzzle::AssessPuzzle(pic.PieceGrid(c * cut.piece, r * cut.piece, cut.piece), false);
+      const puzzle::PuzzleGrid piece = pic.PieceGrid(c * cut.piece, r * cut.piece, cut.piece);
+      const puzzle::PuzzleAssessment a = puzzle::AssessPuzzle(piece, false);
       if (!a.Good()) {
         e.valid = false;
         ++e.invalid_pieces;
@@ -117,14 +116,14 @@ Evaluation Evaluate(const CellPicture& pic, const Cut& cut, const DifficultyAim&
       // Pieces far outside 30-70 % filled make dull puzzles; nearly blank ones weigh most.
       e.score += 60 * (std::max(0.0, 0.3 - a.fill) + std::max(0.0, a.fill - 0.7)) + 2 * a.first_pass;
       if (a.fill < 0.12) e.score += 40;
-      if (a.fill < kMinFill) e.score += kOffBand;
-      const puzzle::Difficulty d =
-          puzzle::MeasureDifficulty(puzzle::CluesOf(pic.PieceGrid(c * cut.piece, r * cut.piece, cut.piece)));
-      if (d.score < aim.low || d.score > aim.high || (aim.forbid_free && d.NearlyFree())) e.score += kOffBand;
+      if (a.fill < puzzle::kMinPieceFill) e.score += kOffBand;
+      const puzzle::Difficulty d = puzzle::MeasureDifficulty(puzzle::CluesOf(piece));
+      if (d.score < aim.band.low || d.score > aim.band.high || (aim.forbid_free && d.NearlyFree())) e.score += kOffBand;
       score_sum += d.score, ++measured;
     }
   // Steer the stage's mean towards its chapter's aim, strongly enough to outweigh the looks of a variant.
-  if (aim.aim > 0 && measured) e.score += kAimWeight * measured * std::abs(score_sum / measured - aim.aim) / aim.aim;
+  if (aim.band.aim > 0 && measured)
+    e.score += kAimWeight * measured * std::abs(score_sum / measured - aim.band.aim) / aim.band.aim;
   const double enclosed = double(pic.EnclosedEmptyCells()) / (pic.width * pic.height);
   e.score -= 4 * std::min(enclosed, 0.12) * cut.columns * cut.rows;
   return e;

@@ -9,6 +9,7 @@
 #include "tools/pictures/cell_picture.h"
 #include "tools/pictures/content_sources.h"
 #include "tools/pictures/svg_sampler.h"
+#include "tools/puzzle/difficulty_report.h"
 
 namespace pictures {
 
@@ -18,9 +19,8 @@ struct Cut {
 
 // What the stage's pieces should ask of a player: its chapter's band for their size.
 struct DifficultyAim {
-  double low = 0, high = 1e9;  // every piece's score
-  double aim = 0;              // the pieces' mean score; 0 steers nowhere
-  bool forbid_free = false;    // no nearly free piece
+  puzzle::ScoreBand band{0, 1e9, 0};  // no bounds on a piece's score, and an aim of 0 steers nowhere
+  bool forbid_free = false;           // no nearly free piece
 };
 
 struct ChosenPicture {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace puzzle {
+#include "puzzle/chapters.h"
 
-constexpr int kChapterCount = 10;
+namespace puzzle {
 
 // Stage numbers page by page, for chapter 1..10.
 std::vector<std::vector<int>> PagesOfChapter(int chapter);

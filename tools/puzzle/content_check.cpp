@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <ostream>
 #include <set>
-#include <sstream>
 
 #include "tools/puzzle/cell_contrast.h"
 #include "tools/puzzle/chapter_layout.h"
 #include "tools/puzzle/picture_readability.h"
+#include "tools/puzzle/read_file.h"
 
 namespace puzzle {
 
@@ -31,12 +30,9 @@ Content LoadContent(const fs::path& assets) {
   if (ec) content.errors.push_back((assets / kChapterFolder).string() + ": " + ec.message());
   std::sort(files.begin(), files.end());
   for (const fs::path& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
     ChapterRecord record;
     record.file = file.filename().string();
-    if (ReadChapterRecord(text.str(), record, &error))
+    if (ReadChapterRecord(ReadFile(file).value_or(""), record, &error))
       content.chapters.push_back(std::move(record));
     else
       content.errors.push_back(file.string() + ": " + error);

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
+
+#include "tools/puzzle/read_file.h"
 
 namespace puzzle {
 
@@ -22,7 +23,7 @@ std::string VersionFile(int version) {
 ContentLayout LayoutOfContent(const Content& content) {
   ContentLayout layout;
   for (const ChapterRecord& chapter : content.chapters) {
-    if (chapter.index < 1 || chapter.index > kLayoutChapters) continue;
+    if (chapter.index < 1 || chapter.index > kChapterCount) continue;
     auto& stages = layout.chapters[chapter.index - 1];
     stages.clear();
     for (const StageRecord& stage : chapter.stages) {
@@ -44,11 +45,8 @@ std::vector<ContentLayout> ReadContentVersions(const fs::path& assets, std::vect
   std::sort(files.begin(), files.end());
   std::vector<ContentLayout> versions;
   for (const fs::path& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
     std::string error;
-    if (auto layout = ReadContentLayout(text.str(), &error))
+    if (auto layout = ReadContentLayout(ReadFile(file).value_or(""), &error))
       versions.push_back(std::move(*layout));
     else
       errors.push_back(file.string() + ": " + error);
@@ -84,7 +82,7 @@ bool RecordContentVersion(const fs::path& assets, const FormerNames& formerly, s
     return true;
   }
   now.version = versions.empty() ? 1 : versions.back().version + 1;
-  for (int c = 0; c < kLayoutChapters; ++c)
+  for (int c = 0; c < kChapterCount; ++c)
     for (StageSlots& stage : now.chapters[c])
       if (const auto names = formerly.find({c + 1, stage.stage}); names != formerly.end()) stage.formerly = names->second;
   const fs::path file = assets / kContentVersionFolder / VersionFile(now.version);

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <ostream>
 #include <set>
-#include <sstream>
 #include <tuple>
 
 #include <nlohmann/json.hpp>
+
+#include "tools/puzzle/read_file.h"
 
 namespace puzzle {
 
@@ -26,14 +26,17 @@ std::string Figure(const char* format, double value) {
   return text;
 }
 
+std::string SizeName(int side) { return std::to_string(side) + "x" + std::to_string(side); }
+
+// The tutorial's picture stands apart from the chapters' rules on fill and climb.
+bool IsTutorial(const PuzzleReport& p) { return p.chapter == 1 && p.stage == 1; }
+
 }  // namespace
 
 std::optional<DifficultyBands> ReadDifficultyBands(const std::filesystem::path& file, std::string* error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return *error = file.string() + ": cannot be read", std::nullopt;
-  std::stringstream text;
-  text << in.rdbuf();
-  const nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false, true);
+  const std::optional<std::string> text = ReadFile(file, error);
+  if (!text) return std::nullopt;
+  const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false, true);
   auto fail = [&](const std::string& why) { return *error = file.string() + ": " + why, std::nullopt; };
   if (!j.is_object() || !j.contains("chapters") || !j["chapters"].is_object()) return fail("no \"chapters\" object");
   DifficultyBands bands;
@@ -55,8 +58,8 @@ std::optional<DifficultyBands> ReadDifficultyBands(const std::filesystem::path& 
   for (const auto& [key, band] : bands.bands)
     for (const auto& [other, earlier] : bands.bands)
       if (other.second == key.second && other.first < key.first && (earlier.low > band.low || earlier.high > band.high || earlier.aim > band.aim))
-        return fail("the " + std::to_string(key.second) + "x" + std::to_string(key.second) + " band of chapter " +
-                    std::to_string(key.first) + " lies below that of chapter " + std::to_string(other.first));
+        return fail("the " + SizeName(key.second) + " band of chapter " + std::to_string(key.first) +
+                    " lies below that of chapter " + std::to_string(other.first));
   return bands;
 }
 
@@ -68,7 +71,7 @@ void CheckDifficultyBands(const DifficultyBands& bands, ContentReport& report) {
     if (!d.solvable) continue;  // the content check names it already
     scores_by_side[p.size].push_back(d.score);
     const std::string at = PuzzleLabel(p);
-    if (p.assessment.fill < kMinPieceFill && !(p.chapter == 1 && p.stage == 1))
+    if (p.assessment.fill < kMinPieceFill && !IsTutorial(p))
       errors.push_back(at + ": only " + Figure("%.0f", p.assessment.fill * 100) + "% of the cells are filled (at least " +
                        Figure("%.0f", kMinPieceFill * 100) + "%)");
     if (p.chapter > kLastChapterWithFreePuzzles && d.NearlyFree())
@@ -77,8 +80,7 @@ void CheckDifficultyBands(const DifficultyBands& bands, ContentReport& report) {
                        std::to_string(kLastChapterWithFreePuzzles));
     const auto band = bands.bands.find({p.chapter, p.size});
     if (band == bands.bands.end())
-      errors.push_back(at + ": chapter " + std::to_string(p.chapter) + " has no band for " + std::to_string(p.size) +
-                       "x" + std::to_string(p.size));
+      errors.push_back(at + ": chapter " + std::to_string(p.chapter) + " has no band for " + SizeName(p.size));
     else if (d.score < band->second.low || d.score > band->second.high)
       errors.push_back(at + ": score " + Figure("%.1f", d.score) + " outside the chapter's band " +
                        Figure("%.1f", band->second.low) + " to " + Figure("%.1f", band->second.high));
@@ -92,7 +94,7 @@ void CheckDifficultyBands(const DifficultyBands& bands, ContentReport& report) {
   };
   std::map<std::tuple<int, int, bool, int>, StageMean> stages;  // chapter, size, big, stage
   for (const PuzzleReport& p : report.puzzles) {
-    if (p.chapter == 1 && p.stage == 1) continue;
+    if (IsTutorial(p)) continue;
     StageMean& m = stages[{p.chapter, p.size, p.piece >= 0, p.stage}];
     m.sum += p.difficulty.score, ++m.count, m.name = p.name;
   }
@@ -115,13 +117,12 @@ void CheckDifficultyBands(const DifficultyBands& bands, ContentReport& report) {
     auto& [sum, count] = chapter_means[{p.size, p.chapter}];
     sum += p.difficulty.score, ++count;
   }
-  auto size_name = [](int side) { return std::to_string(side) + "x" + std::to_string(side); };
   for (auto it = chapter_means.begin(); it != chapter_means.end(); ++it) {
     const auto next = std::next(it);
     if (next == chapter_means.end() || next->first.first != it->first.first) continue;
     const double mean = it->second.first / it->second.second, later = next->second.first / next->second.second;
     if (later < mean + bands.chapter_rise)
-      errors.push_back("chapter " + std::to_string(next->first.second) + ": the " + size_name(it->first.first) +
+      errors.push_back("chapter " + std::to_string(next->first.second) + ": the " + SizeName(it->first.first) +
                        " puzzles' mean score " + Figure("%.2f", later) + " is below chapter " +
                        std::to_string(it->first.second) + "'s " + Figure("%.2f", mean) +
                        (bands.chapter_rise > 0 ? " + " + Figure("%.2f", bands.chapter_rise) : ""));
@@ -133,21 +134,23 @@ void CheckDifficultyBands(const DifficultyBands& bands, ContentReport& report) {
         const double smaller = it->second.first / it->second.second;
         const double bigger = other->second.first / other->second.second;
         if (bigger < smaller)
-          errors.push_back("chapter " + std::to_string(it->first.second) + ": the " + size_name(other->first.first) +
+          errors.push_back("chapter " + std::to_string(it->first.second) + ": the " + SizeName(other->first.first) +
                            " puzzles' mean score " + Figure("%.2f", bigger) + " is below its " +
-                           size_name(it->first.first) + " puzzles' " + Figure("%.2f", smaller));
+                           SizeName(it->first.first) + " puzzles' " + Figure("%.2f", smaller));
       }
   // The last chapters hold the hardest puzzles of each size.
   for (auto& [side, scores] : scores_by_side) {
+    // A size the last chapters do not hold has no hardest tenth to keep there.
+    if (std::none_of(report.puzzles.begin(), report.puzzles.end(),
+                     [&](const PuzzleReport& q) { return q.size == side && q.chapter >= kFirstHardestChapter; }))
+      continue;
     std::sort(scores.begin(), scores.end());
     const double hardest = scores[scores.size() - std::max<size_t>(1, scores.size() / 10)];
     for (const PuzzleReport& p : report.puzzles)
-      if (p.size == side && p.chapter < kFirstHardestChapter && p.difficulty.score >= hardest &&
-          std::any_of(report.puzzles.begin(), report.puzzles.end(),
-                      [&](const PuzzleReport& q) { return q.size == side && q.chapter >= kFirstHardestChapter; }))
-        errors.push_back(PuzzleLabel(p) + ": among the hardest tenth of the " + std::to_string(side) + "x" +
-                         std::to_string(side) + " puzzles, which belong to chapters " +
-                         std::to_string(kFirstHardestChapter) + " to " + std::to_string(kChapterCount));
+      if (p.size == side && p.chapter < kFirstHardestChapter && p.difficulty.score >= hardest)
+        errors.push_back(PuzzleLabel(p) + ": among the hardest tenth of the " + SizeName(side) +
+                         " puzzles, which belong to chapters " + std::to_string(kFirstHardestChapter) + " to " +
+                         std::to_string(kChapterCount));
   }
   report.errors.insert(report.errors.end(), errors.begin(), errors.end());
 }
@@ -168,7 +171,8 @@ void PrintDifficultyTable(const ContentReport& report, std::ostream& out) {
     r.free += d.NearlyFree(), r.sparse += p.assessment.fill < kMinPieceFill;
   }
   out << "chapter  size puzzles  depth avg/max  narrow avg  multi-line avg  score min/avg/max  nearly free  "
-         "under 15%\n";
+         "under "
+      << Figure("%.0f", kMinPieceFill * 100) << "%\n";
   char line[200];
   for (const auto& [key, r] : rows) {
     const double n = r.puzzles;
