@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/e2e/ravelune_run.h"
+#include "tests/support/linked_assets.h"
 
 namespace {
 
@@ -172,10 +173,8 @@ TEST(ContentUpgrade, ProgressOfTheSecondContentFollowsItsPieces) {
 TEST(ContentUpgrade, AChapterLeftWithoutOpenPuzzlesEnds) {
   TempDir dir;
   const fs::path assets = dir / "assets";
+  engine::test::LinkShippedAssets(assets, {"JsonFiles/ContentVersions"});
   fs::create_directories(assets / "JsonFiles/ContentVersions");
-  for (const auto& entry : fs::directory_iterator(kAssets))
-    if (entry.path().filename() != "JsonFiles") fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
-  fs::create_directory_symlink(kAssets / "JsonFiles/Chapter", assets / "JsonFiles/Chapter");
   nlohmann::json latest = ShippedVersions().latest;
   nlohmann::json older = latest;
   older["version"] = 1;
