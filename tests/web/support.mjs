@@ -9,7 +9,9 @@ import { serve } from '../../scripts/serve-web.mjs';
 
 const here = new URL('.', import.meta.url).pathname;
 export const sourceDir = resolve(here, '../..');
-export const siteDir = process.env.RAVELUNE_WEB_SITE || join(sourceDir, 'build-web/site');
+// Where scripts/build-web.sh builds it; tests/CMakeLists.txt defaults to the same.
+export const siteDir = process.env.RAVELUNE_WEB_SITE
+  || join(process.env.RAVELUNE_WEB_BUILD_DIR || join(sourceDir, 'build-web'), 'site');
 // Screenshots to look at; kept after the run.
 export const shotDir = process.env.RAVELUNE_WEB_SHOTS || join(siteDir, '..', 'test-shots');
 
