@@ -40,6 +40,17 @@ export async function startBrowser() {
   return { browser, close };
 }
 
+// The site and a browser for one test, both closed when the test ends.
+export async function startSession(t) {
+  const { server, url } = await startSite();
+  const { browser, close } = await startBrowser();
+  t.after(async () => {
+    await close();
+    server.close();
+  });
+  return { browser, url };
+}
+
 // A page that records what went wrong: console errors, failed or refused requests.
 export async function openPage(context, { viewport, language = 'en' }) {
   const page = await context.newPage();
