@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/e2e/ravelune_run.h"
+#include "tests/support/linked_assets.h"
 
 namespace {
 
@@ -43,20 +44,20 @@ struct Versions {
   std::vector<nlohmann::json> all;  // oldest first
 };
 
-Versions ShippedVersions() {
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(kAssets / "JsonFiles/ContentVersions")) files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  Versions versions;
-  for (const fs::path& file : files) versions.all.push_back(ReadJson(file));
-  versions.first = versions.all.front(), versions.latest = versions.all.back();
+// Read once: every slot of every check looks them up.
+const Versions& ShippedVersions() {
+  static const Versions versions = [] {
+    Versions read;
+    read.all = e2e::ShippedContentVersions();
+    read.first = read.all.front(), read.latest = read.all.back();
+    return read;
+  }();
   return versions;
 }
 
 // The name a stage of the first content goes by now (the latest layout lists former names).
 std::string NameNow(const std::string& name) {
-  const nlohmann::json latest = ShippedVersions().latest;
-  for (const auto& stage : latest["chapters"][7])
+  for (const auto& stage : ShippedVersions().latest["chapters"][7])
     for (const auto& former : stage.value("formerly", nlohmann::json::array()))
       if (former == name) return stage["stage"];
   return name;
@@ -65,7 +66,7 @@ std::string NameNow(const std::string& name) {
 // The current slot of a piece of the first content, found in the chapter record the game loads.
 int CurrentSlot(std::pair<std::string, int> piece) {
   piece.first = NameNow(piece.first);
-  const nlohmann::json record = ReadJson(kAssets / "JsonFiles/Chapter/chapter08.json");
+  static const nlohmann::json record = ReadJson(kAssets / "JsonFiles/Chapter/chapter08.json");
   int slot = 0;
   for (const auto& stage : record["stages"]) {
     const std::string name = stage["name"];
@@ -94,7 +95,7 @@ struct FirstStart {
   nlohmann::json prefs;
 };
 void CheckCarriedOver(const fs::path& fixture_file, int from, FirstStart* first = nullptr) {
-  const Versions versions = ShippedVersions();
+  const Versions& versions = ShippedVersions();
   ASSERT_GT(versions.latest["version"].get<int>(), from) << "the content has not changed since the fixture was made";
   const nlohmann::json& saved_on = versions.all[from - 1];
   const auto before = Slots(saved_on);
@@ -172,10 +173,8 @@ TEST(ContentUpgrade, ProgressOfTheSecondContentFollowsItsPieces) {
 TEST(ContentUpgrade, AChapterLeftWithoutOpenPuzzlesEnds) {
   TempDir dir;
   const fs::path assets = dir / "assets";
+  engine::test::LinkShippedAssets(assets, {"JsonFiles/ContentVersions"});
   fs::create_directories(assets / "JsonFiles/ContentVersions");
-  for (const auto& entry : fs::directory_iterator(kAssets))
-    if (entry.path().filename() != "JsonFiles") fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
-  fs::create_directory_symlink(kAssets / "JsonFiles/Chapter", assets / "JsonFiles/Chapter");
   nlohmann::json latest = ShippedVersions().latest;
   nlohmann::json older = latest;
   older["version"] = 1;
@@ -203,7 +202,7 @@ TEST(ContentUpgrade, AChapterLeftWithoutOpenPuzzlesEnds) {
 // A cloud copy made on the first content (its version field "0") is carried over before it is
 // merged, so its clears land on the same pieces and not on whatever holds their old slots now.
 TEST(ContentUpgrade, AnOlderCloudCopyIsCarriedOverBeforeTheMerge) {
-  const Versions versions = ShippedVersions();
+  const Versions& versions = ShippedVersions();
   const auto before = Slots(versions.first);
   nlohmann::json prefs = ReadJson(kFixture);
   prefs["int"]["iContentVersion"] = versions.latest["version"];

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/e2e/ravelune_run.h"
+#include "tests/support/linked_assets.h"
 
 namespace {
 
@@ -99,8 +100,7 @@ TEST(DialogsMapRun, AHeadlessRunNeverStartsTheBrowser) {
   TempDir dir;
   SeedProgress(dir);
   const std::filesystem::path assets = dir / "assets";
-  ASSERT_EQ(std::system(("cp -rs '" + std::string(RAVELUNE_SOURCE_DIR) + "/assets' '" + assets.string() + "'").c_str()),
-            0);
+  engine::test::LinkShippedAssets(assets);
   nlohmann::json services = nlohmann::json::parse(ReadText(assets / "config/services.json"), nullptr, true, true);
   services["review"]["storePages"]["desktop"] = "https://example.org/ravelune";
   std::filesystem::remove(assets / "config/services.json");

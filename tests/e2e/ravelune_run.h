@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/sdl/sdl_picture_loader.h"
 #include "tests/support/temp_dir.h"
@@ -41,13 +42,24 @@ inline engine::PicturePtr Shot(const engine::test::TempDir& dir, const std::stri
   return picture;
 }
 
+// The layouts of every shipped content version, oldest first (by file name).
+inline std::vector<nlohmann::json> ShippedContentVersions() {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(RAVELUNE_SOURCE_DIR) / "assets/JsonFiles/ContentVersions"))
+    files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  std::vector<nlohmann::json> versions;
+  for (const auto& file : files)
+    versions.push_back(nlohmann::json::parse(engine::test::ReadText(file), nullptr, true, true));
+  return versions;
+}
+
 // The version of the shipped content (its latest file in JsonFiles/ContentVersions). Stored
 // progress without it counts the slots of the first content and is carried over at start.
 inline int ShippedContentVersion() {
   int latest = 0;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(std::filesystem::path(RAVELUNE_SOURCE_DIR) / "assets/JsonFiles/ContentVersions"))
-    latest = std::max(latest, nlohmann::json::parse(engine::test::ReadText(entry.path()))["version"].get<int>());
+  for (const nlohmann::json& version : ShippedContentVersions()) latest = std::max(latest, version["version"].get<int>());
   return latest;
 }
 

@@ -47,10 +47,7 @@ TEST(InstalledGame, AMovedInstallSolvesAPuzzleFromAnywhereAndWritesOnlyThePlayer
   ASSERT_EQ(Shell("'" + game.string() + "' --version >'" + (dir / "version.txt").string() + "'"), 0);
   EXPECT_EQ(ReadText(dir / "version.txt"), "ravelune " RAVELUNE_VERSION "\n");
 
-  std::string script = "wait 6\n";
-  for (const std::string& key : reliability::SolvingKeys(1, 2)) script += key + "\n";
-  script += "wait 4\nshot clear\n";
-  WriteText(dir / "elsewhere/run.txt", script);
+  WriteText(dir / "elsewhere/run.txt", reliability::SolvingScript(1, 2, "wait 4\nshot clear\n"));
   // The player's own folders: no --data-dir, so the game picks $HOME/.local/share/ravelune.
   const std::string command = "cd '" + (dir / "elsewhere").string() + "' && env -u XDG_DATA_HOME HOME='" +
                               (dir / "home").string() + "' '" + game.string() +

@@ -9,6 +9,7 @@
 
 #include "tests/reliability/run_game.h"
 #include "tests/reliability/solve_script.h"
+#include "tests/support/linked_assets.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -119,12 +120,7 @@ TEST(HostileFiles, AScriptThatIsNoFileIsABadCommandLine) {
 // Damaged assets: a copy of the shipped ones (links to them) with one file replaced.
 class DamagedAssets : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(
-        std::system(
-            ("cp -rs '" + std::string(RAVELUNE_SOURCE_DIR) + "/assets' '" + (dir / "assets").string() + "'").c_str()),
-        0);
-  }
+  void SetUp() override { engine::test::LinkShippedAssets(dir / "assets"); }
   // Replaces the link of an asset with a file (or folder) of the test's own.
   fs::path Replace(const std::string& asset, const std::function<void(const fs::path&)>& make) {
     const fs::path file = dir / "assets" / asset;

@@ -46,11 +46,11 @@ inline std::vector<std::string> SolvingKeys(int chapter, int stage) {
 }
 
 // A whole run with the puzzle open (--play CHAPTER:STAGE): the solving keys once the board is in,
-// then the clear's own sequence, then quit.
-inline std::string SolvingScript(int chapter, int stage) {
+// then what follows the solve (by default the clear's own sequence, then quit).
+inline std::string SolvingScript(int chapter, int stage, const std::string& tail = "wait 3\nquit\n") {
   std::string script = "wait 6\n";
   for (const std::string& key : SolvingKeys(chapter, stage)) script += key + "\n";
-  return script + "wait 3\nquit\n";
+  return script + tail;
 }
 
 }  // namespace reliability

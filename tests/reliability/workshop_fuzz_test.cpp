@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "game/workshop/my_puzzles.h"
 #include "game/workshop/share_code.h"
+#include "tests/game/workshop/random_puzzle.h"
 #include "tests/reliability/mutator.h"
 #include "tests/support/temp_dir.h"
 
@@ -17,13 +18,7 @@ using reliability::Mutator;
 using workshop::WorkshopPuzzle;
 
 WorkshopPuzzle Sample(std::mt19937& random, int size, int colours) {
-  std::vector<engine::Color32> palette = workshop::DefaultPalette();
-  palette.resize(colours);
-  WorkshopPuzzle puzzle = WorkshopPuzzle::Blank(size, palette);
-  puzzle.name = "하트 heart";
-  std::uniform_int_distribution<int> cell(0, colours);
-  for (auto& c : puzzle.cells) c = static_cast<uint8_t>(cell(random));
-  return puzzle;
+  return workshop::test::RandomPuzzle(random, size, colours, "하트 heart");
 }
 
 void ExpectSound(const workshop::ShareCodeRead& read, const std::string& context) {

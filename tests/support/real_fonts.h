@@ -26,6 +26,8 @@ class RealFonts {
   ~RealFonts() { Fonts::SetMetrics(nullptr); }
   RealFonts(const RealFonts&) = delete;
   RealFonts& operator=(const RealFonts&) = delete;
+  // For tests that render with the faces themselves.
+  SdlFonts& fonts() { return fonts_; }
 
  private:
   SdlFonts fonts_;

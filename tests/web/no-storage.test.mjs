@@ -2,15 +2,10 @@
 // player once that progress is not being saved.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { loadGame, locate, openPage, pointer, readPrefs, shot, sleep, startBrowser, startSite } from './support.mjs';
+import { loadGame, locate, openPage, pointer, readPrefs, shot, sleep, startSession } from './support.mjs';
 
 test('without storage the game runs and says progress is not saved', { timeout: 120000 }, async (t) => {
-  const { server, url } = await startSite();
-  const { browser, close } = await startBrowser();
-  t.after(async () => {
-    await close();
-    server.close();
-  });
+  const { browser, url } = await startSession(t);
   const { page, problems } = await openPage(browser.defaultBrowserContext(), { viewport: { width: 480, height: 780 } });
   await page.evaluateOnNewDocument(() => Object.defineProperty(window, 'indexedDB', { get: () => undefined }));
   await loadGame(page, url);

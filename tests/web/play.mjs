@@ -4,7 +4,7 @@
 // still starts the game.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { loadGame, locate, openPage, pointer, readPrefs, shot, sleep, sourceDir, startBrowser, startSite }
+import { loadGame, locate, openPage, pointer, readPrefs, shot, sleep, sourceDir, startSession }
   from './support.mjs';
 
 const kHelp = 'Popup/UIResolution/PopupMainHelp/Content/';
@@ -35,12 +35,7 @@ async function tapWhenThere(page, input, path, timeout = 20) {
 }
 
 export async function playFirstVisit(t, { name, viewport, touch, language = 'en' }) {
-  const { server, url } = await startSite();
-  const { browser, close } = await startBrowser();
-  t.after(async () => {
-    await close();
-    server.close();
-  });
+  const { browser, url } = await startSession(t);
   const context = browser.defaultBrowserContext();
   const { page, problems } = await openPage(context, { viewport, language });
   const seconds = await loadGame(page, url);

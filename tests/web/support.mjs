@@ -9,7 +9,9 @@ import { serve } from '../../scripts/serve-web.mjs';
 
 const here = new URL('.', import.meta.url).pathname;
 export const sourceDir = resolve(here, '../..');
-export const siteDir = process.env.RAVELUNE_WEB_SITE || join(sourceDir, 'build-web/site');
+// Where scripts/build-web.sh builds it; tests/CMakeLists.txt defaults to the same.
+export const siteDir = process.env.RAVELUNE_WEB_SITE
+  || join(process.env.RAVELUNE_WEB_BUILD_DIR || join(sourceDir, 'build-web'), 'site');
 // Screenshots to look at; kept after the run.
 export const shotDir = process.env.RAVELUNE_WEB_SHOTS || join(siteDir, '..', 'test-shots');
 
@@ -36,6 +38,17 @@ export async function startBrowser() {
     rmSync(profile, { recursive: true, force: true });
   };
   return { browser, close };
+}
+
+// The site and a browser for one test, both closed when the test ends.
+export async function startSession(t) {
+  const { server, url } = await startSite();
+  const { browser, close } = await startBrowser();
+  t.after(async () => {
+    await close();
+    server.close();
+  });
+  return { browser, url };
 }
 
 // A page that records what went wrong: console errors, failed or refused requests.

@@ -6,7 +6,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { loadGame, openPage, pictureDistance, shot, sleep, startBrowser, startSite } from './support.mjs';
+import { loadGame, openPage, pictureDistance, shot, sleep, startSession } from './support.mjs';
 
 const binary = process.env.RAVELUNE_BINARY;
 const kTitleAt = 8;  // seconds after the first frame: the title's opening is over
@@ -26,12 +26,7 @@ function desktopTitle(language) {
 
 test('the title in the browser is the desktop\'s title', { timeout: 240000, skip: !binary && 'RAVELUNE_BINARY unset' },
      async (t) => {
-  const { server, url } = await startSite();
-  const { browser, close } = await startBrowser();
-  t.after(async () => {
-    await close();
-    server.close();
-  });
+  const { browser, url } = await startSession(t);
   for (const language of ['en', 'ko']) {
     const context = await browser.createBrowserContext();
     const { page, problems } = await openPage(context, { viewport: { width: 480, height: 780 }, language });

@@ -10,7 +10,6 @@
 #include <map>
 
 #include "board_fixture.h"
-#include "engine/sdl/font_finder.h"
 #include "engine/ui/canvas.h"
 #include "engine/sdl/sdl_fonts.h"
 #include "tests/support/real_fonts.h"
@@ -27,11 +26,7 @@ constexpr float kRowGap = 1.5f;           // and of neighbouring rows (a pixel's
 // How many pixel rows the window's clue font inks for digits at a font size in units.
 class DrawnDigits {
  public:
-  DrawnDigits() {
-    std::string error;
-    auto files = engine::FindFont(engine::KnownFontPaths(), &error);
-    if (!files || !fonts_.Open(*files, error)) ADD_FAILURE() << error;
-  }
+  explicit DrawnDigits(engine::SdlFonts& fonts) : fonts_(fonts) {}
   int Rows(float size) {
     const int px = static_cast<int>(std::lround(size * kPixelsPerUnit));
     if (auto it = rows_.find(px); it != rows_.end()) return it->second;
@@ -54,27 +49,13 @@ class DrawnDigits {
   }
 
  private:
-  engine::SdlFonts fonts_;
+  engine::SdlFonts& fonts_;
   std::map<int, int> rows_;
 };
 
-struct Number {
-  float left, right, bottom, top;  // canvas units
-  int pixels;                      // drawn height in the window
-};
-
 // The numbers of a label as drawn: their advance boxes across, their digits' ink up and down.
-std::vector<Number> Numbers(engine::Text* label, DrawnDigits& digits) {
-  std::vector<Number> numbers;
-  const engine::Affine2 toCanvas = label->rectTransform().LocalToCanvas();
-  for (const engine::PlacedRun& run : label->layout().runs) {
-    if (run.text.find_first_of("0123456789") == std::string::npos) continue;
-    const int pixels = digits.Rows(run.size);
-    engine::Vec2 a = toCanvas.Apply(run.baseline);
-    engine::Vec2 b = toCanvas.Apply({run.baseline.x + run.width, run.baseline.y + pixels / kPixelsPerUnit});
-    numbers.push_back({a.x, b.x, a.y, b.y, pixels});
-  }
-  return numbers;
+std::vector<NumberBox> Numbers(engine::Text* label, DrawnDigits& digits) {
+  return NumberBoxes(label, [&](float size) { return digits.Rows(size) / kPixelsPerUnit; });
 }
 
 bool Overlap(float a0, float a1, float b0, float b1) { return a0 < b1 && b0 < a1; }
@@ -105,7 +86,7 @@ struct Crowded {
 
 TEST_F(BoardTest, CrowdedCluesGetTheRoomTheyNeed) {
   engine::test::RealFonts fonts;
-  DrawnDigits digits;
+  DrawnDigits digits(fonts.fonts());
   const Crowded cases[] = {
       {"5 x 5, three numbers a line", 5, EveryOther},
       {"10 x 10, five numbers a line", 10, EveryOther},
@@ -121,27 +102,27 @@ TEST_F(BoardTest, CrowdedCluesGetTheRoomTheyNeed) {
     Open(Picture(crowded.size, crowded.filled), {.autoX = 0});
     world.Step(kFrame);
     const int n = crowded.size;
-    std::vector<std::vector<Number>> columns, rows;
+    std::vector<std::vector<NumberBox>> columns, rows;
     for (int i = 0; i < n; ++i) {
       columns.push_back(Numbers(board->upText[i], digits));
       rows.push_back(Numbers(board->leftText[i], digits));
     }
     for (const auto* lines : {&columns, &rows})
       for (const auto& line : *lines)
-        for (const Number& number : line) EXPECT_GE(number.pixels, 12);
+        for (const NumberBox& number : line) EXPECT_GE(digits.Rows(number.size), 12);
     for (int i = 0; i < n; ++i) {
       for (std::size_t k = 0; k + 1 < rows[i].size(); ++k)
         EXPECT_GE(rows[i][k + 1].left - rows[i][k].right, kGap) << "row " << i << ", numbers " << k << ", " << k + 1;
       for (std::size_t k = 0; k + 1 < columns[i].size(); ++k)
         EXPECT_GE(columns[i][k].bottom - columns[i][k + 1].top, kLineGap) << "column " << i << ", numbers " << k;
       if (i + 1 == n) continue;
-      for (const Number& a : columns[i])
-        for (const Number& b : columns[i + 1])
+      for (const NumberBox& a : columns[i])
+        for (const NumberBox& b : columns[i + 1])
           if (Overlap(a.bottom, a.top, b.bottom, b.top)) {
             EXPECT_GE(b.left - a.right, kGap) << "columns " << i << ", " << i + 1;
           }
-      for (const Number& a : rows[i])
-        for (const Number& b : rows[i + 1])
+      for (const NumberBox& a : rows[i])
+        for (const NumberBox& b : rows[i + 1])
           if (Overlap(a.left, a.right, b.left, b.right)) {
             EXPECT_GE(a.bottom - b.top, kRowGap) << "rows " << i << ", " << i + 1;
           }

@@ -10,23 +10,9 @@ using namespace boardtest;
 
 namespace {
 
-struct Extent {
-  float left, right, bottom, top;  // canvas units
-  float size;                      // the font size drawn
-};
-
-// The drawn boxes of the numbers of one label (the runs holding digits).
-std::vector<Extent> NumberExtents(engine::Text* label) {
-  std::vector<Extent> boxes;
-  const engine::TextLayout& layout = label->layout();
-  engine::Affine2 toCanvas = label->rectTransform().LocalToCanvas();
-  for (const engine::PlacedRun& run : layout.runs) {
-    if (run.text.find_first_of("0123456789") == std::string::npos) continue;
-    engine::Vec2 a = toCanvas.Apply(run.baseline);
-    engine::Vec2 b = toCanvas.Apply({run.baseline.x + run.width, run.baseline.y + run.size * 0.7f});
-    boxes.push_back({a.x, b.x, a.y, b.y, run.size});
-  }
-  return boxes;
+// The drawn boxes of the numbers of one label: a digit stands 0.7 of the font size.
+std::vector<NumberBox> NumberExtents(engine::Text* label) {
+  return NumberBoxes(label, [](float size) { return size * 0.7f; });
 }
 
 // Two-digit clues side by side: columns 0..2 read 14, 14, 11; columns 3 and 4 read 11 and 16;
@@ -59,9 +45,9 @@ TEST_F(BoardTest, TwoDigitCluesStandApartAndStayReadable) {
   world.Step(kFrame);
   for (int c = 0; c + 1 < 20; ++c) {
     auto left = NumberExtents(board->upText[c]), right = NumberExtents(board->upText[c + 1]);
-    for (const Extent& a : left) {
+    for (const NumberBox& a : left) {
       EXPECT_GE(a.size, kTall) << "column " << c;
-      for (const Extent& b : right)
+      for (const NumberBox& b : right)
         if (a.bottom < b.top && b.bottom < a.top) {
           EXPECT_GE(b.left - a.right, kGap) << "columns " << c << ", " << c + 1;
         }
@@ -72,7 +58,7 @@ TEST_F(BoardTest, TwoDigitCluesStandApartAndStayReadable) {
     ASSERT_GE(numbers.size(), 4u);
     for (std::size_t i = 0; i + 1 < numbers.size(); ++i)
       EXPECT_GE(numbers[i + 1].left - numbers[i].right, kGap) << "row " << r << ", numbers " << i << ", " << i + 1;
-    for (const Extent& n : numbers) EXPECT_GE(n.size, kTall) << "row " << r;
+    for (const NumberBox& n : numbers) EXPECT_GE(n.size, kTall) << "row " << r;
   }
   // Beside a row's two-digit number the gap is clearly wider than between one-digit numbers,
   // so 11 3 never reads as 1 1 3.

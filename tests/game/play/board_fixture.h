@@ -34,6 +34,26 @@ inline const std::vector<std::string> kFive = {
     "11011", "01110", "11111", "10001", "01010",
 };
 
+// Where a label draws its numbers (the runs holding digits): the advance boxes across, from the
+// baseline up by height(font size) in the label's units.
+struct NumberBox {
+  float left, right, bottom, top;  // canvas units
+  float size;                      // the font size drawn
+};
+
+template <class Height>
+std::vector<NumberBox> NumberBoxes(engine::Text* label, Height height) {
+  std::vector<NumberBox> boxes;
+  const engine::Affine2 toCanvas = label->rectTransform().LocalToCanvas();
+  for (const engine::PlacedRun& run : label->layout().runs) {
+    if (run.text.find_first_of("0123456789") == std::string::npos) continue;
+    engine::Vec2 a = toCanvas.Apply(run.baseline);
+    engine::Vec2 b = toCanvas.Apply({run.baseline.x + run.width, run.baseline.y + height(run.size)});
+    boxes.push_back({a.x, b.x, a.y, b.y, run.size});
+  }
+  return boxes;
+}
+
 struct PuzzleOptions {
   int slot = 7;
   int lifeMode = 0;

@@ -53,7 +53,7 @@ TEST(MyPuzzles, SetsADamagedFileAsideAndKeepsTheOthers) {
   ASSERT_TRUE(store.Save(good, nullptr));
   const std::string text = FormatPuzzleFile(good);
   std::string wrong_cell = text;
-  wrong_cell.replace(wrong_cell.find("#2###") == std::string::npos ? wrong_cell.find("12111") : 0, 5, "19111");
+  wrong_cell.replace(wrong_cell.find("12111"), 5, "19111");
   const std::pair<const char*, std::string> damaged[] = {
       {"puzzle-0101", text.substr(0, text.size() / 2)},
       {"puzzle-0102", wrong_cell},

@@ -4,18 +4,12 @@
 
 #include <random>
 
+#include "tests/game/workshop/random_puzzle.h"
+
 namespace workshop {
 namespace {
 
-WorkshopPuzzle RandomPuzzle(std::mt19937& random, int size, int colours, std::string name) {
-  std::vector<engine::Color32> palette = DefaultPalette();
-  palette.resize(colours);
-  WorkshopPuzzle puzzle = WorkshopPuzzle::Blank(size, palette);
-  puzzle.name = std::move(name);
-  std::uniform_int_distribution<int> cell(0, colours);
-  for (auto& c : puzzle.cells) c = static_cast<uint8_t>(cell(random));
-  return puzzle;
-}
+using test::RandomPuzzle;
 
 TEST(ShareCode, RoundTripsEverySizeAndPalette) {
   std::mt19937 random(28);
