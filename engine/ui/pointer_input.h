@@ -19,6 +19,7 @@
 #include "engine/core/math.h"
 #include "engine/core/world.h"
 #include "engine/ui/pointer_events.h"
+#include "engine/ui/raycast_tree.h"
 
 namespace engine {
 
@@ -92,6 +93,7 @@ class PointerInput : public System {
   bool pressed_ = false;
   PointerEventData data_;
   std::vector<GameObject*> hovered_;  // hovered chain, target first
+  mutable RaycastTree hitTree_;
   std::array<bool, static_cast<int>(KeyCode::Count)> held_{}, wentDown_{}, wentUp_{};
 };
 
