@@ -153,7 +153,8 @@ void BM_GameRaycastBesideBoard20(benchmark::State& state) {
 }
 BENCHMARK(BM_GameRaycastBesideBoard20)->Unit(benchmark::kMicrosecond);
 
-// Runs f once per iteration, timed; with cold, the caches are emptied before each run, untimed.
+// Runs f once per iteration, timed; with cold, the caches are emptied before each run, untimed
+// (a few hundred such runs give a steady figure: the emptying takes milliseconds).
 template <class F>
 void Timed(benchmark::State& state, bool cold, F f) {
   for (auto _ : state) {
@@ -176,7 +177,7 @@ void RaycastOnBoard(benchmark::State& state, bool cold) {
 void BM_GameRaycastOnBoard20(benchmark::State& state) { RaycastOnBoard(state, false); }
 void BM_GameRaycastOnBoard20Cold(benchmark::State& state) { RaycastOnBoard(state, true); }
 BENCHMARK(BM_GameRaycastOnBoard20)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GameRaycastOnBoard20Cold)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameRaycastOnBoard20Cold)->Unit(benchmark::kMicrosecond)->Iterations(500);
 
 void LayoutBoard(benchmark::State& state, bool cold) {
   GameOnScreen game;
@@ -187,6 +188,6 @@ void LayoutBoard(benchmark::State& state, bool cold) {
 void BM_GameLayoutBoard20(benchmark::State& state) { LayoutBoard(state, false); }
 void BM_GameLayoutBoard20Cold(benchmark::State& state) { LayoutBoard(state, true); }
 BENCHMARK(BM_GameLayoutBoard20)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GameLayoutBoard20Cold)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameLayoutBoard20Cold)->Unit(benchmark::kMicrosecond)->Iterations(500);
 
 }  // namespace

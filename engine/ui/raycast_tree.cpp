@@ -65,15 +65,22 @@ void RaycastTree::Expand(uint32_t at) {
   node.children = static_cast<uint32_t>(nodes_.size()) - first;
 }
 
-// Whether the object catches the pointer at p, and the raycast blocking its children inherit.
-bool RaycastTree::HitsSelf(const Node& node, const RectSpace& space, bool& blocked, Vec2 p) const {
+// The raycast blocking the node's children inherit.
+bool RaycastTree::Blocks(const Node& node, bool blocked) const {
   for (uint32_t i = node.firstGroup; i < node.firstGroup + node.groups; ++i)
     if (const CanvasGroup* group = groups_[i]; group->enabled())
       blocked = group->ignoreParentGroups ? !group->blocksRaycasts : blocked || !group->blocksRaycasts;
-  bool testable = false;
-  for (uint32_t i = node.firstGraphic; i < node.firstGraphic + node.graphics && !testable; ++i)
-    testable = graphics_[i]->enabled() && graphics_[i]->raycastTarget;
-  if (!testable || blocked || Degenerate(space.toCanvas)) return false;
+  return blocked;
+}
+
+bool RaycastTree::Testable(const Node& node) const {
+  for (uint32_t i = node.firstGraphic; i < node.firstGraphic + node.graphics; ++i)
+    if (graphics_[i]->enabled() && graphics_[i]->raycastTarget) return true;
+  return false;
+}
+
+bool RaycastTree::Hits(const Node& node, const RectSpace& space, Vec2 p) const {
+  if (Degenerate(space.toCanvas)) return false;
   Vec2 local = space.toCanvas.Inverse().Apply(p);
   for (uint32_t i = node.firstGraphic; i < node.firstGraphic + node.graphics; ++i)
     if (const Graphic* g = graphics_[i]; g->enabled() && g->raycastTarget && g->HitTest(local, space.rect)) return true;
@@ -85,8 +92,10 @@ bool RaycastTree::HitsSelf(const Node& node, const RectSpace& space, bool& block
 GameObject* RaycastTree::Walk(uint32_t at, const RectSpace& parent, bool blocked, Vec2 p) {
   if (!nodes_[at].expanded) Expand(at);
   const Node node = nodes_[at];  // the nodes move as walks below add more
+  blocked = Blocks(node, blocked);
+  const bool testable = !blocked && Testable(node);
+  if (!testable && node.children == 0) return nullptr;  // no need to know where it is
   RectSpace space = ChildSpace(node.object->rectTransform(), parent);
-  bool hitsSelf = HitsSelf(node, space, blocked, p);
   const GridHitTest* grid = nullptr;
   for (uint32_t i = node.firstGrid; i < node.firstGrid + node.grids && !grid; ++i)
     if (grids_[i]->enabled()) grid = grids_[i];
@@ -98,7 +107,7 @@ GameObject* RaycastTree::Walk(uint32_t at, const RectSpace& parent, bool blocked
     for (uint32_t k = node.children; k-- > 0;)
       if (GameObject* hit = Walk(node.firstChild + k, space, blocked, p)) return hit;
   }
-  return hitsSelf ? node.object : nullptr;
+  return testable && Hits(node, space, p) ? node.object : nullptr;
 }
 
 }  // namespace engine

@@ -38,7 +38,9 @@ class RaycastTree {
   void Reset(World& world, std::vector<GameObject*> roots);
   uint32_t Add(GameObject* object);
   void Expand(uint32_t at);
-  bool HitsSelf(const Node& node, const RectSpace& space, bool& blocked, Vec2 p) const;
+  bool Blocks(const Node& node, bool blocked) const;
+  bool Testable(const Node& node) const;                         // an enabled raycast target
+  bool Hits(const Node& node, const RectSpace& space, Vec2 p) const;  // one of them at p
   GameObject* Walk(uint32_t at, const RectSpace& parent, bool blocked, Vec2 p);
 
   uint64_t shape_ = 0;
