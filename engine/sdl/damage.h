@@ -39,6 +39,10 @@ ShownItems Describe(const DrawList& list, const CanvasFit& fit,
 // once to its size on screen, which a damage box can cut like a plain fill.
 bool CopiedAtItsSize(const DrawItem& item, const CanvasFit& fit);
 
+// A solid quad shown upright: the renderer fills the pixels of rect, edges rounded one by one
+// (at least one pixel across, as SDL fills). False for any other item.
+bool PlainFill(const DrawItem& item, const CanvasFit& fit, PixelBox& rect);
+
 // How the shown list became the next one, seen from its bottom items, which the renderer keeps
 // composed apart (keptShown, given): where those items are in the next list, and whether any of
 // them changed (then their composition is out of date inside the damaged boxes only).
@@ -56,9 +60,11 @@ std::vector<PixelBox> Damage(const DrawList& shown, const ShownItems& shownItems
                              ListChange* change = nullptr);
 
 // The same for a next list that is the shown one with only the items at rewritten written over
-// (as many items, from the same objects): items is brought from the shown list to the next one,
+// (as many items, from the same objects; shown: the list as drawn): items is brought from the
+// shown list to the next one,
 // looking at those items and at the pictures alone. change->keptShown is given, as for Damage.
-std::vector<PixelBox> DamageOfRewritten(const DrawList& next, ShownItems& items, const std::vector<uint32_t>& rewritten,
+std::vector<PixelBox> DamageOfRewritten(const DrawList& shown, const DrawList& next, ShownItems& items,
+                                        const std::vector<uint32_t>& rewritten,
                                         const CanvasFit& fit, const std::function<PixelBox(const DrawItem&)>& textBounds,
                                         size_t maxBoxes, ListChange& change);
 
