@@ -35,18 +35,24 @@ PixelBox Union(const PixelBox& a, const PixelBox& b) {
 
 // A picture quad or a label cut by a box's edge would be sampled differently than when drawn
 // whole (the renderer's scaled copies round the cut), so a box grows over every one it reaches
-// into. Triangles are filled pixel by pixel and cut exactly.
+// into, unless it is copied pixel for pixel. Triangles are filled pixel by pixel and cut exactly.
 bool DrawnWhole(const DrawItem& item, const CanvasFit& fit) {
   return item.kind == DrawKind::Text || (item.kind == DrawKind::Quad && item.picture && !CopiedAtItsSize(item, fit));
 }
 
 // Item i of list into out; known: out may list it among the pictured already.
-void DescribeItem(const DrawList& list, uint32_t i, const CanvasFit& fit,
-                  const std::function<PixelBox(const DrawItem&)>& textBounds, ShownItems& out, bool known) {
+void DescribeItem(const DrawList& list, uint32_t i, const CanvasFit& fit, const LabelPlacer& labels, ShownItems& out,
+                  bool known) {
   const DrawItem& item = list.items[i];
-  out.bounds[i] = item.kind == DrawKind::Text && textBounds ? textBounds(item) : ItemBounds(list, item, fit);
+  if (item.kind == DrawKind::Text && labels) {
+    LabelPlace place = labels(item);
+    out.bounds[i] = place.bounds;
+    out.whole[i] = !place.copied;
+  } else {
+    out.bounds[i] = ItemBounds(list, item, fit);
+    out.whole[i] = DrawnWhole(item, fit);
+  }
   out.versions[i] = item.picture ? item.picture->version() : 0;
-  out.whole[i] = DrawnWhole(item, fit);
   if (item.picture && (!known || std::find(out.pictured.begin(), out.pictured.end(), i) == out.pictured.end()))
     out.pictured.push_back(i);
 }
@@ -136,14 +142,13 @@ bool PlainFill(const DrawItem& item, const CanvasFit& fit, PixelBox& rect) {
   return true;
 }
 
-ShownItems Describe(const DrawList& list, const CanvasFit& fit,
-                    const std::function<PixelBox(const DrawItem&)>& textBounds) {
+ShownItems Describe(const DrawList& list, const CanvasFit& fit, const LabelPlacer& labels) {
   ShownItems out;
   size_t n = list.items.size();
   out.bounds.resize(n);
   out.versions.resize(n);
   out.whole.resize(n);
-  for (size_t i = 0; i < n; ++i) DescribeItem(list, static_cast<uint32_t>(i), fit, textBounds, out, false);
+  for (size_t i = 0; i < n; ++i) DescribeItem(list, static_cast<uint32_t>(i), fit, labels, out, false);
   return out;
 }
 
@@ -222,14 +227,14 @@ std::vector<PixelBox> Damage(const DrawList& shown, const ShownItems& shownItems
 
 std::vector<PixelBox> DamageOfRewritten(const DrawList& shown, const DrawList& next, ShownItems& items,
                                         const std::vector<uint32_t>& rewritten, const CanvasFit& fit,
-                                        const std::function<PixelBox(const DrawItem&)>& textBounds, size_t maxBoxes,
+                                        const LabelPlacer& labels, size_t maxBoxes,
                                         ListChange& change) {
   std::vector<PixelBox> boxes;
   size_t first = next.items.size();
   auto changed = [&](uint32_t i) {
     first = std::min<size_t>(first, i);
     PixelBox was = items.bounds[i];
-    DescribeItem(next, i, fit, textBounds, items, true);
+    DescribeItem(next, i, fit, labels, items, true);
     AddChange(shown.items[i], was, next.items[i], items.bounds[i], fit, boxes);
   };
   for (uint32_t i : rewritten) changed(i);

@@ -31,9 +31,17 @@ struct ShownItems {
 
 // The pixels an item may touch (generous for text: its runs' boxes with a margin).
 PixelBox ItemBounds(const DrawList& list, const DrawItem& item, const CanvasFit& fit);
-// Every item's bounds and picture version; text items' bounds from textBounds when given.
-ShownItems Describe(const DrawList& list, const CanvasFit& fit,
-                    const std::function<PixelBox(const DrawItem&)>& textBounds = nullptr);
+
+// Where the renderer shows a label: its pixels, and whether it copies them as they were made
+// (then a box may cut the label like a plain fill).
+struct LabelPlace {
+  PixelBox bounds;
+  bool copied = false;
+};
+using LabelPlacer = std::function<LabelPlace(const DrawItem&)>;
+
+// Every item's bounds and picture version; text items' places from labels when given.
+ShownItems Describe(const DrawList& list, const CanvasFit& fit, const LabelPlacer& labels = nullptr);
 
 // A picture quad shown upright and sampled bilinearly: the renderer draws it from a copy scaled
 // once to its size on screen, which a damage box can cut like a plain fill.
@@ -65,7 +73,7 @@ std::vector<PixelBox> Damage(const DrawList& shown, const ShownItems& shownItems
 // looking at those items and at the pictures alone. change->keptShown is given, as for Damage.
 std::vector<PixelBox> DamageOfRewritten(const DrawList& shown, const DrawList& next, ShownItems& items,
                                         const std::vector<uint32_t>& rewritten,
-                                        const CanvasFit& fit, const std::function<PixelBox(const DrawItem&)>& textBounds,
+                                        const CanvasFit& fit, const LabelPlacer& labels,
                                         size_t maxBoxes, ListChange& change);
 
 }  // namespace engine

@@ -28,9 +28,10 @@ DrawListRenderer::~DrawListRenderer() = default;
 bool DrawListRenderer::Render(const DrawList& list, bool force, const std::vector<uint32_t>* rewritten) {
   drewLast_ = false;
   const CanvasFit& fit = window_.fit();
-  auto textBounds = [&](const DrawItem& item) {
-    auto [x0, y0, x1, y1] = text_.PixelBounds(list, item, fit);
-    return PixelBox{x0, y0, x1, y1};
+  auto labels = [&](const DrawItem& item) {
+    bool copied = false;
+    auto [x0, y0, x1, y1] = text_.PixelBounds(list, item, fit, &copied);
+    return LabelPlace{{x0, y0, x1, y1}, copied};
   };
   bool sameWindow = haveShown_ && fit.pixelWidth == shownFit_.pixelWidth && fit.pixelHeight == shownFit_.pixelHeight &&
                     fit.scale == shownFit_.scale && list.canvasSize == shown_.canvasSize;
@@ -44,14 +45,14 @@ bool DrawListRenderer::Render(const DrawList& list, bool force, const std::vecto
   change.keptShown = base_.items();
   if (rewritten) {
     next = std::move(shownItems_);
-    damage = DamageOfRewritten(shown_, list, next, *rewritten, fit, textBounds, 6, change);
+    damage = DamageOfRewritten(shown_, list, next, *rewritten, fit, labels, 6, change);
     if (damage.empty() && !force) {  // nothing that shows in the window changed
       KeepShown(list, rewritten);
       shownItems_ = std::move(next);
       return false;
     }
   } else {
-    next = Describe(list, fit, textBounds);
+    next = Describe(list, fit, labels);
     if (sameWindow && (!force || change.keptShown > 0))  // forced: only to tell whether the base stays
       damage = Damage(shown_, shownItems_, list, next, fit, 6, &change);
     if (sameWindow && damage.empty() && !force) {  // the window shows this already
