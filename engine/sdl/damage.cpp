@@ -33,6 +33,15 @@ PixelBox Union(const PixelBox& a, const PixelBox& b) {
   return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
+// A quad's corners in window pixels (p), when its edges are upright. Corners run bottom-left,
+// top-left, top-right, bottom-right; a mirrored or empty quad is not upright.
+bool UprightInPixels(const DrawItem& item, const CanvasFit& fit, Vec2 p[4]) {
+  for (int i = 0; i < 4; ++i) p[i] = fit.CanvasToPixel(item.corners[i]);
+  auto near = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
+  return near(p[0].x, p[1].x) && near(p[2].x, p[3].x) && near(p[1].y, p[2].y) && near(p[0].y, p[3].y) &&
+         p[2].x > p[1].x && p[0].y > p[1].y;
+}
+
 // A picture quad or a label cut by a box's edge would be sampled differently than when drawn
 // whole (the renderer's scaled copies round the cut), so a box grows over every one it reaches
 // into, unless it is copied pixel for pixel. Triangles are filled pixel by pixel and cut exactly.
@@ -118,21 +127,12 @@ PixelBox ItemBounds(const DrawList& list, const DrawItem& item, const CanvasFit&
 bool CopiedAtItsSize(const DrawItem& item, const CanvasFit& fit) {
   if (item.kind != DrawKind::Quad || !item.picture || item.filter != FilterMode::Bilinear) return false;
   Vec2 p[4];
-  for (int i = 0; i < 4; ++i) p[i] = fit.CanvasToPixel(item.corners[i]);
-  auto near = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
-  return near(p[0].x, p[1].x) && near(p[2].x, p[3].x) && near(p[1].y, p[2].y) && near(p[0].y, p[3].y) &&
-         p[2].x > p[1].x && p[0].y > p[1].y;
+  return UprightInPixels(item, fit, p);
 }
 
 bool PlainFill(const DrawItem& item, const CanvasFit& fit, PixelBox& rect) {
-  if (item.kind != DrawKind::Quad || item.picture) return false;
   Vec2 p[4];
-  for (int i = 0; i < 4; ++i) p[i] = fit.CanvasToPixel(item.corners[i]);
-  // Corners run bottom-left, top-left, top-right, bottom-right.
-  auto near = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
-  if (!(near(p[0].x, p[1].x) && near(p[2].x, p[3].x) && near(p[1].y, p[2].y) && near(p[0].y, p[3].y) &&
-        p[2].x > p[1].x && p[0].y > p[1].y))
-    return false;
+  if (item.kind != DrawKind::Quad || item.picture || !UprightInPixels(item, fit, p)) return false;
   // Edges rounded one by one, so rectangles that meet share their edge at any scale: no seam and
   // no overlap between neighbouring tiles.
   auto edge = [](float v) { return static_cast<int>(std::round(std::clamp(v, -1e6f, 1e6f))); };

@@ -67,13 +67,12 @@ std::vector<PixelBox> Damage(const DrawList& shown, const ShownItems& shownItems
                              const ShownItems& nextItems, const CanvasFit& fit, size_t maxBoxes = 6,
                              ListChange* change = nullptr);
 
-// The same for a next list that is the shown one with only the items at rewritten written over
-// (as many items, from the same objects; shown: the list as drawn): items is brought from the
-// shown list to the next one,
-// looking at those items and at the pictures alone. change->keptShown is given, as for Damage.
+// The same for a next list that is the shown one (the list as drawn) with only the items at
+// rewritten written over (as many items, from the same objects): items is brought from the shown
+// list to the next one, looking at those items and at the pictures alone. change->keptShown is
+// given, as for Damage.
 std::vector<PixelBox> DamageOfRewritten(const DrawList& shown, const DrawList& next, ShownItems& items,
-                                        const std::vector<uint32_t>& rewritten,
-                                        const CanvasFit& fit, const LabelPlacer& labels,
-                                        size_t maxBoxes, ListChange& change);
+                                        const std::vector<uint32_t>& rewritten, const CanvasFit& fit,
+                                        const LabelPlacer& labels, size_t maxBoxes, ListChange& change);
 
 }  // namespace engine
