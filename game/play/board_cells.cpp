@@ -54,30 +54,6 @@ void BoardCells::Show(int count, int variant) {
   Changed();
 }
 
-void BoardCells::SetFill(int k, engine::Color colour) {
-  if (cells_[k].fill == colour) return;
-  cells_[k].fill = colour;
-  Changed();
-}
-
-void BoardCells::SetScale(int k, float scale) {
-  if (cells_[k].scale == scale) return;
-  cells_[k].scale = scale;
-  Changed();
-}
-
-void BoardCells::SetError(int k, bool shown) {
-  if (cells_[k].error == shown) return;
-  cells_[k].error = shown;
-  Changed();
-}
-
-void BoardCells::SetCross(int k, bool shown) {
-  if (cells_[k].cross == shown) return;
-  cells_[k].cross = shown;
-  Changed();
-}
-
 void BoardCells::Clear(int k) {
   SetScale(k, 0);
   SetError(k, false);
@@ -115,12 +91,16 @@ bool BoardCells::WriteDrawState(engine::DrawState& state) const {
   return true;
 }
 
-void BoardCells::DrawObject(const GameObject& object, const RectSpace& space, engine::DrawContext& context) {
+void BoardCells::DrawGraphics(const GameObject& object, const RectSpace& space, engine::DrawContext& context) {
   for (engine::Component* c : object.components())
     if (auto* g = dynamic_cast<engine::Graphic*>(c); g && g->enabled()) {
       engine::DrawContext part{context.list, space.toCanvas, space.rect, context.groupAlpha};
       g->Populate(part);
     }
+}
+
+void BoardCells::DrawObject(const GameObject& object, const RectSpace& space, engine::DrawContext& context) {
+  DrawGraphics(object, space, context);
   for (const GameObject* child : object.children())
     if (child->activeSelf()) DrawObject(*child, engine::ChildSpace(child->rectTransform(), space), context);
 }
@@ -128,11 +108,7 @@ void BoardCells::DrawObject(const GameObject& object, const RectSpace& space, en
 void BoardCells::DrawMark(const GameObject& kind, const GameObject& size, const RectSpace& cell,
                           engine::DrawContext& context) const {
   RectSpace kindSpace = engine::ChildSpace(kind.rectTransform(), cell);
-  for (engine::Component* c : kind.components())
-    if (auto* g = dynamic_cast<engine::Graphic*>(c); g && g->enabled()) {
-      engine::DrawContext part{context.list, kindSpace.toCanvas, kindSpace.rect, context.groupAlpha};
-      g->Populate(part);
-    }
+  DrawGraphics(kind, kindSpace, context);
   DrawObject(size, engine::ChildSpace(size.rectTransform(), kindSpace), context);
 }
 

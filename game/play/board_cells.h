@@ -4,10 +4,10 @@
 // would draw standing where the holder's grid layout puts the cell, with the cell's fill colour
 // and pop scale on its fill square, its error mark and its cross in the board's size variant.
 // The draw list, the layout and the pointer then meet one object instead of every cell's parts.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/core/rect_transform.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_space.h"
 
@@ -37,10 +37,10 @@ class BoardCells : public engine::Graphic {
   int variant() const { return variant_; }
   const Cell& cell(int k) const { return cells_[k]; }
 
-  void SetFill(int k, engine::Color colour);
-  void SetScale(int k, float scale);
-  void SetError(int k, bool shown);
-  void SetCross(int k, bool shown);
+  void SetFill(int k, engine::Color colour) { Set(cells_[k].fill, colour); }
+  void SetScale(int k, float scale) { Set(cells_[k].scale, scale); }
+  void SetError(int k, bool shown) { Set(cells_[k].error, shown); }
+  void SetCross(int k, bool shown) { Set(cells_[k].cross, shown); }
   void Clear(int k);  // empty and unmarked; the colour stays for the next pop
   // Bars of the crosses at least 1.2 pixels thick at that many window pixels per unit.
   void FitStrokes(float pixelsPerUnit);
@@ -53,7 +53,16 @@ class BoardCells : public engine::Graphic {
 
  private:
   void Changed() { ++version_; }
-  // What the pattern's object draws in its space, and then its shown children, as the draw list would.
+  template <class T>
+  void Set(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    Changed();
+  }
+  // What a part of the pattern draws in its space, as the draw list would: its own graphics, and
+  // with DrawObject those of its shown children after them.
+  static void DrawGraphics(const engine::GameObject& object, const engine::RectSpace& space,
+                           engine::DrawContext& context);
   static void DrawObject(const engine::GameObject& object, const engine::RectSpace& space, engine::DrawContext& context);
   // A mark (error or cross) of the size in use, hidden in the pattern, drawn in a cell's space.
   void DrawMark(const engine::GameObject& kind, const engine::GameObject& size, const engine::RectSpace& cell,
