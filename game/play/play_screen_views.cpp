@@ -161,11 +161,7 @@ void PlayScreen::BuildViewPools() {
   GameObject* cells = Child(self, "Board/Blocks");
   gridBlock = cells ? cells->GetComponent<engine::GridLayoutGroup>() : nullptr;
   boardCells = ComponentOf<BoardCells>(cells);
-  if (boardCells && boardCells->ReadPattern()) {
-    // The holder keeps a child per cell of the largest board, the pattern first and empty stand-ins
-    // after it, so its child count still tells what the board can hold.
-    for (int k = cells->childCount(); k < BoardCells::kMaxCells; ++k) GameObject::Create("Cell", cells)->SetActive(false);
-  }
+  if (boardCells) boardCells->ReadPattern();
   cellPops.resize(BoardCells::kMaxCells);
 
   if (GameObject* top = Child(self, "TopMenu")) {
