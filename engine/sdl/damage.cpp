@@ -10,6 +10,8 @@ namespace {
 constexpr int kMargin = 2;
 // How far ahead an object's items are looked for when the lists differ in length.
 constexpr size_t kLookAhead = 64;
+// Up to this many changed boxes are joined where they overlap before they are counted.
+constexpr size_t kMostBoxesJoined = 512;
 
 struct Extent {
   float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
@@ -31,26 +33,70 @@ PixelBox Union(const PixelBox& a, const PixelBox& b) {
   return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
+// A quad's corners in window pixels (p), when its edges are upright. Corners run bottom-left,
+// top-left, top-right, bottom-right; a mirrored or empty quad is not upright.
+bool UprightInPixels(const DrawItem& item, const CanvasFit& fit, Vec2 p[4]) {
+  for (int i = 0; i < 4; ++i) p[i] = fit.CanvasToPixel(item.corners[i]);
+  auto near = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
+  return near(p[0].x, p[1].x) && near(p[2].x, p[3].x) && near(p[1].y, p[2].y) && near(p[0].y, p[3].y) &&
+         p[2].x > p[1].x && p[0].y > p[1].y;
+}
+
 // A picture quad or a label cut by a box's edge would be sampled differently than when drawn
 // whole (the renderer's scaled copies round the cut), so a box grows over every one it reaches
-// into. Triangles are filled pixel by pixel and cut exactly.
+// into, unless it is copied pixel for pixel. Triangles are filled pixel by pixel and cut exactly.
 bool DrawnWhole(const DrawItem& item, const CanvasFit& fit) {
   return item.kind == DrawKind::Text || (item.kind == DrawKind::Quad && item.picture && !CopiedAtItsSize(item, fit));
 }
 
 // Item i of list into out; known: out may list it among the pictured already.
-void DescribeItem(const DrawList& list, uint32_t i, const CanvasFit& fit,
-                  const std::function<PixelBox(const DrawItem&)>& textBounds, ShownItems& out, bool known) {
+void DescribeItem(const DrawList& list, uint32_t i, const CanvasFit& fit, const LabelPlacer& labels, ShownItems& out,
+                  bool known) {
   const DrawItem& item = list.items[i];
-  out.bounds[i] = item.kind == DrawKind::Text && textBounds ? textBounds(item) : ItemBounds(list, item, fit);
+  if (item.kind == DrawKind::Text && labels) {
+    LabelPlace place = labels(item);
+    out.bounds[i] = place.bounds;
+    out.whole[i] = !place.copied;
+  } else {
+    out.bounds[i] = ItemBounds(list, item, fit);
+    out.whole[i] = DrawnWhole(item, fit);
+  }
   out.versions[i] = item.picture ? item.picture->version() : 0;
-  out.whole[i] = DrawnWhole(item, fit);
   if (item.picture && (!known || std::find(out.pictured.begin(), out.pictured.end(), i) == out.pictured.end()))
     out.pictured.push_back(i);
 }
 
 std::vector<PixelBox> Merged(std::vector<PixelBox> boxes, const ShownItems& nextItems, const CanvasFit& fit,
                              size_t maxBoxes);
+
+// The parts of a that b leaves out, into out.
+void AddOutside(const PixelBox& a, const PixelBox& b, std::vector<PixelBox>& out) {
+  if (a.empty()) return;
+  if (!a.Overlaps(b)) {
+    out.push_back(a);
+    return;
+  }
+  if (a.y0 < b.y0) out.push_back({a.x0, a.y0, a.x1, b.y0});
+  if (b.y1 < a.y1) out.push_back({a.x0, b.y1, a.x1, a.y1});
+  int y0 = std::max(a.y0, b.y0), y1 = std::min(a.y1, b.y1);
+  if (a.x0 < b.x0) out.push_back({a.x0, y0, b.x0, y1});
+  if (b.x1 < a.x1) out.push_back({b.x1, y0, a.x1, y1});
+}
+
+// Where item was (with wasBounds) and item is (with isBounds) draw differently, into out. A fill
+// that keeps its colour draws the same where it covers both before and after: a selection that
+// grows by a cell redraws that cell, not the whole selection.
+void AddChange(const DrawItem& was, const PixelBox& wasBounds, const DrawItem& is, const PixelBox& isBounds,
+               const CanvasFit& fit, std::vector<PixelBox>& out) {
+  PixelBox before, after;
+  if (was.color == is.color && PlainFill(was, fit, before) && PlainFill(is, fit, after)) {
+    AddOutside(before, after, out);
+    AddOutside(after, before, out);
+    return;
+  }
+  if (!wasBounds.empty()) out.push_back(wasBounds);
+  if (!isBounds.empty()) out.push_back(isBounds);
+}
 
 }  // namespace
 
@@ -81,20 +127,28 @@ PixelBox ItemBounds(const DrawList& list, const DrawItem& item, const CanvasFit&
 bool CopiedAtItsSize(const DrawItem& item, const CanvasFit& fit) {
   if (item.kind != DrawKind::Quad || !item.picture || item.filter != FilterMode::Bilinear) return false;
   Vec2 p[4];
-  for (int i = 0; i < 4; ++i) p[i] = fit.CanvasToPixel(item.corners[i]);
-  auto near = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
-  return near(p[0].x, p[1].x) && near(p[2].x, p[3].x) && near(p[1].y, p[2].y) && near(p[0].y, p[3].y) &&
-         p[2].x > p[1].x && p[0].y > p[1].y;
+  return UprightInPixels(item, fit, p);
 }
 
-ShownItems Describe(const DrawList& list, const CanvasFit& fit,
-                    const std::function<PixelBox(const DrawItem&)>& textBounds) {
+bool PlainFill(const DrawItem& item, const CanvasFit& fit, PixelBox& rect) {
+  Vec2 p[4];
+  if (item.kind != DrawKind::Quad || item.picture || !UprightInPixels(item, fit, p)) return false;
+  // Edges rounded one by one, so rectangles that meet share their edge at any scale: no seam and
+  // no overlap between neighbouring tiles.
+  auto edge = [](float v) { return static_cast<int>(std::round(std::clamp(v, -1e6f, 1e6f))); };
+  rect.x0 = edge(p[1].x), rect.y0 = edge(p[1].y);
+  rect.x1 = rect.x0 + std::max(edge(p[2].x) - rect.x0, 1);
+  rect.y1 = rect.y0 + std::max(edge(p[0].y) - rect.y0, 1);
+  return true;
+}
+
+ShownItems Describe(const DrawList& list, const CanvasFit& fit, const LabelPlacer& labels) {
   ShownItems out;
   size_t n = list.items.size();
   out.bounds.resize(n);
   out.versions.resize(n);
   out.whole.resize(n);
-  for (size_t i = 0; i < n; ++i) DescribeItem(list, static_cast<uint32_t>(i), fit, textBounds, out, false);
+  for (size_t i = 0; i < n; ++i) DescribeItem(list, static_cast<uint32_t>(i), fit, labels, out, false);
   return out;
 }
 
@@ -156,8 +210,8 @@ std::vector<PixelBox> Damage(const DrawList& shown, const ShownItems& shownItems
           continue;
         }
       }
-      add(shownItems.bounds[i++]);
-      add(nextItems.bounds[j++]);
+      AddChange(shown.items[i], shownItems.bounds[i], next.items[j], nextItems.bounds[j], fit, boxes);
+      ++i, ++j;
     } else if (i < endShown) {
       add(shownItems.bounds[i++]);
     } else {
@@ -171,16 +225,17 @@ std::vector<PixelBox> Damage(const DrawList& shown, const ShownItems& shownItems
   return Merged(std::move(boxes), nextItems, fit, maxBoxes);
 }
 
-std::vector<PixelBox> DamageOfRewritten(const DrawList& next, ShownItems& items, const std::vector<uint32_t>& rewritten,
-                                        const CanvasFit& fit, const std::function<PixelBox(const DrawItem&)>& textBounds,
-                                        size_t maxBoxes, ListChange& change) {
+std::vector<PixelBox> DamageOfRewritten(const DrawList& shown, const DrawList& next, ShownItems& items,
+                                        const std::vector<uint32_t>& rewritten, const CanvasFit& fit,
+                                        const LabelPlacer& labels, size_t maxBoxes,
+                                        ListChange& change) {
   std::vector<PixelBox> boxes;
   size_t first = next.items.size();
   auto changed = [&](uint32_t i) {
     first = std::min<size_t>(first, i);
-    boxes.push_back(items.bounds[i]);
-    DescribeItem(next, i, fit, textBounds, items, true);
-    boxes.push_back(items.bounds[i]);
+    PixelBox was = items.bounds[i];
+    DescribeItem(next, i, fit, labels, items, true);
+    AddChange(shown.items[i], was, next.items[i], items.bounds[i], fit, boxes);
   };
   for (uint32_t i : rewritten) changed(i);
   // A picture written since it was drawn changes its items too.
@@ -209,11 +264,6 @@ std::vector<PixelBox> Merged(std::vector<PixelBox> boxes, const ShownItems& next
   for (PixelBox& b : boxes) clip(b);
   std::erase_if(boxes, [](const PixelBox& b) { return b.empty(); });
   if (boxes.empty()) return boxes;
-  if (boxes.size() > 8 * maxBoxes) {  // changes all over: joining them one by one costs more than it saves
-    PixelBox all;
-    for (const PixelBox& b : boxes) all = Union(all, b);
-    boxes = {all};
-  }
   std::vector<PixelBox> copies;
   for (size_t j = 0; j < nextItems.whole.size(); ++j)
     if (nextItems.whole[j]) copies.push_back(nextItems.bounds[j]);
@@ -229,6 +279,14 @@ std::vector<PixelBox> Merged(std::vector<PixelBox> boxes, const ShownItems& next
         }
       }
   };
+  // Changes side by side (a row of cells and what marks it) join first; changes all over the
+  // window make one box: joining them one by one would cost more than it saves.
+  if (boxes.size() <= kMostBoxesJoined) mergeOverlapping();
+  if (boxes.size() > 8 * maxBoxes) {
+    PixelBox all;
+    for (const PixelBox& b : boxes) all = Union(all, b);
+    boxes = {all};
+  }
   for (;;) {
     mergeOverlapping();
     bool grew = false;

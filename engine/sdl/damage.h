@@ -31,13 +31,25 @@ struct ShownItems {
 
 // The pixels an item may touch (generous for text: its runs' boxes with a margin).
 PixelBox ItemBounds(const DrawList& list, const DrawItem& item, const CanvasFit& fit);
-// Every item's bounds and picture version; text items' bounds from textBounds when given.
-ShownItems Describe(const DrawList& list, const CanvasFit& fit,
-                    const std::function<PixelBox(const DrawItem&)>& textBounds = nullptr);
+
+// Where the renderer shows a label: its pixels, and whether it copies them as they were made
+// (then a box may cut the label like a plain fill).
+struct LabelPlace {
+  PixelBox bounds;
+  bool copied = false;
+};
+using LabelPlacer = std::function<LabelPlace(const DrawItem&)>;
+
+// Every item's bounds and picture version; text items' places from labels when given.
+ShownItems Describe(const DrawList& list, const CanvasFit& fit, const LabelPlacer& labels = nullptr);
 
 // A picture quad shown upright and sampled bilinearly: the renderer draws it from a copy scaled
 // once to its size on screen, which a damage box can cut like a plain fill.
 bool CopiedAtItsSize(const DrawItem& item, const CanvasFit& fit);
+
+// A solid quad shown upright: the renderer fills the pixels of rect, edges rounded one by one
+// (at least one pixel across, as SDL fills). False for any other item.
+bool PlainFill(const DrawItem& item, const CanvasFit& fit, PixelBox& rect);
 
 // How the shown list became the next one, seen from its bottom items, which the renderer keeps
 // composed apart (keptShown, given): where those items are in the next list, and whether any of
@@ -55,11 +67,12 @@ std::vector<PixelBox> Damage(const DrawList& shown, const ShownItems& shownItems
                              const ShownItems& nextItems, const CanvasFit& fit, size_t maxBoxes = 6,
                              ListChange* change = nullptr);
 
-// The same for a next list that is the shown one with only the items at rewritten written over
-// (as many items, from the same objects): items is brought from the shown list to the next one,
-// looking at those items and at the pictures alone. change->keptShown is given, as for Damage.
-std::vector<PixelBox> DamageOfRewritten(const DrawList& next, ShownItems& items, const std::vector<uint32_t>& rewritten,
-                                        const CanvasFit& fit, const std::function<PixelBox(const DrawItem&)>& textBounds,
-                                        size_t maxBoxes, ListChange& change);
+// The same for a next list that is the shown one (the list as drawn) with only the items at
+// rewritten written over (as many items, from the same objects): items is brought from the shown
+// list to the next one, looking at those items and at the pictures alone. change->keptShown is
+// given, as for Damage.
+std::vector<PixelBox> DamageOfRewritten(const DrawList& shown, const DrawList& next, ShownItems& items,
+                                        const std::vector<uint32_t>& rewritten, const CanvasFit& fit,
+                                        const LabelPlacer& labels, size_t maxBoxes, ListChange& change);
 
 }  // namespace engine

@@ -28,9 +28,10 @@ DrawListRenderer::~DrawListRenderer() = default;
 bool DrawListRenderer::Render(const DrawList& list, bool force, const std::vector<uint32_t>* rewritten) {
   drewLast_ = false;
   const CanvasFit& fit = window_.fit();
-  auto textBounds = [&](const DrawItem& item) {
-    auto [x0, y0, x1, y1] = text_.PixelBounds(list, item, fit);
-    return PixelBox{x0, y0, x1, y1};
+  auto labels = [&](const DrawItem& item) {
+    bool copied = false;
+    auto [x0, y0, x1, y1] = text_.PixelBounds(list, item, fit, &copied);
+    return LabelPlace{{x0, y0, x1, y1}, copied};
   };
   bool sameWindow = haveShown_ && fit.pixelWidth == shownFit_.pixelWidth && fit.pixelHeight == shownFit_.pixelHeight &&
                     fit.scale == shownFit_.scale && list.canvasSize == shown_.canvasSize;
@@ -44,14 +45,14 @@ bool DrawListRenderer::Render(const DrawList& list, bool force, const std::vecto
   change.keptShown = base_.items();
   if (rewritten) {
     next = std::move(shownItems_);
-    damage = DamageOfRewritten(list, next, *rewritten, fit, textBounds, 6, change);
+    damage = DamageOfRewritten(shown_, list, next, *rewritten, fit, labels, 6, change);
     if (damage.empty() && !force) {  // nothing that shows in the window changed
       KeepShown(list, rewritten);
       shownItems_ = std::move(next);
       return false;
     }
   } else {
-    next = Describe(list, fit, textBounds);
+    next = Describe(list, fit, labels);
     if (sameWindow && (!force || change.keptShown > 0))  // forced: only to tell whether the base stays
       damage = Damage(shown_, shownItems_, list, next, fit, 6, &change);
     if (sameWindow && damage.empty() && !force) {  // the window shows this already
@@ -115,8 +116,7 @@ void DrawListRenderer::DrawBoxes(const DrawList& list, const ShownItems& next, c
   auto fill = [&](const PixelBox& box, size_t from, size_t to) {
     SDL_Rect clip{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
     SDL_RenderSetClipRect(r, &clip);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderFillRect(r, &clip);
+    FillOpaque(clip, {0, 0, 0, 255});
     for (size_t i = from; i < to; ++i)
       if (next.bounds[i].Overlaps(box)) Draw(list, list.items[i]);
   };
@@ -184,6 +184,16 @@ void DrawListRenderer::Present() {
   drewLast_ = false;
 }
 
+// An opaque colour blended gives the colour itself: filled without blending, which SDL's software
+// renderer does many times faster.
+void DrawListRenderer::FillOpaque(const SDL_Rect& rect, SDL_Color c) {
+  SDL_Renderer* r = window_.renderer();
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, 255);
+  SDL_RenderFillRect(r, &rect);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+}
+
 void DrawListRenderer::DrawQuad(const DrawItem& item) {
   if (item.color.a <= 0) return;
   SDL_Renderer* r = window_.renderer();
@@ -192,18 +202,19 @@ void DrawListRenderer::DrawQuad(const DrawItem& item) {
   for (int i = 0; i < 4; ++i) p[i] = fit.CanvasToPixel(item.corners[i]);
   SDL_Texture* texture = item.picture ? textures_.Get(item.picture, item.filter) : nullptr;
   if (item.picture && !texture) return;
-  // Corners run bottom-left, top-left, top-right, bottom-right: upright when the left and right
-  // edges are vertical and the top and bottom ones horizontal.
-  bool upright = Near(p[0].x, p[1].x) && Near(p[2].x, p[3].x) && Near(p[1].y, p[2].y) && Near(p[0].y, p[3].y) &&
-                 p[2].x > p[1].x && p[0].y > p[1].y;
-  if (!texture && upright) {
+  // Of no width or height (a background scaled to nothing): SDL would draw nothing either.
+  if ((p[0].x == p[1].x && p[1].x == p[2].x && p[2].x == p[3].x) ||
+      (p[0].y == p[1].y && p[1].y == p[2].y && p[2].y == p[3].y))
+    return;
+  if (PixelBox fill; !texture && PlainFill(item, fit, fill)) {
     SDL_Color c = ToSdl(item.color);
-    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-    // Edges rounded one by one, so rectangles that meet share their edge at any scale: no seam
-    // and no overlap between neighbouring tiles.
-    const float left = std::round(p[1].x), top = std::round(p[1].y);
-    SDL_FRect rect{left, top, std::round(p[2].x) - left, std::round(p[0].y) - top};
-    SDL_RenderFillRectF(r, &rect);
+    SDL_Rect rect{fill.x0, fill.y0, fill.x1 - fill.x0, fill.y1 - fill.y0};
+    if (c.a == 255) {
+      FillOpaque(rect, c);
+    } else {
+      SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRect(r, &rect);
+    }
     return;
   }
   if (texture && DrawPictureRect(item, texture, p)) return;

@@ -18,6 +18,8 @@
 
 struct SDL_Vertex;
 struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_Color;
 
 namespace engine {
 
@@ -48,6 +50,7 @@ class DrawListRenderer {
   void DrawBoxes(const DrawList& list, const ShownItems& next, const std::vector<PixelBox>& damage,
                  const ListChange& change);
   void ComposeBase(const DrawList& list, size_t items);
+  void FillOpaque(const SDL_Rect& rect, SDL_Color c);
   void DrawQuad(const DrawItem& item);
   bool DrawPictureRect(const DrawItem& item, SDL_Texture* texture, const Vec2 corners[4]);
   void DrawTriangles(const DrawList& list, const DrawItem& item);

@@ -157,10 +157,28 @@ TextRenderer::Label* TextRenderer::Find(const DrawList& list, const DrawItem& it
   return &label;
 }
 
-std::array<int, 4> TextRenderer::PixelBounds(const DrawList& list, const DrawItem& item, const CanvasFit& fit) {
+bool TextRenderer::OnWholePixels(const Label& label, const Affine2& t, const Vec2 px[4], SDL_Rect& dst) {
+  if (!(std::abs(t.b) < 1e-6f && std::abs(t.c) < 1e-6f && t.a > 0 && t.d > 0)) return false;
+  // The renderer cuts a fractional rectangle down, and a label drawn a pixel short is resampled
+  // and loses a row of its glyphs (the bar of an 18 px bold "H" is one pixel thick: "HINT" read
+  // "IIINT"). Shown at the density it was made at, it is copied as it is.
+  const int left = static_cast<int>(std::lround(px[1].x)), top = static_cast<int>(std::lround(px[1].y));
+  int width = static_cast<int>(std::lround(px[2].x)) - left, height = static_cast<int>(std::lround(px[0].y)) - top;
+  if (std::abs(width - label.width) <= 1) width = label.width;
+  if (std::abs(height - label.height) <= 1) height = label.height;
+  dst = {left, top, width, height};
+  return true;
+}
+
+std::array<int, 4> TextRenderer::PixelBounds(const DrawList& list, const DrawItem& item, const CanvasFit& fit,
+                                             bool* copied) {
   float alpha = 0;
   Vec2 px[4];
-  if (!Find(list, item, fit, alpha, px)) return {0, 0, 0, 0};
+  Label* label = Find(list, item, fit, alpha, px);
+  if (copied) *copied = false;
+  if (!label) return {0, 0, 0, 0};
+  if (SDL_Rect dst; copied && OnWholePixels(*label, item.transform, px, dst))
+    *copied = dst.w == label->width && dst.h == label->height;
   float x0 = px[0].x, y0 = px[0].y, x1 = px[0].x, y1 = px[0].y;
   for (const Vec2& p : px) {
     x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
@@ -177,16 +195,7 @@ void TextRenderer::Draw(const DrawList& list, const DrawItem& item, const Canvas
   Label* found = Find(list, item, fit, alpha, px);
   if (!found) return;
   Label& label = *found;
-  const Affine2& t = item.transform;
-  if (std::abs(t.b) < 1e-6f && std::abs(t.c) < 1e-6f && t.a > 0 && t.d > 0) {
-    // On whole pixels: the renderer cuts a fractional rectangle down, and a label drawn a pixel
-    // short is resampled and loses a row of its glyphs (the bar of an 18 px bold "H" is one pixel
-    // thick: "HINT" read "IIINT"). Shown at the density it was made at, it is copied as it is.
-    const int left = static_cast<int>(std::lround(px[1].x)), top = static_cast<int>(std::lround(px[1].y));
-    int width = static_cast<int>(std::lround(px[2].x)) - left, height = static_cast<int>(std::lround(px[0].y)) - top;
-    if (std::abs(width - label.width) <= 1) width = label.width;
-    if (std::abs(height - label.height) <= 1) height = label.height;
-    SDL_Rect dst{left, top, width, height};
+  if (SDL_Rect dst; OnWholePixels(label, item.transform, px, dst)) {
     SDL_SetTextureAlphaMod(label.texture, Byte(alpha));
     SDL_RenderCopy(renderer_, label.texture, nullptr, &dst);
     return;

@@ -14,6 +14,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -26,8 +27,10 @@ class TextRenderer {
 
   void Draw(const DrawList& list, const DrawItem& item, const CanvasFit& fit);
   // The window pixels the label covers, y down: [x0, x1) x [y0, y1); all zero when it shows
-  // nothing. Rasterises it when it is not cached yet.
-  std::array<int, 4> PixelBounds(const DrawList& list, const DrawItem& item, const CanvasFit& fit);
+  // nothing. Rasterises it when it is not cached yet. copied, when given, tells whether Draw
+  // copies the label's pixels as they were made (so a clip cuts it exactly).
+  std::array<int, 4> PixelBounds(const DrawList& list, const DrawItem& item, const CanvasFit& fit,
+                                 bool* copied = nullptr);
   // Once a frame: forgets labels not drawn for a while.
   void EndFrame();
   // Whether this frame's EndFrame forgets labels that were not looked at (drawn or bounded).
@@ -47,6 +50,9 @@ class TextRenderer {
   // The cached label of a text item (nullptr when it shows nothing), its opacity and its corners
   // in window pixels.
   Label* Find(const DrawList& list, const DrawItem& item, const CanvasFit& fit, float& alpha, Vec2 px[4]);
+  // Upright, the label is copied onto whole pixels: dst, at its made size unless it is shown
+  // more than a pixel larger or smaller. False when it is turned or tilted.
+  static bool OnWholePixels(const Label& label, const Affine2& t, const Vec2 px[4], SDL_Rect& dst);
 
   SDL_Renderer* renderer_;
   SdlFonts& fonts_;

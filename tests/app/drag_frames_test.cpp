@@ -12,8 +12,8 @@
 #include "engine/core/scene.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/player_prefs.h"
-#include "engine/ui/grid_hit_test.h"
 #include "engine/ui/pointer_input.h"
+#include "game/play/board_cells.h"
 #include "tests/sdl/headless_runtime.h"
 
 namespace {
@@ -41,9 +41,9 @@ class DragFrames : public ::testing::Test {
     for (int i = 0; i < 30 * 12; ++i) Frame();  // past the logo, the title and the board's entrance
     GameObject* play = world->FindByPath("Screen/UIResolution/PlayScreen");
     ASSERT_TRUE(play);
-    auto* grid = play->GetComponentInChildren<engine::GridHitTest>();
-    ASSERT_TRUE(grid);
-    blocks = grid->gameObject();
+    auto* cells = play->GetComponentInChildren<BoardCells>();
+    ASSERT_TRUE(cells);
+    blocks = cells->gameObject();
   }
   void TearDown() override {
     world.reset();
@@ -56,9 +56,12 @@ class DragFrames : public ::testing::Test {
     return h.runtime.DrawFrame(*world);
   }
 
+  // Cells a side of the board.
+  int Side() const { return static_cast<int>(std::lround(std::sqrt(blocks->GetComponent<BoardCells>()->count()))); }
+
   // The centre of a cell of the board, on the canvas.
   Vec2 Cell(int column, int row) const {
-    int n = static_cast<int>(std::lround(std::sqrt(blocks->childCount())));
+    int n = Side();
     Vec2 c[4];
     blocks->rectTransform().GetCanvasCorners(c);
     float across = (static_cast<float>(column) + 0.5f) / static_cast<float>(n);
@@ -71,7 +74,7 @@ class DragFrames : public ::testing::Test {
   // redraw (which the next frame then starts from).
   void Sweep(int shootEvery) {
     auto& input = world->Get<engine::PointerInput>();
-    const int last = static_cast<int>(std::lround(std::sqrt(blocks->childCount()))) - 1;
+    const int last = Side() - 1;
     const int row = last / 2 + 1;
     input.PointerDown(Cell(1, row), engine::PointerButton::Right);
     bool usedBase = false;

@@ -35,7 +35,8 @@ class PartialRedraw : public ::testing::Test {
     world.Step(1.0f / 30);
     EXPECT_TRUE(h.runtime.DrawFrame(world)) << what << ": nothing drawn";
     const CanvasFit& fit = h.runtime.window().fit();
-    long redrawn = 0;
+    long& redrawn = redrawn_;
+    redrawn = 0;
     for (const PixelBox& b : h.runtime.renderer().lastDamage()) redrawn += b.area();
     if (partial) {
       EXPECT_LT(redrawn, static_cast<long>(fit.pixelWidth) * fit.pixelHeight / 2) << what;
@@ -46,9 +47,16 @@ class PartialRedraw : public ::testing::Test {
     EXPECT_EQ(DifferingPixels(*frame, *whole), 0) << what;
   }
 
+  // Canvas units squared in window pixels.
+  long Pixels(float units) const {
+    float scale = h.runtime.window().fit().scale;
+    return static_cast<long>(units * scale * scale);
+  }
+
   HeadlessRuntime h;
   World world;
   GameObject* screen = nullptr;
+  long redrawn_ = 0;  // pixels the last compared frame redrew
 };
 
 TEST_F(PartialRedraw, EveryKindOfChangeShowsOnTheNextFrameAsAWholeRedrawWouldShowIt) {
@@ -117,6 +125,35 @@ TEST_F(PartialRedraw, ChangesUnderTheKeptLayersShowAsAWholeRedrawWouldShowThem) 
     nudge();
     ExpectFrameMatchesWholeRedraw(change.what);
     EXPECT_GT(h.runtime.renderer().baseItems(), 0u) << change.what << ": the base went";
+  }
+}
+
+// A fill that grows or moves redraws what it gained and lost, not all it covers, and a box
+// that reaches into a label copied as it was made need not take in the whole label.
+TEST_F(PartialRedraw, AFillRedrawsOnlyThePixelsItGainsOrLoses) {
+  GameObject* dot = GameObject::Create("Dot", screen);  // over the English label
+  dot->rectTransform().anchorMin = dot->rectTransform().anchorMax = dot->rectTransform().pivot = {0, 0};
+  dot->rectTransform().anchoredPosition = {100, 600};
+  dot->rectTransform().sizeDelta = {10, 10};
+  dot->AddComponent<Image>()->color = {0, 0, 1, 1};
+  ExpectFrameMatchesWholeRedraw("the dot added");
+  struct Change {
+    const char* what;
+    std::function<void(GameObject*)> apply;
+    float mostUnits;  // the most the frame may redraw, in canvas units squared
+  };
+  const Change changes[] = {
+      // 200 x 160 growing by 20: the strip and its edges, well under a quarter of the fill.
+      {"a fill grown", [](GameObject* s) { s->Find("Red")->rectTransform().sizeDelta = {220, 160}; }, 200 * 160 / 4},
+      {"a fill shrunk", [](GameObject* s) { s->Find("Red")->rectTransform().sizeDelta = {190, 150}; }, 200 * 160 / 4},
+      // The label behind the dot is some 300 x 80.
+      {"a dot moved over a label",
+       [](GameObject* s) { s->Find("Dot")->rectTransform().anchoredPosition += Vec2{6, 0}; }, 300 * 80 / 8},
+  };
+  for (const Change& change : changes) {
+    change.apply(screen);
+    ExpectFrameMatchesWholeRedraw(change.what);
+    EXPECT_LT(redrawn_, Pixels(change.mostUnits)) << change.what;
   }
 }
 
