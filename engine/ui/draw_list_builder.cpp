@@ -1,6 +1,7 @@
 #include "engine/ui/draw_list_builder.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -114,13 +115,14 @@ void DrawListBuilder::Build(GameObject* object, const RectSpace& parent, float a
     }
     node.slots = static_cast<uint32_t>(slots_.size()) - node.firstSlot;
     node.groups = static_cast<uint32_t>(groups_.size()) - node.firstGroup;
-    alpha = GroupAlpha(node, alpha);
+    node.alpha = alpha = GroupAlpha(node, alpha);
     node.shows = alpha > 0;
     if (!node.shows) return;  // nothing below can show
     for (uint32_t i = node.firstSlot; i < node.firstSlot + node.slots; ++i) {
       Slot& slot = slots_[i];
+      SameState(slot);
       slot.item = static_cast<uint32_t>(list.items.size());
-      Repopulate(slot, node.space, alpha, list);
+      Populate(slot, node, list);
       slot.items = static_cast<uint32_t>(list.items.size()) - slot.item;
     }
     node.children = static_cast<uint32_t>(object->children().size());
@@ -130,31 +132,26 @@ void DrawListBuilder::Build(GameObject* object, const RectSpace& parent, float a
   nodes_[at].end = static_cast<uint32_t>(nodes_.size());
 }
 
-// The graphic's state and context taken down, and its items appended to list. False when they
-// are what it made last time.
-bool DrawListBuilder::Repopulate(Slot& slot, const RectSpace& space, float alpha, DrawList& list) {
+// Takes the graphic's state down; true when it is the one its items were made from.
+bool DrawListBuilder::SameState(Slot& slot) {
   Graphic* g = slot.graphic;
-  bool enabled = g->enabled();
   state_.Clear();
-  bool known = enabled && g->WriteDrawState(state_);
-  const std::string& state = state_.bytes();
-  bool same = known && slot.known && enabled == slot.enabled && alpha == slot.alpha && slot.rect == space.rect &&
-              slot.rect == space.rect && slot.toCanvas == space.toCanvas && state.size() == slot.stateSize &&
-              states_.compare(slot.state, slot.stateSize, state) == 0;
-  if (same) return false;
-  slot.enabled = enabled;
+  bool known = g->enabled() && g->WriteDrawState(state_);
+  std::string_view state = state_.bytes();
+  if (known && slot.known && state.size() == slot.stateSize &&
+      std::memcmp(states_.data() + slot.state, state.data(), state.size()) == 0)
+    return true;
   slot.known = known;
   if (state.size() != slot.stateSize) slot.state = static_cast<uint32_t>(states_.size()), states_.append(state);
   else states_.replace(slot.state, state.size(), state);
   slot.stateSize = static_cast<uint32_t>(state.size());
-  slot.toCanvas = space.toCanvas;
-  slot.rect = space.rect;
-  slot.alpha = alpha;
-  if (enabled) {
-    DrawContext context{list, space.toCanvas, space.rect, alpha};
-    g->Populate(context);
-  }
-  return true;
+  return false;
+}
+
+void DrawListBuilder::Populate(const Slot& slot, const Node& node, DrawList& list) const {
+  if (!slot.graphic->enabled()) return;
+  DrawContext context{list, node.space.toCanvas, node.space.rect, node.alpha};
+  slot.graphic->Populate(context);
 }
 
 // What the walk reads of the objects, asked for all at once before it: they lie all over memory,
@@ -187,10 +184,15 @@ bool DrawListBuilder::Refresh(uint32_t at, GameObject* object, const RectSpace& 
   alpha = GroupAlpha(node, alpha);
   if ((alpha > 0) != node.shows) return false;
   if (!node.shows) return true;
+  // Its graphics' items were made from its space and alpha as they stood: they are made again
+  // when either changed, or a graphic's state.
+  bool redraw = moved || alpha != node.alpha;
+  node.alpha = alpha;
   for (uint32_t i = node.firstSlot; i < node.firstSlot + node.slots; ++i) {
     Slot& slot = slots_[i];
+    if (SameState(slot) && !redraw) continue;
     scratch_.Clear();
-    if (!Repopulate(slot, node.space, alpha, scratch_)) continue;
+    Populate(slot, node, scratch_);
     if (scratch_.items.size() != slot.items) return false;
     for (uint32_t k = 0; k < slot.items; ++k) Rewrite(list, slot.item + k, scratch_.items[k]);
   }

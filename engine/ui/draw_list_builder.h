@@ -39,14 +39,12 @@ class DrawListBuilder {
     float values[16];
     bool operator==(const Placement&) const = default;
   };
-  struct Slot {  // one graphic and the items it made
+  // One graphic and the items it made, from its node's space and alpha.
+  struct Slot {
     Graphic* graphic = nullptr;
-    bool enabled = false, known = false;
     uint32_t state = 0, stateSize = 0;  // its draw state's bytes in states_
-    Affine2 toCanvas;
-    Rect rect;
-    float alpha = 0;
     uint32_t item = 0, items = 0;
+    bool known = false;  // its state was written (it is enabled and can tell it)
   };
   // One object as last drawn. The nodes lie in walk order, each object's subtree right after it,
   // so a walk reads them one after another; slots and groups lie in the same order.
@@ -57,6 +55,7 @@ class DrawListBuilder {
     uint32_t children = 0, components = 0;
     uint32_t firstSlot = 0, slots = 0, firstGroup = 0, groups = 0;
     bool active = false, shows = false;
+    float alpha = 0;  // the groups' opacity its graphics were drawn with
     Placement placement{};
     RectSpace space;
   };
@@ -65,7 +64,8 @@ class DrawListBuilder {
   float GroupAlpha(const Node& node, float alpha) const;
   void Build(GameObject* object, const RectSpace& parent, float alpha, DrawList& list);
   bool Refresh(uint32_t at, GameObject* object, const RectSpace& parent, bool parentMoved, float alpha, DrawList& list);
-  bool Repopulate(Slot& slot, const RectSpace& space, float alpha, DrawList& list);
+  bool SameState(Slot& slot);
+  void Populate(const Slot& slot, const Node& node, DrawList& list) const;
   void Rewrite(DrawList& list, uint32_t index, const DrawItem& item);
   void FetchAll() const;
 

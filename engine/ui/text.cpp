@@ -103,15 +103,18 @@ bool Text::WriteDrawState(DrawState& s) const {
   WriteColourState(s);
   s.Add(text);
   s.Add(font);
-  for (int v : {fontSize, resizeTextMinSize, resizeTextMaxSize}) s.Add(v);
-  s.Add(fontStyle);
-  s.Add(lineSpacing);
-  s.Add(alignment);
-  s.Add(richText);
-  s.Add(resizeTextForBestFit);
-  s.Add(horizontalOverflow);
-  s.Add(verticalOverflow);
-  s.Add(Fonts::MetricsGeneration());
+  struct {
+    int fontSize, minSize, maxSize;
+    FontStyle style;
+    float lineSpacing;
+    TextAnchor alignment;
+    HorizontalWrapMode horizontal;
+    VerticalWrapMode vertical;
+    int flags;
+    uint32_t metrics;
+  } values{fontSize,   resizeTextMinSize,  resizeTextMaxSize, fontStyle, lineSpacing, alignment, horizontalOverflow,
+           verticalOverflow, richText | resizeTextForBestFit << 1, Fonts::MetricsGeneration()};
+  s.Add(values);
   return true;
 }
 
