@@ -10,6 +10,7 @@
 //                       draw_ms leave the emptying out)
 // and, on the same board, the draw list alone with nothing changing:
 //   BM_GameKeptListBoard20   the runtime's kept list brought up to date
+//   BM_GameKeptListBoard20Cold  the same with the caches emptied before every update
 //   BM_GameBuiltListBoard20  the list built afresh, as every frame did before it was kept
 // and one hit test without a frame:
 //   BM_GameRaycastBesideBoard20  on row 13's left clues, which take no pointer, so the test passes
@@ -129,6 +130,22 @@ void BM_GameKeptListBoard20(benchmark::State& state) {
   state.counters["items"] = static_cast<double>(list.items.size());
 }
 BENCHMARK(BM_GameKeptListBoard20)->Unit(benchmark::kMicrosecond);
+
+void BM_GameKeptListBoard20Cold(benchmark::State& state) {
+  GameOnScreen game;
+  if (!game.ok) return state.SkipWithError("the game did not reach the board");
+  engine::DrawListBuilder builder;
+  engine::DrawList list;
+  builder.Update(*game.world, list);
+  for (auto _ : state) {
+    state.PauseTiming();
+    EmptyCaches();
+    state.ResumeTiming();
+    builder.Update(*game.world, list);
+  }
+  state.counters["items"] = static_cast<double>(list.items.size());
+}
+BENCHMARK(BM_GameKeptListBoard20Cold)->Unit(benchmark::kMicrosecond);
 
 void BM_GameBuiltListBoard20(benchmark::State& state) {
   GameOnScreen game;

@@ -59,7 +59,8 @@ void DrawListBuilder::Update(World& world, DrawList& list) {
   bool kept = list_ == &list && world_ == &world && canvas_ == Canvas::size() && list.items.size() == builtItems_ &&
               roots.size() == roots_.size() && Bytes(list) + states_.size() <= 2 * builtBytes_ + 4096;
   sameShape_ = kept && shape_ == world.shapeGeneration();
-  if (kept) FetchAll();
+  fetchAt_ = 0;
+  if (kept) FetchAhead(kFetchAhead);
   for (size_t i = 0; kept && i < roots.size(); ++i) kept = Refresh(roots_[i], roots[i], CanvasSpace(), false, 1, list);
   whole_ = !kept;
   shape_ = world.shapeGeneration();
@@ -154,13 +155,16 @@ void DrawListBuilder::Populate(const Slot& slot, const Node& node, DrawList& lis
   slot.graphic->Populate(context);
 }
 
-// What the walk reads of the objects, asked for all at once before it: they lie all over memory,
-// and waiting on each in turn costs more than the walk's own work. (A prefetch of an object freed
-// since is harmless: it never faults.)
-void DrawListBuilder::FetchAll() const {
-  for (const char* at : fetch_) {
+// What the walk reads of the objects lies all over memory, and waiting on each in turn costs more
+// than the walk's own work: it is asked for a stretch ahead of the walk, which reads it in the
+// order Build listed it. (A prefetch of an object freed since is harmless: it never faults.)
+void DrawListBuilder::FetchAhead(size_t count) {
+  size_t end = std::min(fetchAt_ + count, fetch_.size());
+  for (; fetchAt_ < end; ++fetchAt_) {
+    const char* at = fetch_[fetchAt_];
     __builtin_prefetch(at);
     __builtin_prefetch(at + 64);
+    __builtin_prefetch(at + 128);
   }
 }
 
@@ -174,6 +178,7 @@ bool DrawListBuilder::Refresh(uint32_t at, GameObject* object, const RectSpace& 
     if (!node.active) return true;
     if (object->components().size() != node.components) return false;
   }
+  FetchAhead(1 + node.slots);
   bool moved = parentMoved;
   if (Placement placement = PlacementOf(*object); moved || !(placement == node.placement)) {
     node.placement = placement;

@@ -67,14 +67,17 @@ class DrawListBuilder {
   bool SameState(Slot& slot);
   void Populate(const Slot& slot, const Node& node, DrawList& list) const;
   void Rewrite(DrawList& list, uint32_t index, const DrawItem& item);
-  void FetchAll() const;
+  void FetchAhead(size_t count);
 
   std::vector<Node> nodes_;
   std::vector<Slot> slots_;
   std::vector<CanvasGroup*> groups_;
   std::string states_;
   std::vector<uint32_t> roots_;  // the roots' nodes
-  std::vector<const char*> fetch_;  // the objects' placements and graphics, in walk order
+  // The objects' placements and graphics, in walk order, and how far the walk asked for them.
+  std::vector<const char*> fetch_;
+  size_t fetchAt_ = 0;
+  static constexpr size_t kFetchAhead = 48;
   const DrawList* list_ = nullptr;
   const World* world_ = nullptr;
   uint64_t shape_ = 0;      // the world's shape as last seen
