@@ -61,7 +61,11 @@ void DrawListBuilder::Update(World& world, DrawList& list) {
   sameShape_ = kept && shape_ == world.shapeGeneration();
   fetchAt_ = 0;
   if (kept) FetchAhead(kFetchAhead);
-  for (size_t i = 0; kept && i < roots.size(); ++i) kept = Refresh(roots_[i], roots[i], CanvasSpace(), false, 1, list);
+  if (sameShape_) {
+    for (size_t i = 0; kept && i < rootPlaces_.size(); ++i) kept = RefreshPlace(rootPlaces_[i], CanvasSpace(), false, 1, list);
+  } else {
+    for (size_t i = 0; kept && i < roots.size(); ++i) kept = Refresh(roots_[i], roots[i], CanvasSpace(), false, 1, list);
+  }
   whole_ = !kept;
   shape_ = world.shapeGeneration();
   if (kept) return;
@@ -69,13 +73,16 @@ void DrawListBuilder::Update(World& world, DrawList& list) {
   list.Clear();
   list.canvasSize = canvas_ = Canvas::size();
   nodes_.clear();
+  places_.clear();
   slots_.clear();
   groups_.clear();
   states_.clear();
   roots_.clear();
+  rootPlaces_.clear();
   fetch_.clear();
   for (GameObject* root : roots) {
     roots_.push_back(static_cast<uint32_t>(nodes_.size()));
+    if (root->activeSelf()) rootPlaces_.push_back(static_cast<uint32_t>(places_.size()));
     Build(root, CanvasSpace(), 1, list);
   }
   list_ = &list;
@@ -84,8 +91,8 @@ void DrawListBuilder::Update(World& world, DrawList& list) {
   builtBytes_ = Bytes(list) + states_.size();
 }
 
-float DrawListBuilder::GroupAlpha(const Node& node, float alpha) const {
-  for (uint32_t i = node.firstGroup; i < node.firstGroup + node.groups; ++i)
+float DrawListBuilder::GroupAlpha(const Place& place, float alpha) const {
+  for (uint32_t i = place.firstGroup; i < place.firstGroup + place.groups; ++i)
     if (const CanvasGroup* group = groups_[i]; group->enabled())
       alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
   return alpha;
@@ -93,6 +100,7 @@ float DrawListBuilder::GroupAlpha(const Node& node, float alpha) const {
 
 void DrawListBuilder::Build(GameObject* object, const RectSpace& parent, float alpha, DrawList& list) {
   const auto at = static_cast<uint32_t>(nodes_.size());
+  const auto placeAt = static_cast<uint32_t>(places_.size());
   {
     Node& node = nodes_.emplace_back();
     node.object = object;
@@ -100,13 +108,17 @@ void DrawListBuilder::Build(GameObject* object, const RectSpace& parent, float a
     node.active = object->activeSelf();
     node.end = at + 1;
     if (!node.active) return;
-    node.placement = PlacementOf(*object);
-    node.space = ChildSpace(object->rectTransform(), parent);
+    node.place = placeAt;
+    Place& place = places_.emplace_back();
+    place.object = object;
+    place.end = placeAt + 1;
+    place.placement = PlacementOf(*object);
+    place.space = ChildSpace(object->rectTransform(), parent);
     fetch_.push_back(reinterpret_cast<const char*>(&object->rectTransform()));
     const auto& components = object->components();
     node.components = static_cast<uint32_t>(components.size());
-    node.firstSlot = static_cast<uint32_t>(slots_.size());
-    node.firstGroup = static_cast<uint32_t>(groups_.size());
+    place.firstSlot = static_cast<uint32_t>(slots_.size());
+    place.firstGroup = static_cast<uint32_t>(groups_.size());
     for (Component* c : components) {
       if (auto* group = dynamic_cast<CanvasGroup*>(c)) groups_.push_back(group);
       if (auto* g = dynamic_cast<Graphic*>(c)) {
@@ -114,23 +126,24 @@ void DrawListBuilder::Build(GameObject* object, const RectSpace& parent, float a
         fetch_.push_back(reinterpret_cast<const char*>(g));
       }
     }
-    node.slots = static_cast<uint32_t>(slots_.size()) - node.firstSlot;
-    node.groups = static_cast<uint32_t>(groups_.size()) - node.firstGroup;
-    node.alpha = alpha = GroupAlpha(node, alpha);
-    node.shows = alpha > 0;
-    if (!node.shows) return;  // nothing below can show
-    for (uint32_t i = node.firstSlot; i < node.firstSlot + node.slots; ++i) {
+    place.slots = static_cast<uint32_t>(slots_.size()) - place.firstSlot;
+    place.groups = static_cast<uint32_t>(groups_.size()) - place.firstGroup;
+    place.alpha = alpha = GroupAlpha(place, alpha);
+    place.shows = alpha > 0;
+    if (!place.shows) return;  // nothing below can show
+    for (uint32_t i = place.firstSlot; i < place.firstSlot + place.slots; ++i) {
       Slot& slot = slots_[i];
       SameState(slot);
       slot.item = static_cast<uint32_t>(list.items.size());
-      Populate(slot, node, list);
+      Populate(slot, place, list);
       slot.items = static_cast<uint32_t>(list.items.size()) - slot.item;
     }
     node.children = static_cast<uint32_t>(object->children().size());
   }
-  const RectSpace space = nodes_[at].space;  // the nodes move as they grow
+  const RectSpace space = places_[placeAt].space;  // the places move as they grow
   for (GameObject* child : object->children()) Build(child, space, alpha, list);
   nodes_[at].end = static_cast<uint32_t>(nodes_.size());
+  places_[placeAt].end = static_cast<uint32_t>(places_.size());
 }
 
 // Takes the graphic's state down; true when it is the one its items were made from.
@@ -149,9 +162,9 @@ bool DrawListBuilder::SameState(Slot& slot) {
   return false;
 }
 
-void DrawListBuilder::Populate(const Slot& slot, const Node& node, DrawList& list) const {
+void DrawListBuilder::Populate(const Slot& slot, const Place& place, DrawList& list) const {
   if (!slot.graphic->enabled()) return;
-  DrawContext context{list, node.space.toCanvas, node.space.rect, node.alpha};
+  DrawContext context{list, place.space.toCanvas, place.space.rect, place.alpha};
   slot.graphic->Populate(context);
 }
 
@@ -168,50 +181,60 @@ void DrawListBuilder::FetchAhead(size_t count) {
   }
 }
 
-bool DrawListBuilder::Refresh(uint32_t at, GameObject* object, const RectSpace& parent, bool parentMoved, float alpha,
-                              DrawList& list) {
-  Node& node = nodes_[at];
-  // The same shape: no object was freed, so each node's object is still the one it names.
-  if (!sameShape_) {
-    if (node.object != object || node.serial != object->serial()) return false;
-    if (object->activeSelf() != node.active) return false;
-    if (!node.active) return true;
-    if (object->components().size() != node.components) return false;
+// Brings an active object's items up to date; moved and alpha become what its children get.
+DrawListBuilder::Step DrawListBuilder::Redraw(Place& place, const RectSpace& parent, bool& moved, float& alpha,
+                                              DrawList& list) {
+  FetchAhead(1 + place.slots);
+  if (Placement placement = PlacementOf(*place.object); moved || !(placement == place.placement)) {
+    place.placement = placement;
+    RectSpace space = ChildSpace(place.object->rectTransform(), parent);
+    moved = space != place.space;
+    place.space = space;
   }
-  FetchAhead(1 + node.slots);
-  bool moved = parentMoved;
-  if (Placement placement = PlacementOf(*object); moved || !(placement == node.placement)) {
-    node.placement = placement;
-    RectSpace space = ChildSpace(object->rectTransform(), parent);
-    moved = space != node.space;
-    node.space = space;
-  }
-  alpha = GroupAlpha(node, alpha);
-  if ((alpha > 0) != node.shows) return false;
-  if (!node.shows) return true;
+  alpha = GroupAlpha(place, alpha);
+  if ((alpha > 0) != place.shows) return Step::Changed;
+  if (!place.shows) return Step::Stop;
   // Its graphics' items were made from its space and alpha as they stood: they are made again
   // when either changed, or a graphic's state.
-  bool redraw = moved || alpha != node.alpha;
-  node.alpha = alpha;
-  for (uint32_t i = node.firstSlot; i < node.firstSlot + node.slots; ++i) {
+  bool redraw = moved || alpha != place.alpha;
+  place.alpha = alpha;
+  for (uint32_t i = place.firstSlot; i < place.firstSlot + place.slots; ++i) {
     Slot& slot = slots_[i];
     if (SameState(slot) && !redraw) continue;
     scratch_.Clear();
-    Populate(slot, node, scratch_);
-    if (scratch_.items.size() != slot.items) return false;
+    Populate(slot, place, scratch_);
+    if (scratch_.items.size() != slot.items) return Step::Changed;
     for (uint32_t k = 0; k < slot.items; ++k) Rewrite(list, slot.item + k, scratch_.items[k]);
   }
-  uint32_t child = at + 1;
-  // The same shape: hidden objects stay hidden, and the children are the ones last seen.
-  if (sameShape_) {
-    for (; child < node.end; child = nodes_[child].end)
-      if (nodes_[child].active && !Refresh(child, nodes_[child].object, node.space, moved, alpha, list)) return false;
-    return true;
-  }
+  return Step::Down;
+}
+
+// The same shape: no object was freed, so each place's object is still the one it names, hidden
+// objects stay hidden, and the children are the ones last seen.
+bool DrawListBuilder::RefreshPlace(uint32_t at, const RectSpace& parent, bool moved, float alpha, DrawList& list) {
+  Place& place = places_[at];
+  Step step = Redraw(place, parent, moved, alpha, list);
+  if (step != Step::Down) return step == Step::Stop;
+  for (uint32_t child = at + 1; child < place.end; child = places_[child].end)
+    if (!RefreshPlace(child, place.space, moved, alpha, list)) return false;
+  return true;
+}
+
+bool DrawListBuilder::Refresh(uint32_t at, GameObject* object, const RectSpace& parent, bool moved, float alpha,
+                              DrawList& list) {
+  Node& node = nodes_[at];
+  if (node.object != object || node.serial != object->serial()) return false;
+  if (object->activeSelf() != node.active) return false;
+  if (!node.active) return true;
+  if (object->components().size() != node.components) return false;
+  Place& place = places_[node.place];
+  Step step = Redraw(place, parent, moved, alpha, list);
+  if (step != Step::Down) return step == Step::Stop;
   const auto& children = object->children();
   if (children.size() != node.children) return false;
+  uint32_t child = at + 1;
   for (GameObject* c : children) {
-    if (!Refresh(child, c, node.space, moved, alpha, list)) return false;
+    if (!Refresh(child, c, place.space, moved, alpha, list)) return false;
     child = nodes_[child].end;
   }
   return true;
