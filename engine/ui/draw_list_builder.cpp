@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <typeinfo>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -120,8 +121,10 @@ void DrawListBuilder::Build(GameObject* object, const RectSpace& parent, float a
     place.firstSlot = static_cast<uint32_t>(slots_.size());
     place.firstGroup = static_cast<uint32_t>(groups_.size());
     for (Component* c : components) {
-      if (auto* group = dynamic_cast<CanvasGroup*>(c)) groups_.push_back(group);
-      if (auto* g = dynamic_cast<Graphic*>(c)) {
+      Kind kind = KindOf(*c);
+      if (kind.group) groups_.push_back(static_cast<CanvasGroup*>(c));
+      if (kind.graphic) {
+        auto* g = static_cast<Graphic*>(c);
         slots_.push_back(Slot{.graphic = g});
         fetch_.push_back(reinterpret_cast<const char*>(g));
       }
@@ -171,6 +174,17 @@ void DrawListBuilder::Populate(const Slot& slot, const Place& place, DrawList& l
 // What the walk reads of the objects lies all over memory, and waiting on each in turn costs more
 // than the walk's own work: it is asked for a stretch ahead of the walk, which reads it in the
 // order Build listed it. (A prefetch of an object freed since is harmless: it never faults.)
+// dynamic_cast searches a type's ancestry on every call; one answer serves every component of the
+// type, and a build asks for thousands.
+DrawListBuilder::Kind DrawListBuilder::KindOf(const Component& component) {
+  const std::type_info* type = &typeid(component);
+  for (const auto& [known, kind] : kinds_)
+    if (known == type) return kind;
+  Kind kind{dynamic_cast<const Graphic*>(&component) != nullptr, dynamic_cast<const CanvasGroup*>(&component) != nullptr};
+  kinds_.emplace_back(type, kind);
+  return kind;
+}
+
 void DrawListBuilder::FetchAhead(size_t count) {
   size_t end = std::min(fetchAt_ + count, fetch_.size());
   for (; fetchAt_ < end; ++fetchAt_) {

@@ -5,6 +5,8 @@
 // are left out, and so is everything below a CanvasGroup whose alpha makes it invisible.
 #include <cstdint>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/gfx/draw_list.h"
@@ -14,6 +16,7 @@
 namespace engine {
 
 class CanvasGroup;
+class Component;
 class GameObject;
 class Graphic;
 class World;
@@ -79,11 +82,16 @@ class DrawListBuilder {
   void Populate(const Slot& slot, const Place& place, DrawList& list) const;
   void Rewrite(DrawList& list, uint32_t index, const DrawItem& item);
   void FetchAhead(size_t count);
+  struct Kind {
+    bool graphic = false, group = false;
+  };
+  Kind KindOf(const Component& component);
 
   std::vector<Node> nodes_;
   std::vector<Place> places_;
   std::vector<Slot> slots_;
   std::vector<CanvasGroup*> groups_;
+  std::vector<std::pair<const std::type_info*, Kind>> kinds_;  // the component types met so far
   std::string states_;
   std::vector<uint32_t> roots_;  // the roots' nodes
   std::vector<uint32_t> rootPlaces_;  // the active roots' places
