@@ -2,9 +2,10 @@
 # Figures of the windowed game under Xvfb, each run in a fresh data folder:
 #   CPU over 10 s idle at the title (figures moving, then resting) and on a 20 x 20 board, over 10 s of
 #   right-button drags along a row of that board that change its cells (480 x 780 and 1080 x 1920,
-#   with the game's own --frame-stats line), the first frame after start and the anonymous resident
-#   memory at the title. Xvfb runs on a display it finds free, so no click reaches another X server.
-# Usage: scripts/measure-game.sh [path/to/ravelune]   (installs xvfb and xdotool when missing)
+#   with the game's own --frame-stats line; each size in DRAG_RUNS fresh games, default 5, and their
+#   median), the first frame after start and the anonymous resident memory at the title. Xvfb runs
+#   on a display it finds free, so no click reaches another X server.
+# Usage: [DRAG_RUNS=N] scripts/measure-game.sh [path/to/ravelune]   (installs xvfb and xdotool when missing)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 game=${1:-$root/build/ravelune}
@@ -128,23 +129,33 @@ sleep 19  # the decorations rest 30 s after the last input
 echo "idle at the title, resting: $(over_10s sleep 10) ms CPU per 10 s"
 stop
 
+# The median of a list of numbers.
+median() { tr ' ' '\n' | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
 echo "== 20 x 20 board, 480 x 780 =="
 start board --play 8:1:1
 sleep 8  # past the board's entrance
 echo "idle on the board: $(over_10s sleep 10) ms CPU per 10 s"
 sleep 1
 echo "  $(stats_line board)"
-echo "dragging along a row: $(drag_cpu 480 780) ms CPU per 10 s"
-sleep 0.5
-echo "  $(stats_line board)"
 stop
 
-echo "== 20 x 20 board, 1080 x 1920 =="
-start big --play 8:1:1
-[ -n "$window" ] || { echo "measure-game: the game opened no window" >&2; cat "$work/big.log" >&2; exit 1; }
-xdotool windowsize "$window" 1080 1920
-sleep 6
-echo "dragging along a row: $(drag_cpu 1080 1920) ms CPU per 10 s"
-sleep 0.5
-echo "  $(stats_line big)"
-stop
+# The machine's load varies from run to run: each size is dragged in $runs fresh games, and the
+# median is the figure.
+runs=${DRAG_RUNS:-5}
+for size in "480 780" "1080 1920"; do
+  read -r w h <<<"$size"
+  echo "== dragging on the 20 x 20 board, $w x $h, $runs runs =="
+  figures=()
+  for run in $(seq "$runs"); do
+    start "drag$run" --play 8:1:1
+    [ -n "$window" ] || { echo "measure-game: the game opened no window" >&2; cat "$work/drag$run.log" >&2; exit 1; }
+    [ "$w" != 480 ] && xdotool windowsize "$window" "$w" "$h"
+    sleep 8
+    figures+=("$(drag_cpu "$w" "$h")")
+    sleep 0.5
+    echo "  run $run: ${figures[-1]} ms; $(stats_line "drag$run")"
+    stop
+  done
+  echo "dragging along a row, $w x $h: median $(echo "${figures[*]}" | median) ms CPU per 10 s (runs: ${figures[*]})"
+done

@@ -47,6 +47,12 @@ class GridLayoutGroup : public LayoutGroup {
     return {arrangement.start.x + (cellSize.x + spacing.x) * column,
             arrangement.start.y + (cellSize.y + spacing.y) * row};
   }
+  // Gives child the anchors, size and position ApplyLayout gives cell `index` of the arrangement,
+  // for a graphic that draws its cells itself from one pattern.
+  void PlaceCell(RectTransform& child, const Arrangement& arrangement, int index) const {
+    Vec2 corner = CellCorner(arrangement, index);
+    PlaceChild(child, corner.x, corner.y, cellSize);
+  }
   // Whether every one of cells (LayoutChildren) sits, upright and unscaled, where ApplyLayout
   // puts it in that arrangement.
   bool HoldsCells(const std::vector<RectTransform*>& cells, const Arrangement& arrangement) const;

@@ -36,7 +36,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/gfx/picture.h"
-#include "game/play/block.h"
+#include "engine/tween/tween.h"
 #include "game/play/board_layout.h"
 #include "game/play/board_records.h"
 #include "game/play/edit_rules.h"
@@ -50,6 +50,7 @@ class CanvasGroup;
 class GridLayoutGroup;
 }  // namespace engine
 
+class BoardCells;
 class GameManager;
 class PlayBtns;
 class KeyPadEvent;
@@ -221,7 +222,8 @@ class PlayScreen : public GameScreen {
   std::string textColorTwo = "#FFF504";
 
   // --- Views (built once, laid out for each puzzle)
-  std::vector<Block> blocks;
+  BoardCells* boardCells = nullptr;
+  std::vector<engine::Tween> cellPops;  // each cell's fill pop, stopped before its next one
   std::vector<engine::Image*> listUpNum, listLeftNum;
   std::vector<engine::Text*> upText, leftText;
   std::vector<KeyPadEvent*> keypadKeys;

@@ -14,6 +14,7 @@
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/text.h"
 #include "game/catalogue/picross_mgr.h"
+#include "game/play/board_cells.h"
 #include "game/play/board_geometry.h"
 #include "game/play/key_pad_event.h"
 #include "game/play/life_mode_note.h"
@@ -159,26 +160,13 @@ void PlayScreen::BuildViewPools() {
 
   GameObject* cells = Child(self, "Board/Blocks");
   gridBlock = cells ? cells->GetComponent<engine::GridLayoutGroup>() : nullptr;
-  if (cells && cells->childCount() > 0) {
-    GameObject* templ = cells->GetChild(0);
-    blocks.reserve(400);
-    for (int k = 0; k < 400; ++k) {
-      GameObject* view = k == 0 ? templ : GameObject::Instantiate(*templ, cells);
-      Block block;
-      block.goHost = view;
-      GameObject* bg = view->Find("Bg");
-      block.bg = bg ? bg->GetComponent<engine::Image>() : nullptr;
-      block.rtB = bg ? &bg->rectTransform() : nullptr;
-      for (const char* size : {"5", "10", "15", "20"}) {
-        block.listXr.push_back(view->Find(std::string("Xr/") + size));
-        block.listXw.push_back(view->Find(std::string("Xw/") + size));
-      }
-      view->SetActive(false);
-      blocks.push_back(std::move(block));
-    }
-    if (blocks.front().listXr.front() == nullptr || blocks.front().listXw.front() == nullptr || !blocks.front().bg)
-      engine::Log::Warning("PlayScreen: the cell template lacks Bg, Xr/5..20 or Xw/5..20");
+  boardCells = ComponentOf<BoardCells>(cells);
+  if (boardCells && boardCells->ReadPattern()) {
+    // The holder keeps a child per cell of the largest board, the pattern first and empty stand-ins
+    // after it, so its child count still tells what the board can hold.
+    for (int k = cells->childCount(); k < BoardCells::kMaxCells; ++k) GameObject::Create("Cell", cells)->SetActive(false);
   }
+  cellPops.resize(BoardCells::kMaxCells);
 
   if (GameObject* top = Child(self, "TopMenu")) {
     rtTopMenu = &top->rectTransform();
@@ -285,23 +273,7 @@ void PlayScreen::LayoutViews() {
     gridBlock->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     gridBlock->constraintCount = iRow;
   }
-  int variant = std::clamp(iRow / 5 - 1, 0, 3);
-  for (int k = 0; k < static_cast<int>(blocks.size()); ++k) {
-    Block& b = blocks[k];
-    if (k < iRow * iRow) {
-      if (b.rtB) b.rtB->localScale = {0, 0, 1};
-      for (GameObject* mark : b.listXr)
-        if (mark) mark->SetActive(false);
-      for (GameObject* mark : b.listXw)
-        if (mark) mark->SetActive(false);
-      b.xr = b.listXr[variant];
-      b.xw = b.listXw[variant];
-      b.goHost->SetActive(true);
-    } else {
-      b.goHost->SetActive(false);
-    }
-  }
-  if (gridBlock) gridBlock->ApplyLayout();
+  if (boardCells) boardCells->Show(iRow * iRow, std::clamp(iRow / 5 - 1, 0, 3));
   FitStrokes();
 }
 
@@ -354,63 +326,46 @@ void PlayScreen::CreateLine(int width, int height, int cellSize) {
 void PlayScreen::FitStrokes() {
   strokeScale_ = engine::Canvas::pixelsPerUnit();
   CreateLine(iRow, iCol, iCellSize);
-  for (int k = 0; k < iRow * iCol && k < static_cast<int>(blocks.size()); ++k) {
-    if (!blocks[k].xw) continue;
-    for (GameObject* bar : blocks[k].xw->children()) {
-      engine::RectTransform& rt = bar->rectTransform();
-      float thickness = rt.sizeDelta.y * strokeScale_;  // pixels
-      rt.localScale.y = thickness > 0 ? std::max(1.0f, 1.2f / thickness) : 1.0f;
-    }
-  }
+  if (boardCells) boardCells->FitStrokes(strokeScale_);
 }
 
 void PlayScreen::ClearBoardViews() {
-  for (int k = 0; k < iRow * iRow && k < static_cast<int>(blocks.size()); ++k) {
-    Block& b = blocks[k];
-    b.fill.Kill();
-    if (b.rtB) b.rtB->localScale = {0, 0, 1};
-    if (b.xr) b.xr->SetActive(false);
-    if (b.xw) b.xw->SetActive(false);
+  if (!boardCells) return;
+  for (int k = 0; k < iRow * iRow && k < BoardCells::kMaxCells; ++k) {
+    cellPops[k].Kill();
+    boardCells->Clear(k);
   }
 }
 
 void PlayScreen::drawDotX(Dot iType, int row, int column, float fDelay) {
   int k = column + row * iRow;
-  if (k < 0 || k >= static_cast<int>(blocks.size())) return;
-  Block& b = blocks[k];
+  if (!boardCells || k < 0 || k >= BoardCells::kMaxCells) return;
   switch (iType) {
     case Dot::Clear:
-      b.fill.Kill();
-      if (b.rtB) b.rtB->localScale = {0, 0, 1};
-      if (b.xr) b.xr->SetActive(false);
-      if (b.xw) b.xw->SetActive(false);
+      cellPops[k].Kill();
+      boardCells->Clear(k);
       break;
     case Dot::Cross:
-      if (b.xw) b.xw->SetActive(true);
+      boardCells->SetCross(k, true);
       break;
     case Dot::Error:
-      if (b.xr) b.xr->SetActive(true);
+      boardCells->SetError(k, true);
       break;
     case Dot::Fill: {
-      if (!b.bg || !b.rtB) break;
       engine::Color color{1, 1, 1, 1};
       if (gm && iBlockColor != 0 && iBlockColor < static_cast<int>(gm->blockColors.size()))
         color = gm->blockColors[iBlockColor];
       else if (gm && row < static_cast<int>(gm->aMapDataColor2.size()) &&
                column < static_cast<int>(gm->aMapDataColor2[row].size()))
         color = gm->aMapDataColor2[row][column];
-      b.bg->color = color;
-      engine::RectTransform* rt = b.rtB;
-      b.fill.Kill();
-      rt->localScale = {0, 0, 1};
-      b.fill = engine::tween::To<float>([rt] { return rt->localScale.x; },
-                                        [rt](float s) {
-                                          rt->localScale = {s, s, 1};
-                                        },
-                                        1.0f, 0.2f)
-                   .SetDelay(fDelay)
-                   .SetTarget(rt)
-                   .SetLink(b.bg->gameObject());
+      boardCells->SetFill(k, color);
+      cellPops[k].Kill();
+      boardCells->SetScale(k, 0);
+      BoardCells* cells = boardCells;
+      cellPops[k] = engine::tween::To<float>([cells, k] { return cells->cell(k).scale; },
+                                             [cells, k](float s) { cells->SetScale(k, s); }, 1.0f, 0.2f)
+                        .SetDelay(fDelay)
+                        .SetLink(cells->gameObject());
       break;
     }
   }

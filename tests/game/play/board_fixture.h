@@ -20,6 +20,7 @@
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/text.h"
 #include "game/catalogue/picross_mgr.h"
+#include "game/play/board_cells.h"
 #include "game/play/play_btns.h"
 #include "game/play/play_screen.h"
 #include "game/progress/game_manager.h"

@@ -98,7 +98,7 @@ TEST_F(BoardTest, SettingsChangesApplyToTheRunningPuzzle) {
   engine::PlayerPrefs::SetInt("iBColor", 2);
   board->SettingChange();
   EXPECT_EQ(Marks()[0], "#....");
-  EXPECT_EQ(board->blocks[0].bg->color, gm->blockColors[2]);
+  EXPECT_EQ(board->boardCells->cell(0).fill, gm->blockColors[2]);
   // The life mode: the puzzle restarts empty in the new mode.
   engine::PlayerPrefs::SetInt("iCheckError", 1);
   board->SettingChange();

@@ -17,10 +17,8 @@ TEST_F(BoardTest, ViewsFollowTheBoardSize) {
     EXPECT_EQ(board->iRemainLife, c.lives);
     EXPECT_EQ(board->iOnceHintNum, c.hintCells);
     EXPECT_EQ(board->v2BgSize, (engine::Vec2{480, 480}));
-    int shownCells = 0;
-    for (const Block& b : board->blocks) shownCells += b.goHost->activeSelf();
-    EXPECT_EQ(shownCells, c.size * c.size);
-    EXPECT_EQ(board->blocks[0].xw, board->blocks[0].listXw[c.variant]);
+    EXPECT_EQ(board->boardCells->count(), c.size * c.size);
+    EXPECT_EQ(board->boardCells->variant(), c.variant);
     EXPECT_EQ(board->upText[c.size - 1]->resizeTextMaxSize, c.maxFont);
     EXPECT_TRUE(board->listUpNum[c.size - 1]->gameObject()->activeSelf());
     if (c.size < 20) {
@@ -113,15 +111,15 @@ TEST_F(BoardTest, ChangingTheFillStyleRecoloursFills) {
   Open({"11000", "11111", "10101", "01110", "00100"}, {.autoX = 0});
   Tap(0, 0);
   Wait(0.3f);
-  EXPECT_EQ(board->blocks[0].bg->color, gm->aMapDataColor2[0][0]);
-  EXPECT_FLOAT_EQ(board->blocks[0].rtB->localScale.x, 1.0f);
+  EXPECT_EQ(board->boardCells->cell(0).fill, gm->aMapDataColor2[0][0]);
+  EXPECT_FLOAT_EQ(board->boardCells->cell(0).scale, 1.0f);
   engine::PlayerPrefs::SetInt("iBColor", 5);
   board->SettingChange();
-  EXPECT_EQ(board->blocks[0].bg->color, gm->blockColors[5]);
-  EXPECT_FLOAT_EQ(board->blocks[0].rtB->localScale.x, 0.0f);  // pops in again
+  EXPECT_EQ(board->boardCells->cell(0).fill, gm->blockColors[5]);
+  EXPECT_FLOAT_EQ(board->boardCells->cell(0).scale, 0.0f);  // pops in again
   Wait(0.1f);
-  EXPECT_GT(board->blocks[0].rtB->localScale.x, 0.0f);
-  EXPECT_LT(board->blocks[0].rtB->localScale.x, 1.0f);
+  EXPECT_GT(board->boardCells->cell(0).scale, 0.0f);
+  EXPECT_LT(board->boardCells->cell(0).scale, 1.0f);
 }
 
 TEST_F(BoardTest, TutorialPagesWithoutATargetNeverPass) {
@@ -168,8 +166,7 @@ TEST_F(BoardTest, CrossesAndGridLinesStayAPixelWideInASmallWindow) {
   for (float pixelsPerUnit : {1.0f, 0.625f, 0.3f}) {
     engine::Canvas::SetPixelsPerUnit(pixelsPerUnit);
     world.Step(kFrame);
-    const Block& cell = board->blocks[0];
-    for (engine::GameObject* bar : cell.xw->children()) {
+    for (engine::GameObject* bar : board->boardCells->crossBars()) {
       const auto& rt = bar->rectTransform();
       EXPECT_GE(rt.sizeDelta.y * rt.localScale.y * pixelsPerUnit, 1.2f - 1e-4f) << pixelsPerUnit;
     }

@@ -119,7 +119,7 @@ TEST_F(SettingsTest, AConfirmedModeChangeRestartsThePuzzleAndAColourOnlyRecolour
   Close();
   EXPECT_EQ(Marks()[0], "#....");
   EXPECT_EQ(board->iBlockColor, 2);
-  EXPECT_EQ(board->blocks[0].bg->color, gm->blockColors[2]);
+  EXPECT_EQ(board->boardCells->cell(0).fill, gm->blockColors[2]);
 
   OpenOverBoard();
   Tap("Lifemode/BtnToggle");
