@@ -10,6 +10,9 @@
 //                       draw_ms leave the emptying out)
 // and, on the same board, the draw list alone with nothing changing:
 //   BM_GameKeptListBoard20   the runtime's kept list brought up to date
+//   BM_GameKeptListBoard20Cold  the same with the caches emptied before every update
+//   BM_GameKeptListRebuiltBoard20(Cold)  the kept list made whole again, as after an object is
+//                            shown or hidden (with the caches emptied before each update)
 //   BM_GameBuiltListBoard20  the list built afresh, as every frame did before it was kept
 // and one hit test without a frame:
 //   BM_GameRaycastBesideBoard20  on row 13's left clues, which take no pointer, so the test passes
@@ -26,7 +29,9 @@
 #include "app/options.h"
 #include "bench/offscreen_game.h"
 #include "engine/ui/canvas.h"
+#include "engine/core/game_object.h"
 #include "engine/ui/draw_list_builder.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/pointer_input.h"
 
@@ -134,6 +139,47 @@ void BM_GameKeptListBoard20(benchmark::State& state) {
   state.counters["items"] = static_cast<double>(list.items.size());
 }
 BENCHMARK(BM_GameKeptListBoard20)->Unit(benchmark::kMicrosecond);
+
+void BM_GameKeptListBoard20Cold(benchmark::State& state) {
+  GameOnScreen game;
+  if (!game.ok) return state.SkipWithError("the game did not reach the board");
+  engine::DrawListBuilder builder;
+  engine::DrawList list;
+  builder.Update(*game.world, list);
+  for (auto _ : state) {
+    state.PauseTiming();
+    EmptyCaches();
+    state.ResumeTiming();
+    builder.Update(*game.world, list);
+  }
+  state.counters["items"] = static_cast<double>(list.items.size());
+}
+BENCHMARK(BM_GameKeptListBoard20Cold)->Unit(benchmark::kMicrosecond);
+
+// An object shown and hidden again on every update, so each one makes the whole list again.
+void KeptListRebuilt(benchmark::State& state, bool cold) {
+  GameOnScreen game;
+  if (!game.ok) return state.SkipWithError("the game did not reach the board");
+  engine::GameObject* probe = engine::GameObject::Create("Probe", game.world->FindByPath("Screen/UIResolution/PlayScreen"));
+  probe->AddComponent<engine::Image>();
+  engine::DrawListBuilder builder;
+  engine::DrawList list;
+  builder.Update(*game.world, list);
+  for (auto _ : state) {
+    state.PauseTiming();
+    probe->SetActive(!probe->activeSelf());
+    if (cold) EmptyCaches();
+    state.ResumeTiming();
+    builder.Update(*game.world, list);
+  }
+  state.counters["items"] = static_cast<double>(list.items.size());
+}
+
+void BM_GameKeptListRebuiltBoard20(benchmark::State& state) { KeptListRebuilt(state, false); }
+BENCHMARK(BM_GameKeptListRebuiltBoard20)->Unit(benchmark::kMicrosecond);
+
+void BM_GameKeptListRebuiltBoard20Cold(benchmark::State& state) { KeptListRebuilt(state, true); }
+BENCHMARK(BM_GameKeptListRebuiltBoard20Cold)->Unit(benchmark::kMicrosecond);
 
 void BM_GameBuiltListBoard20(benchmark::State& state) {
   GameOnScreen game;

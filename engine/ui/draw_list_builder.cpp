@@ -1,6 +1,8 @@
 #include "engine/ui/draw_list_builder.h"
 
 #include <algorithm>
+#include <cstring>
+#include <typeinfo>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -58,8 +60,13 @@ void DrawListBuilder::Update(World& world, DrawList& list) {
   bool kept = list_ == &list && world_ == &world && canvas_ == Canvas::size() && list.items.size() == builtItems_ &&
               roots.size() == roots_.size() && Bytes(list) + states_.size() <= 2 * builtBytes_ + 4096;
   sameShape_ = kept && shape_ == world.shapeGeneration();
-  if (kept) FetchAll();
-  for (size_t i = 0; kept && i < roots.size(); ++i) kept = Refresh(roots_[i], roots[i], CanvasSpace(), false, 1, list);
+  fetchAt_ = 0;
+  if (kept) FetchAhead(kFetchAhead);
+  if (sameShape_) {
+    for (size_t i = 0; kept && i < rootPlaces_.size(); ++i) kept = RefreshPlace(rootPlaces_[i], CanvasSpace(), false, 1, list);
+  } else {
+    for (size_t i = 0; kept && i < roots.size(); ++i) kept = Refresh(roots_[i], roots[i], CanvasSpace(), false, 1, list);
+  }
   whole_ = !kept;
   shape_ = world.shapeGeneration();
   if (kept) return;
@@ -67,13 +74,16 @@ void DrawListBuilder::Update(World& world, DrawList& list) {
   list.Clear();
   list.canvasSize = canvas_ = Canvas::size();
   nodes_.clear();
+  places_.clear();
   slots_.clear();
   groups_.clear();
   states_.clear();
   roots_.clear();
+  rootPlaces_.clear();
   fetch_.clear();
   for (GameObject* root : roots) {
     roots_.push_back(static_cast<uint32_t>(nodes_.size()));
+    if (root->activeSelf()) rootPlaces_.push_back(static_cast<uint32_t>(places_.size()));
     Build(root, CanvasSpace(), 1, list);
   }
   list_ = &list;
@@ -82,8 +92,8 @@ void DrawListBuilder::Update(World& world, DrawList& list) {
   builtBytes_ = Bytes(list) + states_.size();
 }
 
-float DrawListBuilder::GroupAlpha(const Node& node, float alpha) const {
-  for (uint32_t i = node.firstGroup; i < node.firstGroup + node.groups; ++i)
+float DrawListBuilder::GroupAlpha(const Place& place, float alpha) const {
+  for (uint32_t i = place.firstGroup; i < place.firstGroup + place.groups; ++i)
     if (const CanvasGroup* group = groups_[i]; group->enabled())
       alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
   return alpha;
@@ -91,6 +101,7 @@ float DrawListBuilder::GroupAlpha(const Node& node, float alpha) const {
 
 void DrawListBuilder::Build(GameObject* object, const RectSpace& parent, float alpha, DrawList& list) {
   const auto at = static_cast<uint32_t>(nodes_.size());
+  const auto placeAt = static_cast<uint32_t>(places_.size());
   {
     Node& node = nodes_.emplace_back();
     node.object = object;
@@ -98,113 +109,146 @@ void DrawListBuilder::Build(GameObject* object, const RectSpace& parent, float a
     node.active = object->activeSelf();
     node.end = at + 1;
     if (!node.active) return;
-    node.placement = PlacementOf(*object);
-    node.space = ChildSpace(object->rectTransform(), parent);
+    node.place = placeAt;
+    Place& place = places_.emplace_back();
+    place.object = object;
+    place.end = placeAt + 1;
+    place.placement = PlacementOf(*object);
+    place.space = ChildSpace(object->rectTransform(), parent);
     fetch_.push_back(reinterpret_cast<const char*>(&object->rectTransform()));
     const auto& components = object->components();
     node.components = static_cast<uint32_t>(components.size());
-    node.firstSlot = static_cast<uint32_t>(slots_.size());
-    node.firstGroup = static_cast<uint32_t>(groups_.size());
+    place.firstSlot = static_cast<uint32_t>(slots_.size());
+    place.firstGroup = static_cast<uint32_t>(groups_.size());
     for (Component* c : components) {
-      if (auto* group = dynamic_cast<CanvasGroup*>(c)) groups_.push_back(group);
-      if (auto* g = dynamic_cast<Graphic*>(c)) {
+      Kind kind = KindOf(*c);
+      if (kind.group) groups_.push_back(static_cast<CanvasGroup*>(c));
+      if (kind.graphic) {
+        auto* g = static_cast<Graphic*>(c);
         slots_.push_back(Slot{.graphic = g});
         fetch_.push_back(reinterpret_cast<const char*>(g));
       }
     }
-    node.slots = static_cast<uint32_t>(slots_.size()) - node.firstSlot;
-    node.groups = static_cast<uint32_t>(groups_.size()) - node.firstGroup;
-    alpha = GroupAlpha(node, alpha);
-    node.shows = alpha > 0;
-    if (!node.shows) return;  // nothing below can show
-    for (uint32_t i = node.firstSlot; i < node.firstSlot + node.slots; ++i) {
+    place.slots = static_cast<uint32_t>(slots_.size()) - place.firstSlot;
+    place.groups = static_cast<uint32_t>(groups_.size()) - place.firstGroup;
+    place.alpha = alpha = GroupAlpha(place, alpha);
+    place.shows = alpha > 0;
+    if (!place.shows) return;  // nothing below can show
+    for (uint32_t i = place.firstSlot; i < place.firstSlot + place.slots; ++i) {
       Slot& slot = slots_[i];
+      SameState(slot);
       slot.item = static_cast<uint32_t>(list.items.size());
-      Repopulate(slot, node.space, alpha, list);
+      Populate(slot, place, list);
       slot.items = static_cast<uint32_t>(list.items.size()) - slot.item;
     }
     node.children = static_cast<uint32_t>(object->children().size());
   }
-  const RectSpace space = nodes_[at].space;  // the nodes move as they grow
+  const RectSpace space = places_[placeAt].space;  // the places move as they grow
   for (GameObject* child : object->children()) Build(child, space, alpha, list);
   nodes_[at].end = static_cast<uint32_t>(nodes_.size());
+  places_[placeAt].end = static_cast<uint32_t>(places_.size());
 }
 
-// The graphic's state and context taken down, and its items appended to list. False when they
-// are what it made last time.
-bool DrawListBuilder::Repopulate(Slot& slot, const RectSpace& space, float alpha, DrawList& list) {
+// Takes the graphic's state down; true when it is the one its items were made from.
+bool DrawListBuilder::SameState(Slot& slot) {
   Graphic* g = slot.graphic;
-  bool enabled = g->enabled();
   state_.Clear();
-  bool known = enabled && g->WriteDrawState(state_);
-  const std::string& state = state_.bytes();
-  bool same = known && slot.known && enabled == slot.enabled && alpha == slot.alpha && slot.rect == space.rect &&
-              slot.rect == space.rect && slot.toCanvas == space.toCanvas && state.size() == slot.stateSize &&
-              states_.compare(slot.state, slot.stateSize, state) == 0;
-  if (same) return false;
-  slot.enabled = enabled;
+  bool known = g->enabled() && g->WriteDrawState(state_);
+  std::string_view state = state_.bytes();
+  if (known && slot.known && state.size() == slot.stateSize &&
+      std::memcmp(states_.data() + slot.state, state.data(), state.size()) == 0)
+    return true;
   slot.known = known;
   if (state.size() != slot.stateSize) slot.state = static_cast<uint32_t>(states_.size()), states_.append(state);
   else states_.replace(slot.state, state.size(), state);
   slot.stateSize = static_cast<uint32_t>(state.size());
-  slot.toCanvas = space.toCanvas;
-  slot.rect = space.rect;
-  slot.alpha = alpha;
-  if (enabled) {
-    DrawContext context{list, space.toCanvas, space.rect, alpha};
-    g->Populate(context);
+  return false;
+}
+
+void DrawListBuilder::Populate(const Slot& slot, const Place& place, DrawList& list) const {
+  if (!slot.graphic->enabled()) return;
+  DrawContext context{list, place.space.toCanvas, place.space.rect, place.alpha};
+  slot.graphic->Populate(context);
+}
+
+// What the walk reads of the objects lies all over memory, and waiting on each in turn costs more
+// than the walk's own work: it is asked for a stretch ahead of the walk, which reads it in the
+// order Build listed it. (A prefetch of an object freed since is harmless: it never faults.)
+// dynamic_cast searches a type's ancestry on every call; one answer serves every component of the
+// type, and a build asks for thousands.
+DrawListBuilder::Kind DrawListBuilder::KindOf(const Component& component) {
+  const std::type_info* type = &typeid(component);
+  for (const auto& [known, kind] : kinds_)
+    if (known == type) return kind;
+  Kind kind{dynamic_cast<const Graphic*>(&component) != nullptr, dynamic_cast<const CanvasGroup*>(&component) != nullptr};
+  kinds_.emplace_back(type, kind);
+  return kind;
+}
+
+void DrawListBuilder::FetchAhead(size_t count) {
+  size_t end = std::min(fetchAt_ + count, fetch_.size());
+  for (; fetchAt_ < end; ++fetchAt_) {
+    const char* at = fetch_[fetchAt_];
+    __builtin_prefetch(at);
+    __builtin_prefetch(at + 64);
+    __builtin_prefetch(at + 128);
   }
+}
+
+// Brings an active object's items up to date; moved and alpha become what its children get.
+DrawListBuilder::Step DrawListBuilder::Redraw(Place& place, const RectSpace& parent, bool& moved, float& alpha,
+                                              DrawList& list) {
+  FetchAhead(1 + place.slots);
+  if (Placement placement = PlacementOf(*place.object); moved || !(placement == place.placement)) {
+    place.placement = placement;
+    RectSpace space = ChildSpace(place.object->rectTransform(), parent);
+    moved = space != place.space;
+    place.space = space;
+  }
+  alpha = GroupAlpha(place, alpha);
+  if ((alpha > 0) != place.shows) return Step::Changed;
+  if (!place.shows) return Step::Stop;
+  // Its graphics' items were made from its space and alpha as they stood: they are made again
+  // when either changed, or a graphic's state.
+  bool redraw = moved || alpha != place.alpha;
+  place.alpha = alpha;
+  for (uint32_t i = place.firstSlot; i < place.firstSlot + place.slots; ++i) {
+    Slot& slot = slots_[i];
+    if (SameState(slot) && !redraw) continue;
+    scratch_.Clear();
+    Populate(slot, place, scratch_);
+    if (scratch_.items.size() != slot.items) return Step::Changed;
+    for (uint32_t k = 0; k < slot.items; ++k) Rewrite(list, slot.item + k, scratch_.items[k]);
+  }
+  return Step::Down;
+}
+
+// The same shape: no object was freed, so each place's object is still the one it names, hidden
+// objects stay hidden, and the children are the ones last seen.
+bool DrawListBuilder::RefreshPlace(uint32_t at, const RectSpace& parent, bool moved, float alpha, DrawList& list) {
+  Place& place = places_[at];
+  Step step = Redraw(place, parent, moved, alpha, list);
+  if (step != Step::Down) return step == Step::Stop;
+  for (uint32_t child = at + 1; child < place.end; child = places_[child].end)
+    if (!RefreshPlace(child, place.space, moved, alpha, list)) return false;
   return true;
 }
 
-// What the walk reads of the objects, asked for all at once before it: they lie all over memory,
-// and waiting on each in turn costs more than the walk's own work. (A prefetch of an object freed
-// since is harmless: it never faults.)
-void DrawListBuilder::FetchAll() const {
-  for (const char* at : fetch_) {
-    __builtin_prefetch(at);
-    __builtin_prefetch(at + 64);
-  }
-}
-
-bool DrawListBuilder::Refresh(uint32_t at, GameObject* object, const RectSpace& parent, bool parentMoved, float alpha,
+bool DrawListBuilder::Refresh(uint32_t at, GameObject* object, const RectSpace& parent, bool moved, float alpha,
                               DrawList& list) {
   Node& node = nodes_[at];
-  // The same shape: no object was freed, so each node's object is still the one it names.
-  if (!sameShape_) {
-    if (node.object != object || node.serial != object->serial()) return false;
-    if (object->activeSelf() != node.active) return false;
-    if (!node.active) return true;
-    if (object->components().size() != node.components) return false;
-  }
-  bool moved = parentMoved;
-  if (Placement placement = PlacementOf(*object); moved || !(placement == node.placement)) {
-    node.placement = placement;
-    RectSpace space = ChildSpace(object->rectTransform(), parent);
-    moved = space != node.space;
-    node.space = space;
-  }
-  alpha = GroupAlpha(node, alpha);
-  if ((alpha > 0) != node.shows) return false;
-  if (!node.shows) return true;
-  for (uint32_t i = node.firstSlot; i < node.firstSlot + node.slots; ++i) {
-    Slot& slot = slots_[i];
-    scratch_.Clear();
-    if (!Repopulate(slot, node.space, alpha, scratch_)) continue;
-    if (scratch_.items.size() != slot.items) return false;
-    for (uint32_t k = 0; k < slot.items; ++k) Rewrite(list, slot.item + k, scratch_.items[k]);
-  }
-  uint32_t child = at + 1;
-  // The same shape: hidden objects stay hidden, and the children are the ones last seen.
-  if (sameShape_) {
-    for (; child < node.end; child = nodes_[child].end)
-      if (nodes_[child].active && !Refresh(child, nodes_[child].object, node.space, moved, alpha, list)) return false;
-    return true;
-  }
+  if (node.object != object || node.serial != object->serial()) return false;
+  if (object->activeSelf() != node.active) return false;
+  if (!node.active) return true;
+  if (object->components().size() != node.components) return false;
+  Place& place = places_[node.place];
+  Step step = Redraw(place, parent, moved, alpha, list);
+  if (step != Step::Down) return step == Step::Stop;
   const auto& children = object->children();
   if (children.size() != node.children) return false;
+  uint32_t child = at + 1;
   for (GameObject* c : children) {
-    if (!Refresh(child, c, node.space, moved, alpha, list)) return false;
+    if (!Refresh(child, c, place.space, moved, alpha, list)) return false;
     child = nodes_[child].end;
   }
   return true;

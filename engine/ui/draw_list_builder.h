@@ -5,6 +5,8 @@
 // are left out, and so is everything below a CanvasGroup whose alpha makes it invisible.
 #include <cstdint>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/gfx/draw_list.h"
@@ -14,6 +16,7 @@
 namespace engine {
 
 class CanvasGroup;
+class Component;
 class GameObject;
 class Graphic;
 class World;
@@ -39,42 +42,63 @@ class DrawListBuilder {
     float values[16];
     bool operator==(const Placement&) const = default;
   };
-  struct Slot {  // one graphic and the items it made
+  // One graphic and the items it made, from its node's space and alpha.
+  struct Slot {
     Graphic* graphic = nullptr;
-    bool enabled = false, known = false;
     uint32_t state = 0, stateSize = 0;  // its draw state's bytes in states_
-    Affine2 toCanvas;
-    Rect rect;
-    float alpha = 0;
     uint32_t item = 0, items = 0;
+    bool known = false;  // its state was written (it is enabled and can tell it)
   };
-  // One object as last drawn. The nodes lie in walk order, each object's subtree right after it,
-  // so a walk reads them one after another; slots and groups lie in the same order.
+  // One object as last walked, shown or hidden: what tells whether the tree kept its shape. The
+  // nodes lie in walk order, each object's subtree right after it.
   struct Node {
     GameObject* object = nullptr;  // only compared: it may be gone
     uint64_t serial = 0;
     uint32_t end = 0;  // the first node after its subtree
     uint32_t children = 0, components = 0;
+    uint32_t place = 0;  // an active one's in places_
+    bool active = false;
+  };
+  // An active object as last drawn: what a frame that kept the tree's shape reads, in walk order
+  // (the hidden ones left out, so that walk reads less); slots and groups lie in the same order.
+  struct Place {
+    GameObject* object = nullptr;
+    uint32_t end = 0;  // the first place after its subtree's
     uint32_t firstSlot = 0, slots = 0, firstGroup = 0, groups = 0;
-    bool active = false, shows = false;
+    bool shows = false;
+    float alpha = 0;  // the groups' opacity its graphics were drawn with
     Placement placement{};
     RectSpace space;
   };
+  enum class Step { Changed, Stop, Down };  // the list's shape changed; nothing below shows; go on
 
   static Placement PlacementOf(const GameObject& object);
-  float GroupAlpha(const Node& node, float alpha) const;
+  float GroupAlpha(const Place& place, float alpha) const;
   void Build(GameObject* object, const RectSpace& parent, float alpha, DrawList& list);
-  bool Refresh(uint32_t at, GameObject* object, const RectSpace& parent, bool parentMoved, float alpha, DrawList& list);
-  bool Repopulate(Slot& slot, const RectSpace& space, float alpha, DrawList& list);
+  bool Refresh(uint32_t at, GameObject* object, const RectSpace& parent, bool moved, float alpha, DrawList& list);
+  bool RefreshPlace(uint32_t at, const RectSpace& parent, bool moved, float alpha, DrawList& list);
+  Step Redraw(Place& place, const RectSpace& parent, bool& moved, float& alpha, DrawList& list);
+  bool SameState(Slot& slot);
+  void Populate(const Slot& slot, const Place& place, DrawList& list) const;
   void Rewrite(DrawList& list, uint32_t index, const DrawItem& item);
-  void FetchAll() const;
+  void FetchAhead(size_t count);
+  struct Kind {
+    bool graphic = false, group = false;
+  };
+  Kind KindOf(const Component& component);
 
   std::vector<Node> nodes_;
+  std::vector<Place> places_;
   std::vector<Slot> slots_;
   std::vector<CanvasGroup*> groups_;
+  std::vector<std::pair<const std::type_info*, Kind>> kinds_;  // the component types met so far
   std::string states_;
   std::vector<uint32_t> roots_;  // the roots' nodes
-  std::vector<const char*> fetch_;  // the objects' placements and graphics, in walk order
+  std::vector<uint32_t> rootPlaces_;  // the active roots' places
+  // The objects' placements and graphics, in walk order, and how far the walk asked for them.
+  std::vector<const char*> fetch_;
+  size_t fetchAt_ = 0;
+  static constexpr size_t kFetchAhead = 48;
   const DrawList* list_ = nullptr;
   const World* world_ = nullptr;
   uint64_t shape_ = 0;      // the world's shape as last seen

@@ -18,17 +18,24 @@ Color Graphic::FinalColor(float groupAlpha) const {
 }
 
 void Graphic::WriteColourState(DrawState& state) const {
-  for (const Color& c : {color, tint, material ? material->color : Color::White()})
-    for (float v : {c.r, c.g, c.b, c.a}) state.Add(v);
-  state.Add(material.get());
+  struct {
+    Color color, tint, materialColor;
+    const Material* material;
+  } values{color, tint, material ? material->color : Color::White(), material.get()};
+  state.Add(values);
 }
 
 void Graphic::WritePictureState(DrawState& state, const PicturePtr& picture) {
-  state.Add(picture.get());
-  if (!picture) return;
-  state.Add(picture->width());
-  state.Add(picture->height());
-  state.Add(picture->filterMode);
+  struct {
+    const Picture* picture;
+    int width, height, filter, unused;
+  } values{picture.get(), 0, 0, 0, 0};
+  if (picture) {
+    values.width = picture->width();
+    values.height = picture->height();
+    values.filter = static_cast<int>(picture->filterMode);
+  }
+  state.Add(values);
 }
 
 }  // namespace engine

@@ -62,14 +62,15 @@ std::string Image::FieldProblem() const {
 bool Image::WriteDrawState(DrawState& s) const {
   WriteColourState(s);
   WritePictureState(s, sprite_);
-  for (float v : {spriteRect.x, spriteRect.y, spriteRect.width, spriteRect.height, fillAmount, border.left,
-                  border.bottom, border.right, border.top})
-    s.Add(v);
-  s.Add(type);
-  s.Add(fillMethod);
-  s.Add(fillOrigin);
-  s.Add(fillClockwise);
-  s.Add(preserveAspect);
+  struct {
+    FloatRect spriteRect;
+    SpriteBorder border;
+    float fillAmount;
+    Type type;
+    FillMethod fillMethod;
+    int fillOrigin, flags;
+  } values{spriteRect, border, fillAmount, type, fillMethod, fillOrigin, fillClockwise | preserveAspect << 1};
+  s.Add(values);
   return true;
 }
 

@@ -11,7 +11,7 @@ void RawImage::DescribeFields(FieldList& f) {
 bool RawImage::WriteDrawState(DrawState& s) const {
   WriteColourState(s);
   WritePictureState(s, texture_);
-  for (float v : {uvRect.x, uvRect.y, uvRect.width, uvRect.height}) s.Add(v);
+  s.Add(uvRect);
   return true;
 }
 

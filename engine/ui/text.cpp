@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace engine {
@@ -20,17 +21,16 @@ void Text::DescribeFields(FieldList& f) {
   f.Add("verticalOverflow", verticalOverflow);
 }
 
-bool Text::KeyMatches(const Rect& rect) const {
-  const Key& k = key_;
-  return laidOut_ && k.metrics == Fonts::MetricsGeneration() && k.rect == rect && k.fontSize == fontSize &&
+bool Text::KeyMatches(const Key& k, const Rect& rect) const {
+  return k.metrics == Fonts::MetricsGeneration() && k.rect == rect && k.text == text && k.fontSize == fontSize &&
          k.minSize == resizeTextMinSize && k.maxSize == resizeTextMaxSize && k.style == static_cast<int>(fontStyle) &&
          k.alignment == static_cast<int>(alignment) && k.hWrap == static_cast<int>(horizontalOverflow) &&
          k.vWrap == static_cast<int>(verticalOverflow) && k.lineSpacing == lineSpacing && k.richText == richText &&
-         k.bestFit == resizeTextForBestFit && k.text == text && k.font == font;
+         k.bestFit == resizeTextForBestFit && k.font == font;
 }
 
-void Text::StoreKey(const Rect& rect) {
-  key_ = {text,
+Text::Key Text::KeyOf(const Rect& rect) const {
+  return {text,
           font,
           fontSize,
           resizeTextMinSize,
@@ -44,7 +44,6 @@ void Text::StoreKey(const Rect& rect) {
           resizeTextForBestFit,
           rect,
           Fonts::MetricsGeneration()};
-  laidOut_ = true;
 }
 
 TextSettings Text::Settings(const Rect& rect, float size) const {
@@ -73,7 +72,19 @@ const std::vector<RichRun>& Text::Parsed() {
 
 const TextLayout& Text::layout() {
   Rect rect = rectTransform().rect();
-  if (KeyMatches(rect)) return layout_;
+  if (laidOut_ && KeyMatches(key_, rect)) return layout_;
+  auto found = std::find_if(earlier_.rbegin(), earlier_.rend(),
+                            [&](const Earlier& e) { return KeyMatches(e.key, rect); });
+  if (laidOut_) {  // the current layout becomes the latest earlier one
+    if (found == earlier_.rend() && earlier_.size() == kEarlier) earlier_.erase(earlier_.begin());
+    if (found != earlier_.rend()) {
+      std::swap(found->key, key_);
+      std::swap(found->layout, layout_);
+      std::rotate(found.base() - 1, found.base(), earlier_.end());
+      return layout_;
+    }
+    earlier_.push_back({std::move(key_), std::move(layout_)});
+  }
   Parsed();
   FontMetrics& metrics = Fonts::Metrics();
   float size = static_cast<float>(fontSize);
@@ -81,7 +92,8 @@ const TextLayout& Text::layout() {
     size =
         static_cast<float>(BestFitSize(parsed_, Settings(rect, size), resizeTextMinSize, resizeTextMaxSize, metrics));
   layout_ = LayoutText(parsed_, Settings(rect, size), metrics);
-  StoreKey(rect);
+  key_ = KeyOf(rect);
+  laidOut_ = true;
   return layout_;
 }
 
@@ -103,15 +115,18 @@ bool Text::WriteDrawState(DrawState& s) const {
   WriteColourState(s);
   s.Add(text);
   s.Add(font);
-  for (int v : {fontSize, resizeTextMinSize, resizeTextMaxSize}) s.Add(v);
-  s.Add(fontStyle);
-  s.Add(lineSpacing);
-  s.Add(alignment);
-  s.Add(richText);
-  s.Add(resizeTextForBestFit);
-  s.Add(horizontalOverflow);
-  s.Add(verticalOverflow);
-  s.Add(Fonts::MetricsGeneration());
+  struct {
+    int fontSize, minSize, maxSize;
+    FontStyle style;
+    float lineSpacing;
+    TextAnchor alignment;
+    HorizontalWrapMode horizontal;
+    VerticalWrapMode vertical;
+    int flags;
+    uint32_t metrics;
+  } values{fontSize,   resizeTextMinSize,  resizeTextMaxSize, fontStyle, lineSpacing, alignment, horizontalOverflow,
+           verticalOverflow, richText | resizeTextForBestFit << 1, Fonts::MetricsGeneration()};
+  s.Add(values);
   return true;
 }
 

@@ -55,13 +55,22 @@ class Text : public Graphic {
     Rect rect;
     uint32_t metrics = 0;
   };
-  bool KeyMatches(const Rect& rect) const;
-  void StoreKey(const Rect& rect);
+  bool KeyMatches(const Key& key, const Rect& rect) const;
+  Key KeyOf(const Rect& rect) const;
   TextSettings Settings(const Rect& rect, float size) const;
   const std::vector<RichRun>& Parsed();
 
+  // Layouts made before the current one, the latest last: a label going back and forth over a
+  // few texts (a count while dragging) is not laid out again.
+  struct Earlier {
+    Key key;
+    TextLayout layout;
+  };
+  static constexpr size_t kEarlier = 24;
+
   bool laidOut_ = false;
   Key key_;
+  std::vector<Earlier> earlier_;
   std::string parsedText_;
   bool parsedRich_ = false;
   bool parsedOnce_ = false;

@@ -81,6 +81,12 @@ TEST(KeptDrawList, AfterEveryKindOfChangeMatchesAListBuiltAfresh) {
       {"a uv rect", [](Scene& s) { s.picture->uvRect = {0, 0, 0.5f, 1}; }, false},
       {"a group made invisible", [](Scene& s) { s.group->alpha = 0; }, true},
       {"and visible again", [](Scene& s) { s.group->alpha = 1; }, true},
+      {"a child given to a hidden object, and a colour",
+       [](Scene& s) {
+         uitest::Box("Inner", s.hidden, 2, 2, 5, 5)->AddComponent<Image>();
+         s.cells[2]->color = {1, 1, 1, 1};
+       },
+       false},
       {"an object shown", [](Scene& s) { s.hidden->SetActive(true); }, true},
       {"a graphic disabled", [](Scene& s) { s.cells[3]->SetEnabled(false); }, true},
       {"siblings reordered", [](Scene& s) { s.row->SetAsLastSibling(); }, true},

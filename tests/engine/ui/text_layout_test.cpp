@@ -141,4 +141,38 @@ TEST(TextLabel, KeepsItsLayoutUntilAnInputChanges) {
             BestFitSize(ParseRichText(label->text), Settings({0, 0, 200, 30}), 6, 36, fixedMetrics));
 }
 
+// A count going up and down while dragging: the texts it showed lately are not measured again,
+// and each layout is the one its text makes afresh, until other metrics come in.
+TEST(TextLabel, GoingBackToARecentTextReusesItsLayout) {
+  World world;
+  auto metrics = std::make_shared<CountingMetrics>();
+  Fonts::SetMetrics(metrics);
+  Text* label = uitest::Box("Label", nullptr, 0, 0, 60, 30)->AddComponent<Text>();
+  auto count = [&](int n) {
+    label->text = std::to_string(n) + (n % 3 == 0 ? " <b>cells</b>" : "");
+    return label->layout();
+  };
+  for (int n = 1; n <= 19; ++n) count(n);
+  int calls = metrics->calls;
+  for (int round = 0; round < 2; ++round) {
+    for (int n = 19; n >= 1; --n) {
+      TextLayout shown = count(n);
+      TextLayout fresh = LayoutText(ParseRichText(label->text), Settings(label->rectTransform().rect(), 14), fixedMetrics);
+      ASSERT_EQ(shown.runs.size(), fresh.runs.size()) << n;
+      for (size_t i = 0; i < shown.runs.size(); ++i) {
+        EXPECT_EQ(shown.runs[i].text, fresh.runs[i].text) << n;
+        EXPECT_EQ(shown.runs[i].bold, fresh.runs[i].bold) << n;
+        EXPECT_EQ(shown.runs[i].baseline, fresh.runs[i].baseline) << n;
+        EXPECT_EQ(shown.runs[i].width, fresh.runs[i].width) << n;
+      }
+    }
+  }
+  EXPECT_EQ(metrics->calls, calls);
+  auto other = std::make_shared<CountingMetrics>();
+  Fonts::SetMetrics(other);
+  count(5);
+  EXPECT_GT(other->calls, 0) << "laid out again with the new metrics";
+  Fonts::SetMetrics(nullptr);
+}
+
 }  // namespace
