@@ -17,6 +17,10 @@
 // and one hit test without a frame:
 //   BM_GameRaycastBesideBoard20  on row 13's left clues, which take no pointer, so the test passes
 //                       everything drawn above them, the board's cells too
+//   BM_GameRaycastOnBoard20  on a cell of the drag's row, as every move of a drag asks; Cold with
+//                       the caches emptied before every test (the emptying left out)
+// and the frame's layout pass alone on the still board:
+//   BM_GameLayoutBoard20, BM_GameLayoutBoard20Cold
 // Counters: step_ms and draw_ms per frame, rss_MB of the process with the board up.
 #include <benchmark/benchmark.h>
 
@@ -28,6 +32,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/draw_list_builder.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/pointer_input.h"
 
 namespace {
@@ -193,5 +198,42 @@ void BM_GameRaycastBesideBoard20(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(input.Raycast(clues));
 }
 BENCHMARK(BM_GameRaycastBesideBoard20)->Unit(benchmark::kMicrosecond);
+
+// Runs f once per iteration, timed; with cold, the caches are emptied before each run, untimed
+// (a few hundred such runs give a steady figure: the emptying takes milliseconds).
+template <class F>
+void Timed(benchmark::State& state, bool cold, F f) {
+  for (auto _ : state) {
+    if (cold) {
+      state.PauseTiming();
+      EmptyCaches();
+      state.ResumeTiming();
+    }
+    f();
+  }
+}
+
+void RaycastOnBoard(benchmark::State& state, bool cold) {
+  GameOnScreen game;
+  if (!game.ok) return state.SkipWithError("the game did not reach the board");
+  auto& input = game.world->Get<engine::PointerInput>();
+  engine::Vec2 cell = GameOnScreen::RowCell(7);
+  Timed(state, cold, [&] { benchmark::DoNotOptimize(input.Raycast(cell)); });
+}
+void BM_GameRaycastOnBoard20(benchmark::State& state) { RaycastOnBoard(state, false); }
+void BM_GameRaycastOnBoard20Cold(benchmark::State& state) { RaycastOnBoard(state, true); }
+BENCHMARK(BM_GameRaycastOnBoard20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameRaycastOnBoard20Cold)->Unit(benchmark::kMicrosecond)->Iterations(500);
+
+void LayoutBoard(benchmark::State& state, bool cold) {
+  GameOnScreen game;
+  if (!game.ok) return state.SkipWithError("the game did not reach the board");
+  auto& layout = game.world->Get<engine::LayoutSystem>();
+  Timed(state, cold, [&] { layout.ApplyAll(); });
+}
+void BM_GameLayoutBoard20(benchmark::State& state) { LayoutBoard(state, false); }
+void BM_GameLayoutBoard20Cold(benchmark::State& state) { LayoutBoard(state, true); }
+BENCHMARK(BM_GameLayoutBoard20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameLayoutBoard20Cold)->Unit(benchmark::kMicrosecond)->Iterations(500);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <string>
 
@@ -103,6 +104,11 @@ void World::NoteInput() {
 }
 
 uint64_t World::shapeGeneration() const { return impl_->shapeGeneration; }
+
+uint64_t World::Impl::NextShapeGeneration() {
+  static std::atomic<uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 std::vector<GameObject*> World::roots() const {
   std::vector<GameObject*> out;

@@ -68,7 +68,8 @@ class World {
   // Roots of the loaded scene(s) and of the objects kept across scene changes, in order.
   std::vector<GameObject*> roots() const;
   // Changes whenever an object is made, moved, reordered, freed, shown or hidden, or gets a
-  // component: while it stays, a walk may take the tree's shape as it last saw it.
+  // component: while it stays, a walk may take the tree's shape as it last saw it. No two
+  // shapes of any worlds share a number.
   uint64_t shapeGeneration() const;
   GameObject* FindRoot(std::string_view name, bool activeOnly = true) const;
   // Finds by "Root/Child/..." path from a root.

@@ -40,7 +40,7 @@ struct World::Impl {
   // (sorted again before the frame's updates when the tree or the list changed).
   std::vector<Component*> updaters;
   bool updatersInOrder = true;
-  uint64_t shapeGeneration = 0;
+  uint64_t shapeGeneration = NextShapeGeneration();
   std::vector<Component*> startQueue;
   std::unordered_set<const Component*> startQueued;
   std::vector<GameObject*> destroyQueue;
@@ -66,7 +66,10 @@ struct World::Impl {
     updatersInOrder = false;
     ShapeChanged();
   }
-  void ShapeChanged() { ++shapeGeneration; }  // that, or an object shown, hidden or given a component
+  // That, or an object shown, hidden or given a component. The numbers are never reused, by this
+  // world or another one, so a walk that kept a world's shape can't take another's for it.
+  void ShapeChanged() { shapeGeneration = NextShapeGeneration(); }
+  static uint64_t NextShapeGeneration();
   void SortUpdaters();
   void RunStarts();
   void RunUpdates();

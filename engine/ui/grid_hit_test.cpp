@@ -10,6 +10,15 @@
 namespace engine {
 
 bool GridHitTest::CellsAt(Vec2 p, const RectSpace& space, std::vector<GameObject*>& cells) const {
+  std::vector<int> indices;
+  if (!CellIndicesAt(p, space, indices)) return false;
+  std::vector<RectTransform*> children = GetComponent<GridLayoutGroup>()->LayoutChildren();
+  cells.clear();
+  for (int index : indices) cells.push_back(children[index]->gameObject());
+  return true;
+}
+
+bool GridHitTest::CellIndicesAt(Vec2 p, const RectSpace& space, std::vector<int>& hit) const {
   auto* grid = GetComponent<GridLayoutGroup>();
   if (!grid || Degenerate(space.toCanvas)) return false;
   Vec2 size = grid->cellSize, step = size + grid->spacing;
@@ -35,13 +44,11 @@ bool GridHitTest::CellsAt(Vec2 p, const RectSpace& space, std::vector<GameObject
   };
   auto [firstColumn, lastColumn] = lines(right, size.x, step.x, arrangement.columns);
   auto [firstRow, lastRow] = lines(down, size.y, step.y, arrangement.rows);
-  std::vector<int> hit;
+  hit.clear();
   for (int row = firstRow; row <= lastRow; ++row)
     for (int column = firstColumn; column <= lastColumn; ++column)
       if (int index = arrangement.IndexAt(column, row); index >= 0) hit.push_back(index);
   std::sort(hit.begin(), hit.end());
-  cells.clear();
-  for (int index : hit) cells.push_back(children[index]->gameObject());
   return true;
 }
 

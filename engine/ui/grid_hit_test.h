@@ -21,6 +21,8 @@ class GridHitTest : public Component {
   // The children that can catch canvasPoint, in drawing order, given the object's own space;
   // false when the grid can't tell.
   bool CellsAt(Vec2 canvasPoint, const RectSpace& space, std::vector<GameObject*>& cells) const;
+  // The same cells as their places among the active children (ascending).
+  bool CellIndicesAt(Vec2 canvasPoint, const RectSpace& space, std::vector<int>& indices) const;
 };
 
 }  // namespace engine

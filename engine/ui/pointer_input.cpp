@@ -6,16 +6,14 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/grid_hit_test.h"
 #include "engine/ui/rect_space.h"
 
 namespace engine {
 
 namespace {
 
-// Whether the object catches the pointer at p, and the raycast blocking its children inherit;
-// also the object's enabled grid hit test, when asked for.
-bool HitsSelf(GameObject* object, const RectSpace& space, bool& blocked, Vec2 p, const GridHitTest** grid = nullptr) {
+// Whether the object catches the pointer at p, and the raycast blocking its children inherit.
+bool HitsSelf(GameObject* object, const RectSpace& space, bool& blocked, Vec2 p) {
   bool testable = false;
   for (Component* c : object->components()) {
     if (!c->enabled()) continue;
@@ -23,8 +21,6 @@ bool HitsSelf(GameObject* object, const RectSpace& space, bool& blocked, Vec2 p,
       blocked = group->ignoreParentGroups ? !group->blocksRaycasts : blocked || !group->blocksRaycasts;
     } else if (auto* g = dynamic_cast<Graphic*>(c)) {
       testable = testable || g->raycastTarget;
-    } else if (grid && !*grid) {
-      *grid = dynamic_cast<GridHitTest*>(c);
     }
   }
   if (!testable || blocked || Degenerate(space.toCanvas)) return false;
@@ -42,23 +38,6 @@ void CollectHits(GameObject* object, const RectSpace& parent, bool blocked, Vec2
   RectSpace space = ChildSpace(object->rectTransform(), parent);
   if (HitsSelf(object, space, blocked, p)) hits.push_back(object);
   for (GameObject* child : object->children()) CollectHits(child, space, blocked, p, hits);
-}
-
-// The last raycast target under p in drawing order: later siblings first, each one's children
-// before itself, so the walk ends at the first hit. Of a grid's children only the cells at p
-// are visited.
-GameObject* TopHit(GameObject* object, const RectSpace& parent, bool blocked, Vec2 p) {
-  if (!object->activeSelf()) return nullptr;
-  RectSpace space = ChildSpace(object->rectTransform(), parent);
-  // Few children are tested faster one by one than the grid's check of its cells.
-  constexpr int kFewChildren = 8;
-  const GridHitTest* grid = nullptr;
-  bool hitsSelf = HitsSelf(object, space, blocked, p, object->childCount() > kFewChildren ? &grid : nullptr);
-  std::vector<GameObject*> cells;
-  const auto& children = grid && grid->CellsAt(p, space, cells) ? cells : object->children();
-  for (auto child = children.rbegin(); child != children.rend(); ++child)
-    if (GameObject* hit = TopHit(*child, space, blocked, p)) return hit;
-  return hitsSelf ? object : nullptr;
 }
 
 // The object itself or the nearest ancestor with an active handler of any of the kinds H.
@@ -156,11 +135,7 @@ std::vector<GameObject*> PointerInput::RaycastAll(Vec2 p) const {
 }
 
 GameObject* PointerInput::Raycast(Vec2 p) const {
-  if (!World::HasCurrent()) return nullptr;
-  std::vector<GameObject*> roots = World::Current().roots();
-  for (auto root = roots.rbegin(); root != roots.rend(); ++root)
-    if (GameObject* hit = TopHit(*root, CanvasSpace(), false, p)) return hit;
-  return nullptr;
+  return World::HasCurrent() ? hitTree_.TopHit(World::Current(), p) : nullptr;
 }
 
 void PointerInput::HandleDown(Vec2 p, PointerButton button) {

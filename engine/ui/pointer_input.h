@@ -19,6 +19,7 @@
 #include "engine/core/math.h"
 #include "engine/core/world.h"
 #include "engine/ui/pointer_events.h"
+#include "engine/ui/raycast_tree.h"
 
 namespace engine {
 
@@ -64,9 +65,11 @@ class PointerInput : public System {
   bool GetKeyDown(KeyCode key) const { return wentDown_[Index(key)]; }  // went down this frame
   bool GetKeyUp(KeyCode key) const { return wentUp_[Index(key)]; }
 
-  // Raycast targets under a canvas point, top-most first (reverse drawing order).
+  // Raycast targets under a canvas point, top-most first (reverse drawing order), from a walk of
+  // the whole tree as it stands.
   std::vector<GameObject*> RaycastAll(Vec2 canvasPoint) const;
-  GameObject* Raycast(Vec2 canvasPoint) const;  // top-most, or nullptr
+  // The top-most of them, or nullptr, from the walk that keeps what it learns (RaycastTree).
+  GameObject* Raycast(Vec2 canvasPoint) const;
 
   float dragThreshold = 10;  // canvas units of movement before a drag begins
 
@@ -92,6 +95,7 @@ class PointerInput : public System {
   bool pressed_ = false;
   PointerEventData data_;
   std::vector<GameObject*> hovered_;  // hovered chain, target first
+  mutable RaycastTree hitTree_;
   std::array<bool, static_cast<int>(KeyCode::Count)> held_{}, wentDown_{}, wentUp_{};
 };
 

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/grid_hit_test.h"
+#include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
 #include "ui_test_util.h"
 
@@ -133,6 +136,85 @@ TEST(PointerInput, TheTopMostHitAgreesWithEveryHitInDrawingOrder) {
     Vec2 p{static_cast<float>(pick(400)), static_cast<float>(pick(400))};
     auto all = f.input.RaycastAll(p);
     EXPECT_EQ(f.input.Raycast(p), all.empty() ? nullptr : all.front()) << p.x << ", " << p.y;
+  }
+}
+
+// Raycast keeps what it learnt of the tree from one call to the next; whatever changes in
+// between, with or without a change of the tree's shape, it must still agree with the full list
+// of hits.
+TEST(PointerInput, TheTopMostHitFollowsChangesBetweenRaycasts) {
+  Fixture f;
+  std::mt19937 random(11);
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  auto coin = [&] { return pick(2) == 0; };
+  std::vector<GameObject*> objects;
+  auto add = [&](GameObject* parent) {
+    GameObject* o = f.Target("O" + std::to_string(objects.size()), parent, static_cast<float>(pick(150)),
+                             static_cast<float>(pick(150)), static_cast<float>(20 + pick(120)),
+                             static_cast<float>(20 + pick(120)), false);
+    objects.push_back(o);
+    return o;
+  };
+  for (int i = 0; i < 60; ++i) add(objects.empty() || pick(5) == 0 ? nullptr : objects[pick(int(objects.size()))]);
+  // A grid whose hit test answers while its cells stay where its layout put them.
+  GameObject* board = add(objects[3]);
+  auto* grid = board->AddComponent<GridLayoutGroup>();
+  grid->cellSize = {14, 12};
+  grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+  grid->constraintCount = 4;
+  board->AddComponent<GridHitTest>();
+  for (int i = 0; i < 12; ++i) add(board);
+  grid->ApplyLayout();
+
+  auto any = [&] { return objects[pick(int(objects.size()))]; };
+  auto groupOf = [](GameObject* o) {
+    auto* group = o->GetComponent<CanvasGroup>();
+    return group ? group : o->AddComponent<CanvasGroup>();
+  };
+  auto below = [](GameObject* o, GameObject* root) {
+    for (GameObject* p = o; p; p = p->parent())
+      if (p == root) return true;
+    return false;
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"raycastTarget", [&] { any()->GetComponent<Image>()->raycastTarget ^= true; }},
+      {"image enabled", [&] { Image* image = any()->GetComponent<Image>(); image->SetEnabled(!image->enabled()); }},
+      {"blocksRaycasts", [&] { groupOf(any())->blocksRaycasts ^= true; }},
+      {"ignoreParentGroups", [&] { groupOf(any())->ignoreParentGroups ^= true; }},
+      {"group enabled", [&] { CanvasGroup* group = groupOf(any()); group->SetEnabled(!group->enabled()); }},
+      {"shown or hidden", [&] { GameObject* o = any(); o->SetActive(!o->activeSelf()); }},
+      {"moved", [&] { any()->rectTransform().anchoredPosition += Vec2{float(pick(41) - 20), float(pick(41) - 20)}; }},
+      {"collapsed or restored", [&] { RectTransform& t = any()->rectTransform(); t.localScale.x = t.localScale.x == 0 ? 1 : 0; }},
+      {"reordered", [&] { GameObject* o = any(); o->SetSiblingIndex(pick(o->parent() ? o->parent()->childCount() : 4)); }},
+      {"moved to another parent",
+       [&] {
+         GameObject *o = any(), *to = coin() ? nullptr : any();
+         if (!to || !below(to, o)) o->SetParent(to);
+       }},
+      {"child added", [&] { add(any()); }},
+      {"grid laid out", [&] { grid->ApplyLayout(); }},
+      {"a cover over everything, gone before it is freed",
+       [&] {
+         GameObject* cover = f.Target("Cover", nullptr, 0, 0, 400, 400, false);
+         EXPECT_EQ(f.input.Raycast({200, 200}), cover);
+         GameObject::Destroy(cover);
+       }},
+      {"a frame", [&] { f.Frame(); }},
+  };
+  for (int round = 0; round < 600; ++round) {
+    const auto& [name, change] = changes[pick(int(changes.size()))];
+    change();
+    for (int k = 0; k < 6; ++k) {
+      Vec2 p{static_cast<float>(pick(400)), static_cast<float>(pick(400))};
+      auto all = f.input.RaycastAll(p);
+      GameObject* top = all.empty() ? nullptr : all.front();
+      GameObject* hit = f.input.Raycast(p);
+      if (hit != top) {
+        ADD_FAILURE() << "round " << round << ", after " << name << ", at " << p.x << ", " << p.y << ": "
+                      << (hit ? hit->Path() : "nothing") << " instead of " << (top ? top->Path() : "nothing");
+        return;
+      }
+    }
   }
 }
 
