@@ -130,30 +130,32 @@ void BM_GameFrameBig(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrameBig)->Unit(benchmark::kMillisecond);
 
-void BM_GameKeptListBoard20(benchmark::State& state) {
-  GameOnScreen game;
-  if (!game.ok) return state.SkipWithError("the game did not reach the board");
-  engine::DrawListBuilder builder;
-  engine::DrawList list;
-  for (auto _ : state) builder.Update(*game.world, list);
-  state.counters["items"] = static_cast<double>(list.items.size());
+// Runs f once per iteration, timed; with cold, the caches are emptied before each run, untimed
+// (a few hundred such runs give a steady figure: the emptying takes milliseconds).
+template <class F>
+void Timed(benchmark::State& state, bool cold, F f) {
+  for (auto _ : state) {
+    if (cold) {
+      state.PauseTiming();
+      EmptyCaches();
+      state.ResumeTiming();
+    }
+    f();
+  }
 }
-BENCHMARK(BM_GameKeptListBoard20)->Unit(benchmark::kMicrosecond);
 
-void BM_GameKeptListBoard20Cold(benchmark::State& state) {
+void KeptList(benchmark::State& state, bool cold) {
   GameOnScreen game;
   if (!game.ok) return state.SkipWithError("the game did not reach the board");
   engine::DrawListBuilder builder;
   engine::DrawList list;
   builder.Update(*game.world, list);
-  for (auto _ : state) {
-    state.PauseTiming();
-    EmptyCaches();
-    state.ResumeTiming();
-    builder.Update(*game.world, list);
-  }
+  Timed(state, cold, [&] { builder.Update(*game.world, list); });
   state.counters["items"] = static_cast<double>(list.items.size());
 }
+void BM_GameKeptListBoard20(benchmark::State& state) { KeptList(state, false); }
+void BM_GameKeptListBoard20Cold(benchmark::State& state) { KeptList(state, true); }
+BENCHMARK(BM_GameKeptListBoard20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameKeptListBoard20Cold)->Unit(benchmark::kMicrosecond);
 
 // An object shown and hidden again on every update, so each one makes the whole list again.
@@ -198,20 +200,6 @@ void BM_GameRaycastBesideBoard20(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(input.Raycast(clues));
 }
 BENCHMARK(BM_GameRaycastBesideBoard20)->Unit(benchmark::kMicrosecond);
-
-// Runs f once per iteration, timed; with cold, the caches are emptied before each run, untimed
-// (a few hundred such runs give a steady figure: the emptying takes milliseconds).
-template <class F>
-void Timed(benchmark::State& state, bool cold, F f) {
-  for (auto _ : state) {
-    if (cold) {
-      state.PauseTiming();
-      EmptyCaches();
-      state.ResumeTiming();
-    }
-    f();
-  }
-}
 
 void RaycastOnBoard(benchmark::State& state, bool cold) {
   GameOnScreen game;

@@ -171,9 +171,6 @@ void DrawListBuilder::Populate(const Slot& slot, const Place& place, DrawList& l
   slot.graphic->Populate(context);
 }
 
-// What the walk reads of the objects lies all over memory, and waiting on each in turn costs more
-// than the walk's own work: it is asked for a stretch ahead of the walk, which reads it in the
-// order Build listed it. (A prefetch of an object freed since is harmless: it never faults.)
 // dynamic_cast searches a type's ancestry on every call; one answer serves every component of the
 // type, and a build asks for thousands.
 DrawListBuilder::Kind DrawListBuilder::KindOf(const Component& component) {
@@ -185,6 +182,9 @@ DrawListBuilder::Kind DrawListBuilder::KindOf(const Component& component) {
   return kind;
 }
 
+// What the walk reads of the objects lies all over memory, and waiting on each in turn costs more
+// than the walk's own work: it is asked for a stretch ahead of the walk, which reads it in the
+// order Build listed it. (A prefetch of an object freed since is harmless: it never faults.)
 void DrawListBuilder::FetchAhead(size_t count) {
   size_t end = std::min(fetchAt_ + count, fetch_.size());
   for (; fetchAt_ < end; ++fetchAt_) {
