@@ -1,5 +1,5 @@
 #pragma once
-// How many chapters the game has: the content tools and the stored content layouts agree on it.
+// How many chapters the game has: the game, the content tools and the stored content layouts agree on it.
 
 namespace puzzle {
 

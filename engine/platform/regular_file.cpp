@@ -85,8 +85,9 @@ bool AppendToRegularFile(const std::filesystem::path& file, std::string_view tex
     error = TooLargeText(maxBytes);
   else
     ok = true;
+  errno = 0;  // an empty write leaves it alone
   if (ok && !WriteAll(fd, text)) {
-    error = std::strerror(errno);
+    error = errno ? std::strerror(errno) : "nothing was written";
     ok = false;
   }
   ::close(fd);

@@ -33,8 +33,8 @@ bool AppendToRegularFile(const std::filesystem::path& file, std::string_view tex
 // Why an open that does not follow links failed, in words a player can act on.
 std::string OpenFailureText(int err);
 
-// Writes all of data to an open file, going on after an interrupted write; false (errno set) on
-// a failed or empty write.
+// Writes all of data to an open file, going on after an interrupted write; false on a failed
+// write (errno set) or an empty one (errno left as it was).
 bool WriteAll(int fd, std::string_view data);
 
 }  // namespace engine

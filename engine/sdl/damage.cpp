@@ -67,7 +67,69 @@ void DescribeItem(const DrawList& list, uint32_t i, const CanvasFit& fit, const 
 }
 
 std::vector<PixelBox> Merged(std::vector<PixelBox> boxes, const ShownItems& nextItems, const CanvasFit& fit,
-                             size_t maxBoxes);
+                             size_t maxBoxes) {
+  // Clip to the window, then merge overlapping boxes, and the pair that grows least while too many.
+  // A box grows over every item it must not cut.
+  PixelBox window{0, 0, fit.pixelWidth, fit.pixelHeight};
+  auto clip = [&](PixelBox& b) {
+    b = {std::max(b.x0, window.x0), std::max(b.y0, window.y0), std::min(b.x1, window.x1), std::min(b.y1, window.y1)};
+  };
+  for (PixelBox& b : boxes) clip(b);
+  std::erase_if(boxes, [](const PixelBox& b) { return b.empty(); });
+  if (boxes.empty()) return boxes;
+  std::vector<PixelBox> copies;
+  for (size_t j = 0; j < nextItems.whole.size(); ++j)
+    if (nextItems.whole[j]) copies.push_back(nextItems.bounds[j]);
+  auto mergeOverlapping = [&] {
+    for (size_t i = 0; i < boxes.size(); ++i)
+      for (size_t j = i + 1; j < boxes.size();) {
+        if (boxes[i].Overlaps(boxes[j])) {
+          boxes[i] = Union(boxes[i], boxes[j]);
+          boxes.erase(boxes.begin() + static_cast<long>(j));
+          j = i + 1;  // the grown box may reach boxes passed already
+        } else {
+          ++j;
+        }
+      }
+  };
+  // Changes side by side (a row of cells and what marks it) join first; changes all over the
+  // window make one box: joining them one by one would cost more than it saves.
+  if (boxes.size() <= kMostBoxesJoined) mergeOverlapping();
+  if (boxes.size() > 8 * maxBoxes) {
+    PixelBox all;
+    for (const PixelBox& b : boxes) all = Union(all, b);
+    boxes = {all};
+  }
+  for (;;) {
+    mergeOverlapping();
+    bool grew = false;
+    for (PixelBox& b : boxes)
+      for (bool again = true; again;) {
+        again = false;
+        for (const PixelBox& over : copies) {
+          if (!over.Overlaps(b)) continue;
+          PixelBox grown = Union(b, over);
+          clip(grown);
+          if (grown == b) continue;
+          b = grown;
+          again = grew = true;
+        }
+      }
+    if (grew) continue;
+    if (boxes.size() <= maxBoxes) break;
+    // Too many boxes: join the pair that grows least (and grow the result again).
+    size_t bi = 0, bj = 1;
+    long best = -1;
+    for (size_t i = 0; i < boxes.size(); ++i)
+      for (size_t j = i + 1; j < boxes.size(); ++j) {
+        long growth = Union(boxes[i], boxes[j]).area() - boxes[i].area() - boxes[j].area();
+        if (best < 0 || growth < best) best = growth, bi = i, bj = j;
+      }
+    boxes[bi] = Union(boxes[bi], boxes[bj]);
+    boxes.erase(boxes.begin() + static_cast<long>(bj));
+  }
+  return boxes;
+}
 
 // The parts of a that b leaves out, into out.
 void AddOutside(const PixelBox& a, const PixelBox& b, std::vector<PixelBox>& out) {
@@ -250,74 +312,5 @@ std::vector<PixelBox> DamageOfRewritten(const DrawList& shown, const DrawList& n
   std::erase_if(boxes, [](const PixelBox& b) { return b.empty(); });
   return Merged(std::move(boxes), items, fit, maxBoxes);
 }
-
-namespace {
-
-std::vector<PixelBox> Merged(std::vector<PixelBox> boxes, const ShownItems& nextItems, const CanvasFit& fit,
-                             size_t maxBoxes) {
-  // Clip to the window, then merge overlapping boxes, and the pair that grows least while too many.
-  // A box grows over every item it must not cut.
-  PixelBox window{0, 0, fit.pixelWidth, fit.pixelHeight};
-  auto clip = [&](PixelBox& b) {
-    b = {std::max(b.x0, window.x0), std::max(b.y0, window.y0), std::min(b.x1, window.x1), std::min(b.y1, window.y1)};
-  };
-  for (PixelBox& b : boxes) clip(b);
-  std::erase_if(boxes, [](const PixelBox& b) { return b.empty(); });
-  if (boxes.empty()) return boxes;
-  std::vector<PixelBox> copies;
-  for (size_t j = 0; j < nextItems.whole.size(); ++j)
-    if (nextItems.whole[j]) copies.push_back(nextItems.bounds[j]);
-  auto mergeOverlapping = [&] {
-    for (size_t i = 0; i < boxes.size(); ++i)
-      for (size_t j = i + 1; j < boxes.size();) {
-        if (boxes[i].Overlaps(boxes[j])) {
-          boxes[i] = Union(boxes[i], boxes[j]);
-          boxes.erase(boxes.begin() + static_cast<long>(j));
-          j = i + 1;  // the grown box may reach boxes passed already
-        } else {
-          ++j;
-        }
-      }
-  };
-  // Changes side by side (a row of cells and what marks it) join first; changes all over the
-  // window make one box: joining them one by one would cost more than it saves.
-  if (boxes.size() <= kMostBoxesJoined) mergeOverlapping();
-  if (boxes.size() > 8 * maxBoxes) {
-    PixelBox all;
-    for (const PixelBox& b : boxes) all = Union(all, b);
-    boxes = {all};
-  }
-  for (;;) {
-    mergeOverlapping();
-    bool grew = false;
-    for (PixelBox& b : boxes)
-      for (bool again = true; again;) {
-        again = false;
-        for (const PixelBox& over : copies) {
-          if (!over.Overlaps(b)) continue;
-          PixelBox grown = Union(b, over);
-          clip(grown);
-          if (grown == b) continue;
-          b = grown;
-          again = grew = true;
-        }
-      }
-    if (grew) continue;
-    if (boxes.size() <= maxBoxes) break;
-    // Too many boxes: join the pair that grows least (and grow the result again).
-    size_t bi = 0, bj = 1;
-    long best = -1;
-    for (size_t i = 0; i < boxes.size(); ++i)
-      for (size_t j = i + 1; j < boxes.size(); ++j) {
-        long growth = Union(boxes[i], boxes[j]).area() - boxes[i].area() - boxes[j].area();
-        if (best < 0 || growth < best) best = growth, bi = i, bj = j;
-      }
-    boxes[bi] = Union(boxes[bi], boxes[bj]);
-    boxes.erase(boxes.begin() + static_cast<long>(bj));
-  }
-  return boxes;
-}
-
-}  // namespace
 
 }  // namespace engine

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "engine/core/split_text.h"
+#include "puzzle/chapters.h"
 
 namespace StagePages {
 
-inline constexpr int kChapterCount = 10;
+inline constexpr int kChapterCount = puzzle::kChapterCount;
 inline constexpr int kMaxPages = 12;
 inline constexpr int kNormalPageSize = 4;
 

@@ -8,10 +8,11 @@
 #include "engine/gfx/picture.h"
 #include "engine/platform/resources.h"
 #include "game/catalogue/chapter.h"
+#include "puzzle/chapters.h"
 
 namespace Picross {
 
-inline constexpr int kChapterCount = 10;
+inline constexpr int kChapterCount = puzzle::kChapterCount;
 inline constexpr const char* kChapterFolder = "JsonFiles/Chapter";
 inline constexpr const char* kAtlasPath = "atlas.png";  // below the asset root
 inline constexpr int kDefaultMaxSplit = 280;

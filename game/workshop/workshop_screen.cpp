@@ -49,8 +49,10 @@ void WorkshopScreen::Awake() {
     if (!found) engine::Log::Warning("WorkshopScreen: no " + gameObject()->Path() + "/" + path);
     return found;
   };
-  // A missing label is warned of, as FindText alone would not.
-  auto text = [&](const char* path) { return find(path) ? FindText(*this, path) : nullptr; };
+  auto text = [&](const char* path) {
+    engine::GameObject* found = find(path);
+    return found ? found->GetComponent<engine::Text>() : nullptr;
+  };
   listPanel_ = find("ListPanel");
   editPanel_ = find("EditPanel");
   tools_ = find("EditPanel/Tools");

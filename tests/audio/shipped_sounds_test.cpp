@@ -216,9 +216,6 @@ float RmsDb(const fs::path& file) {
   return known[file] = db;
 }
 
-// On the chapter map the ambience is a bed under the music: heard on a laptop's speakers, never
-// competing with the tune. At the volumes the game plays them with, it sits 10 to 14 dB under the
-// mean of the chapter's playlist.
 // The shipped file of the nth sound the scene lists in a folder (the position SoundMgr plays it by).
 fs::path NthFile(const std::vector<Named>& names, const std::string& folder, size_t nth) {
   std::vector<std::string> inFolder;
@@ -227,6 +224,9 @@ fs::path NthFile(const std::vector<Named>& names, const std::string& folder, siz
   return kAudio / folder / (inFolder.at(nth) + ".ogg");
 }
 
+// On the chapter map the ambience is a bed under the music: heard on a laptop's speakers, never
+// competing with the tune. At the volumes the game plays them with, it sits 10 to 14 dB under the
+// mean of the chapter's playlist.
 TEST_F(ShippedSounds, AmbienceSitsUnderTheMusicOfEachChapter) {
   auto names = SoundNames();
   auto file = [&](const std::string& folder, size_t nth) { return NthFile(names, folder, nth); };

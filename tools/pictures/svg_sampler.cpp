@@ -4,10 +4,10 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <unordered_map>
+
+#include "tools/puzzle/read_file.h"
 
 namespace pictures {
 
@@ -51,13 +51,8 @@ SvgDrawing& SvgDrawing::operator=(SvgDrawing&&) noexcept = default;
 SvgDrawing::~SvgDrawing() = default;
 
 std::optional<SvgDrawing> SvgDrawing::Load(const std::filesystem::path& file, std::string* error) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  if (!in) {
-    *error = file.string() + ": cannot be read";
-    return std::nullopt;
-  }
+  const std::optional<std::string> text = puzzle::ReadFile(file, error);
+  if (!text) return std::nullopt;
   SvgDrawing drawing;
   drawing.handle_ = std::make_unique<Handle>();
   GError* gerror = nullptr;
@@ -68,7 +63,7 @@ std::optional<SvgDrawing> SvgDrawing::Load(const std::filesystem::path& file, st
     return std::nullopt;
   }
   // The drawing's own flat fills are the colours a cell may take.
-  const std::string svg = text.str();
+  const std::string& svg = *text;
   const std::regex fill(R"((?:fill|stop-color)\s*[=:]\s*"?\s*(#[0-9A-Fa-f]{6}|#[0-9A-Fa-f]{3})\b)");
   for (auto it = std::sregex_iterator(svg.begin(), svg.end(), fill); it != std::sregex_iterator(); ++it) {
     Rgb c;
